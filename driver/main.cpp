@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::fputs("Usage: ZRCC [options] base...\n", stderr);
+  return 1;
+}
