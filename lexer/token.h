@@ -6,6 +6,8 @@
 #include <string_view>
 
 struct File;
+struct Parser;
+struct Traverser;
 
 /// The kinds of token.
 enum class Lexeme : std::uint8_t {
@@ -34,4 +36,9 @@ struct Token {
   std::uint32_t position = 0;
   std::string_view value;
   std::string_view white_space;
+
+  /// Consumes the next token if it has `lexeme`; nullptr otherwise (syntax/).
+  static Token* parse(Parser& parser, Lexeme lexeme);
+  /// Writes white space and value to the traverser's buffer and collects the token (syntax/).
+  static void traverse(Token* token, Traverser& traverser);
 };
