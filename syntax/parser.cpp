@@ -105,13 +105,14 @@ void block_skip(Parser& parser, std::vector<Token*>& skipped) {
   } while (depth != 0);
 }
 
-bool has_text(const std::vector<Token*>& tokens) {
-  for (Token* token : tokens) {
-    if (!token->value.empty()) {
-      return true;
+/// The last of `tokens` that holds text, or nullptr.
+Token* last_text(const std::vector<Token*>& tokens) {
+  for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
+    if (!(*token)->value.empty()) {
+      return *token;
     }
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -123,9 +124,10 @@ Error* Error::parse(Parser& parser) {
     Token* token = parser.current();
     if (token->lexeme == Lexeme::end_of_file) {
       // A last line continued into the end of the file has no end_of_line;
-      // its text must not vanish without a word.
-      if (has_text(skipped)) {
-        could_not_parse(parser, token, skipped);
+      // its text must not vanish without a word. The end of the file lies on
+      // no line, so the message stands at the line's last word.
+      if (Token* location = last_text(skipped)) {
+        could_not_parse(parser, location, skipped);
       }
       return error;
     }
