@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "driver/executable_directory.h"
-#include "driver/shell_word.h"
+#include "driver/shell.h"
 #include "driver/unsigned_convert.h"
 
 namespace {
@@ -141,7 +141,7 @@ void searches_complete(Extraction& extraction) {
     if (options.verbose)
       text_write("searches[" + std::to_string(index) + "]: " + visual(options.searches[index]) + "\n");
     options.search_options += "-I";
-    shell_word_append(options.search_options, options.searches[index]);
+    options.search_options += shell_quote(options.searches[index]);
     options.search_options += ' ';
   }
   options.searches.push_back(".");
@@ -163,7 +163,7 @@ Options* Options::extract(const std::vector<std::string>& arguments) {
   searches_complete(extraction);
   for (const std::string& directory : options.linker_searches) {
     options.linker_options += " -L";
-    shell_word_append(options.linker_options, directory);
+    options.linker_options += shell_quote(directory);
   }
   if (extraction.given.find('C') == std::string::npos) options.compiler_executable = "gcc";
   options.linker_executable = options.compiler_executable;

@@ -1,4 +1,5 @@
 #include "driver/options.h"
+#include "driver/executable_directory.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -259,6 +260,11 @@ TEST_F(OptionsTest, UnknownExecutableDirectoryIsReported) {
     EXPECT_EQ(errors, "Unrecognized command line option \"-q\"\n"
                       "Cannot find the directory of the executable \"" + c.command + "\"\n");
   }
+}
+
+TEST(DirectoryPart, CutsAtTheLastSlash) {
+  EXPECT_EQ(Unix::directory_part("/work/p/bin/ZRCC"), "/work/p/bin");
+  EXPECT_EQ(Unix::directory_part("/ZRCC"), "/");
 }
 
 }  // namespace
