@@ -23,6 +23,10 @@ int stages_run(const Options& options) {
 
 }  // namespace
 
+// The compiler frees nothing before it exits, by design: in a sanitizer build
+// every tree and table would otherwise be reported as a leak.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
   Options* options = Options::extract(arguments);

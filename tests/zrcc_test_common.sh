@@ -8,10 +8,6 @@ strict_compiler="gcc -Werror=implicit-int -Werror=implicit-function-declaration 
 # Set ZRCC_TEST_UPDATE=1 to rewrite the expectations from what the run produced.
 update="${ZRCC_TEST_UPDATE:-}"
 
-# The compiler frees nothing before it exits, by design: leak reports of a
-# sanitizer build would only be noise.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zrcc_test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 scratch=$(cd "$scratch" && pwd -P)
