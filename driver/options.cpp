@@ -10,7 +10,14 @@
 namespace {
 
 constexpr std::string_view usage = "Usage: [-[c]]* [-[CIoS] arg]* base\n";
-constexpr std::string_view value_options = "CILoSTX";
+// The letters of the options that take a value ("CILoSTX").
+constexpr char value_letters[] = {
+#define TEXT_OPTION(letter, field, may_be_empty) letter,
+#define LIST_OPTION(letter, field, may_be_empty) letter,
+#define NUMBER_OPTION(letter, field) letter,
+#include "driver/option.def"
+    '\0'};
+constexpr std::string_view value_options(value_letters, sizeof value_letters - 1);
 
 // Extraction state beyond the record: the error flag and which options with a
 // single value have been given, so a second one can be told from the first.
@@ -117,6 +124,7 @@ void arguments_walk(Extraction& extraction, const std::vector<std::string>& argu
       if (!present) problem(extraction, "No value after %v%\n", argument);
       value_apply(extraction, argument, present ? arguments[index] : std::string(), present);
     } else if (is_option && flag_apply(options, argument[1])) {
+      continue;
     } else if (!argument.empty() && argument[0] == '-') {
       problem(extraction, "Unrecognized command line option %v%\n", argument);
     } else {
