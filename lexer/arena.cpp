@@ -21,7 +21,7 @@ Block_Chain chain;
 char* block_allocate(std::size_t size) {
   void* block = std::malloc(size);
   if (block == nullptr) {
-    fail("Memory", ZRCC_FILE_NAME, __LINE__);
+    fail("Memory", __FILE_NAME__, __LINE__);
   }
   *static_cast<void**>(block) = chain.newest;
   chain.newest = block;

@@ -281,13 +281,13 @@ std::string_view directive_next(std::string& out, std::string_view format, std::
 void directive_missing(std::string_view format) {
   std::fprintf(stderr, "Format \"%.*s\" has fewer directives than values\n",
                static_cast<int>(format.size()), format.data());
-  fail("Assertion", ZRCC_FILE_NAME, __LINE__);
+  fail("Assertion", __FILE_NAME__, __LINE__);
 }
 
 void value_missing(std::string_view format, std::string_view directive) {
   std::fprintf(stderr, "Format \"%.*s\" has no value for %.*s\n", static_cast<int>(format.size()),
                format.data(), static_cast<int>(directive.size()), directive.data());
-  fail("Assertion", ZRCC_FILE_NAME, __LINE__);
+  fail("Assertion", __FILE_NAME__, __LINE__);
 }
 
 }  // namespace form_detail

@@ -120,7 +120,7 @@ TEST_F(Search_Directories, TheLastOfDifferingCopiesWinsWithOneWarningPerChange) 
 
 TEST(FileDeathTest, EmptySearchListIsAnInternalFailure) {
   Compiler& compiler = compiler_new();
-  EXPECT_DEATH(File::read("m", "", ".zrc", compiler), "Assertion failure in 'file.cpp'");
+  EXPECT_DEATH(File::read("m", "", ".zrc", compiler), "Assertion failure in \"file.cpp\"");
 }
 
 TEST(File, CheckReportsTheFirstMismatch) {
