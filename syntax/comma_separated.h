@@ -122,7 +122,7 @@ struct Comma_Separated {
 
 /// Formats each item with the same directive, joined by ", ".
 template <typename T>
-void f(std::string& out, std::string_view directive, const Comma_Separated<T>* list) {
+void f(std::string& out, std::string_view directive, Comma_Separated<T>* list) {
   for (std::size_t index = 0; index < list->sub_types.size(); ++index) {
     if (index != 0) {
       out += ", ";

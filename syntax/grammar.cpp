@@ -21,11 +21,12 @@ bool is_structure(Lexeme lexeme) {
 }  // namespace
 
 void outline_write(Traverser& traverser, std::string_view text) {
-  std::string& outline = *traverser.outline;
-  if (!outline.empty() && outline.back() != '(' && outline.back() != '[') {
-    outline += ' ';
+  Outline& outline = *traverser.outline;
+  if (!outline.group_start) {
+    outline.text += ' ';
   }
-  outline += text;
+  outline.text += text;
+  outline.group_start = false;
 }
 
 void outline_token(Traverser& traverser, Token* token) {
@@ -42,9 +43,13 @@ void outline_structure(Traverser& traverser, Token* token) {
 
 void outline_open(Traverser& traverser, std::string_view name, char bracket) {
   outline_write(traverser, name);
-  *traverser.outline += bracket;
+  traverser.outline->text += bracket;
+  traverser.outline->group_start = true;
 }
 
-void outline_close(Traverser& traverser, char bracket) { *traverser.outline += bracket; }
+void outline_close(Traverser& traverser, char bracket) {
+  traverser.outline->text += bracket;
+  traverser.outline->group_start = false;
+}
 
 }  // namespace grammar

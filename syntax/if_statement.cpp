@@ -76,6 +76,5 @@ If_Statement* If_Statement::parse(Parser& parser) {
   return have_if ? arena_new<If_Statement>(std::move(statement)) : nullptr;
 }
 
-void If_Statement::traverse(If_Statement* statement, Traverser& traverser) {
-  grammar::array_traverse(statement->if_clauses, traverser);
-}
+RECORD_TABLE(If_Statement, LIST(if_clauses))
+RECORD_TRAVERSE(If_Statement)

@@ -42,15 +42,20 @@ struct Parser {
   Token* current() const { return (*tokens)[index]; }
 };
 
+/// A compact text form of a tree's shape, for tests and debugging:
+/// `Record(field ...)`, `[item ...]` for lists, token values, and no
+/// structure tokens (line ends, indentation, `set`), which the node kinds imply.
+struct Outline {
+  std::string text;
+  bool group_start = true;  ///< nothing written yet in the innermost group
+};
+
 /// Writes trees back as source text and collects the tokens it visits.
 struct Traverser {
   std::string* buffer = nullptr;  ///< where the text goes; nullptr to collect tokens only
   bool no_errors = false;         ///< skip the tokens of `Error` nodes
   std::vector<Token*> tokens;     ///< every token visited, in order
-  /// When set, receives a compact outline of the tree instead of source text:
-  /// `Record(field ...)`, `[item ...]` for lists, token values, and no
-  /// structure tokens. For tests and debugging.
-  std::string* outline = nullptr;
+  Outline* outline = nullptr;     ///< when set, receives the outline instead of source text
 };
 
 /// A symbol matched as a keyword where the grammar asks for its text.

@@ -108,7 +108,7 @@ TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   EXPECT_NE(copy.fetch1(0), &one);
   EXPECT_EQ(copy.fetch1(1)->value, 20);
 
-  EXPECT_EQ(form("<%'0'r3d%>", &list12), "<001, 002>");
+  EXPECT_EQ(form("<%'0'f3rd%>", &list12), "<001, 002>");
   std::string buffer = "x=";
   Comma_Separated<Number>::string_gap_insert(&list13, buffer,
                                              [](Number* n, std::string& out) { out += std::to_string(n->value); });

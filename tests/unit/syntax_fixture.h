@@ -45,19 +45,19 @@ std::string source_of(T* node) {
 /// The compact outline of a node.
 template <typename T>
 std::string outline_of(T* node) {
-  std::string outline;
+  Outline outline;
   Traverser traverser;
   traverser.outline = &outline;
   T::traverse(node, traverser);
-  return outline;
+  return outline.text;
 }
 
 /// The compact outline of a list of nodes: `[item ...]`.
 template <typename T>
 std::string outline_of(const std::vector<T*>& items) {
-  std::string outline;
+  Outline outline;
   Traverser traverser;
   traverser.outline = &outline;
   grammar::array_traverse(items, traverser);
-  return outline;
+  return outline.text;
 }
