@@ -67,7 +67,9 @@ Keyword* Keyword::parse(Parser& parser, std::string_view match) {
     return nullptr;
   }
   parser.index += 1;
-  return arena_new<Keyword>(token);
+  auto* keyword = arena_new<Keyword>();
+  keyword->keyword = token;
+  return keyword;
 }
 
 void Keyword::traverse(Keyword* keyword, Traverser& traverser) { Token::traverse(keyword->keyword, traverser); }

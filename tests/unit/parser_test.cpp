@@ -102,7 +102,7 @@ TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   Token comma;
   list12.commas = {&comma};
   std::deque<Number> made;
-  Comma_Separated<Number>::copy_to(&copy, &list12, [&](Number* n) { return &made.emplace_back(n->value * 10); });
+  Comma_Separated<Number>::copy_to(&copy, &list12, [&](Number* n) { return &made.emplace_back(Number{n->value * 10}); });
   ASSERT_EQ(copy.size_get(), 2u);
   EXPECT_EQ(copy.commas.front(), &comma);
   EXPECT_NE(copy.fetch1(0), &one);
