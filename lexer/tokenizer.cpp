@@ -1,5 +1,6 @@
 #include "lexer/tokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "compiler/compiler.h"
@@ -128,6 +129,7 @@ void Tokenizer::start(File* new_file) {
   indents.assign(1, 0);
   tokens = &new_file->tokens;
   previous = Token::create(new_file, 0, Lexeme::end_of_line, "\n");
+  end_white_space = static_cast<std::uint32_t>(contents.size());
 }
 
 void Tokenizer::tokenize(File* new_file) {
@@ -252,14 +254,20 @@ Token* Tokenizer::next() {
       return structure_make(Lexeme::close_indent, scan_start);
     }
   }
-  std::string_view white_space = contents.substr(scan_start, index - scan_start);
   if (index >= size) {
+    // The white space is not scanned again after each close_indent: a
+    // comment in it would count as a line start then, and open a block anew.
+    end_white_space = std::min(end_white_space, scan_start);
     if (indents.size() > 1) {
       indents.pop_back();
-      return structure_make(Lexeme::close_indent, scan_start);
+      Token* token = structure_make(Lexeme::close_indent, end_white_space);
+      index = size;
+      return token;
     }
-    return token_make(Lexeme::end_of_file, size, 0, white_space);
+    return token_make(Lexeme::end_of_file, size, 0,
+                      contents.substr(end_white_space, size - end_white_space));
   }
+  std::string_view white_space = contents.substr(scan_start, index - scan_start);
   const std::uint32_t position = index;
   Dispatch dispatch = dispatch_table[static_cast<unsigned char>(contents[position])];
   switch (dispatch) {

@@ -21,6 +21,9 @@ struct Tokenizer {
   std::vector<std::uint32_t> indents;  ///< open indentation widths; the bottom one is 0
   Token* previous = nullptr;           ///< the token returned last
   std::vector<Token*>* tokens = nullptr;  ///< the list `tokenize` fills
+  /// Where the white space that reached the end of the text began, once the
+  /// blocks still open there are being closed: it goes to `end_of_file`.
+  std::uint32_t end_white_space = 0;
 
   static Tokenizer* create(Compiler& compiler);
 

@@ -126,6 +126,10 @@ TEST(Tokenizer, Indentation) {
       {"a\n    b\n  c\n",
        "symbol(a) end_of_line(\\n) open_indent [    ]symbol(b) end_of_line(\\n) close_indent "
        "open_indent [  ]symbol(c) end_of_line(\\n) close_indent end_of_file"},
+      // White space that reaches the end of the file goes to end_of_file.
+      {"if a\n  b +\n",
+       "symbol(if) [ ]symbol(a) end_of_line(\\n) open_indent [  ]symbol(b) [ ]add(+) close_indent "
+       "[\\n]end_of_file"},
       // Byte 160 is a blank too.
       {"a\n\xa0" "b\n",
        "symbol(a) end_of_line(\\n) open_indent [\xa0]symbol(b) end_of_line(\\n) close_indent "
@@ -232,6 +236,7 @@ TEST(Tokenizer, TextFromMemoryWithoutAFinalLineFeed) {
       {"a\n  \n", "symbol(a) [\\n  ]end_of_line(\\n) end_of_file"},
       {"\"ab", "error(\"ab) end_of_file", "t.zrc:4294967295: Unterminated string/character \"...\"\n"},
       {":", "colon(:) end_of_file"},
+      {"\t#x", "open_indent close_indent [\\t#x]end_of_file"},
       {"!=", "not_equal(!=) end_of_file"},
   });
 }
@@ -357,6 +362,46 @@ TEST(TokenDeathTest, DecodingAnotherLexemeIsAnInternalFailure) {
   Compiler& compiler = compiler_new();
   File* file = file_tokenize(compiler, "t.zrc", "x\n");
   EXPECT_DEATH(Token::string_convert(file->tokens[0], compiler), "Assertion failure");
+}
+
+}  // namespace
+
+namespace {
+
+/// Random text over the bytes that steer the tokenizer, from a fixed seed:
+/// whatever the bytes, the list is well formed and, without lexical errors,
+/// gives back the text.
+TEST(Tokenizer, ArbitraryBytesGiveAWellFormedList) {
+  const std::string_view alphabet = " \t\n\n\r#:=@!<>&|.0x1e5aF+-(\"'\\$\xa0\x01\xc0";
+  std::uint32_t state = 12345;
+  auto random = [&state](std::uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % bound;
+  };
+  for (int round = 0; round < 3000; round++) {
+    std::string text;
+    for (std::uint32_t length = random(40); length > 0; length--) {
+      text += alphabet[random(static_cast<std::uint32_t>(alphabet.size()))];
+    }
+    Compiler& compiler = compiler_new();
+    File* file = file_tokenize(compiler, "r.zrc", text);
+    const std::vector<Token*>& tokens = file->tokens;
+    ASSERT_FALSE(tokens.empty());
+    int depth = 0;
+    for (std::size_t index = 0; index < tokens.size(); index++) {
+      Token* token = tokens[index];
+      ASSERT_EQ(token->lexeme == Lexeme::end_of_file, index + 1 == tokens.size()) << shown(text);
+      ASSERT_LE(token->position, text.size());
+      depth += token->lexeme == Lexeme::open_indent ? 1 : 0;
+      depth -= token->lexeme == Lexeme::close_indent ? 1 : 0;
+      ASSERT_GE(depth, 0) << shown(text);
+    }
+    ASSERT_EQ(depth, 0) << shown(text);
+    if (compiler.messages->size_get() == 0) {
+      File::check(file, tokens, compiler);
+      ASSERT_EQ(messages_dump(compiler), "") << shown(text);
+    }
+  }
 }
 
 }  // namespace
