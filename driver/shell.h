@@ -1,0 +1,18 @@
+#pragma once
+// Running the host's tools: every command goes through the shell, so words
+// that come from file names and directories are quoted on the way in.
+#include <string>
+#include <string_view>
+
+/// `word` as a single shell word: a word of plain characters stays exactly as
+/// it is; any other is put in single quotes, so blanks, quotes, `$`, `;` and
+/// the like reach the tool unchanged instead of being interpreted.
+std::string shell_quote(std::string_view word);
+
+/// Runs `command` through the shell (the C library's `system`). The command's
+/// own output reaches the terminal; its exit status is not examined.
+void shell_execute(const std::string& command);
+
+/// Runs `command` through the shell and returns everything it writes to its
+/// standard output; a command that cannot be started yields "".
+std::string shell_read(const std::string& command);
