@@ -354,7 +354,7 @@ static void string_bytes_append(String string, const unsigned char *bytes, Unsig
     Unsigned offset = String__size_get(string);
     unsigned char *copy = NULL;
 
-    if (String__is_buffered(string)) {
+    if (count != 0 && String__is_buffered(string)) {
         uintptr_t start = (uintptr_t)string->header.buffer;
         uintptr_t address = (uintptr_t)bytes;
 
