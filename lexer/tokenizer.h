@@ -49,6 +49,8 @@ struct Tokenizer {
   Token* number_scan(std::uint32_t position, std::string_view white_space);
   Token* comment_scan(std::uint32_t position, std::string_view white_space);
   Token* operator_scan(std::uint32_t position, std::string_view white_space);
+  std::uint32_t line_end(std::uint32_t offset) const;
   std::uint32_t line_feeds_skip(std::uint32_t line_feed) const;
+  bool white_space_scan(std::uint32_t& indent);
   void set_insert(std::size_t anchor_index);
 };
