@@ -1,0 +1,271 @@
+// Expression parsing, second pass: operator-precedence shift-reduce over the
+// tokens that the prescan accepted. Runs of one associative level become a
+// single flat list.
+#include <cstdio>
+
+#include "compiler/fail.h"
+#include "lexer/arena.h"
+#include "lexer/form.h"
+#include "lexer/messages.h"
+#include "syntax/expression.h"
+
+namespace {
+
+enum class Reduction : std::uint8_t { list, binary, unary, bracket, group, start };
+
+Reduction reduction_of(Lexeme lexeme) {
+  switch (lexeme) {
+    case Lexeme::add:
+    case Lexeme::minus:
+    case Lexeme::multiply:
+    case Lexeme::divide:
+    case Lexeme::remainder:
+    case Lexeme::and_:
+    case Lexeme::or_:
+    case Lexeme::xor_:
+    case Lexeme::left_shift:
+    case Lexeme::right_shift:
+    case Lexeme::conditional_and:
+    case Lexeme::conditional_or:
+    case Lexeme::comma: return Reduction::list;
+    case Lexeme::assign:
+    case Lexeme::define_assign:
+    case Lexeme::at_sign:
+    case Lexeme::dot:
+    case Lexeme::equals:
+    case Lexeme::identical:
+    case Lexeme::not_equal:
+    case Lexeme::not_identical:
+    case Lexeme::less_than:
+    case Lexeme::less_than_or_equal:
+    case Lexeme::greater_than:
+    case Lexeme::greater_than_or_equal: return Reduction::binary;
+    case Lexeme::negative:
+    case Lexeme::positive:
+    case Lexeme::not_:
+    case Lexeme::logical_not: return Reduction::unary;
+    case Lexeme::open_bracket:
+    case Lexeme::open_invoke:
+    case Lexeme::open_type:
+    case Lexeme::type_invoke: return Reduction::bracket;
+    case Lexeme::open_parenthesis: return Reduction::group;
+    case Lexeme::start: return Reduction::start;
+    default: break;
+  }
+  std::fputs(form("%s%\n", string_convert(lexeme)).c_str(), stderr);
+  fail("Assertion", __FILE_NAME__, __LINE__);
+}
+
+Expression_Kind leaf_kind(Lexeme lexeme) {
+  switch (lexeme) {
+    case Lexeme::character: return Expression_Kind::character;
+    case Lexeme::float_number: return Expression_Kind::float_number;
+    case Lexeme::number: return Expression_Kind::number;
+    case Lexeme::string: return Expression_Kind::string;
+    case Lexeme::symbol: return Expression_Kind::symbol;
+    default: return Expression_Kind::error;
+  }
+}
+
+/// A leaf for an operand token; nullptr for any other token.
+Expression* leaf_create(Token* token) {
+  Expression_Kind kind = leaf_kind(token->lexeme);
+  if (kind == Expression_Kind::error) return nullptr;
+  return Expression::create(kind, token);
+}
+
+/// Whether `opener` and `closer` pair up after the prescan's rewrites.
+bool brackets_pair(Lexeme opener, Lexeme closer) {
+  switch (opener) {
+    case Lexeme::open_bracket: return closer == Lexeme::close_bracket;
+    case Lexeme::open_invoke:
+    case Lexeme::type_invoke: return closer == Lexeme::close_invoke;
+    case Lexeme::open_type: return closer == Lexeme::close_type;
+    default: return false;
+  }
+}
+
+/// The walk of one shift-reduce pass.
+class Shift_Reduce {
+ public:
+  Shift_Reduce(Parser& parser, std::uint32_t end_index, bool trace)
+      : parser_(parser), end_index_(end_index), trace_(trace), first_(parser.current()) {}
+
+  Expression* run() {
+    auto& operands = parser_.expressions;
+    auto& operators = parser_.operators;
+    operands.clear();
+    operators.clear();
+    operators.push_back(parser_.token_start);
+    std::uint32_t position = parser_.index;
+    for (; position <= end_index_ + 1 && !error_; position++) {
+      Token* token = position == end_index_ + 1 ? parser_.token_end : (*parser_.tokens)[position];
+      if (Expression* leaf = leaf_create(token)) {
+        operands.push_back(leaf);
+      } else {
+        shift(token, position);
+      }
+      if (trace_) stacks_show(parser_, position);
+    }
+    if (error_) return nullptr;
+    if (operands.size() != 1 || position != end_index_ + 2) {
+      parser_.messages->log(first_, "Unable to parse expression");
+      return nullptr;
+    }
+    return operands.back();
+  }
+
+ private:
+  /// Reduces while the operator on the stack binds tighter, then pushes.
+  void shift(Token* token, std::uint32_t position) {
+    bool absorbed = false;
+    while (!error_ && !absorbed && f_precedence(parser_.operators.back()->lexeme) > g_precedence(token->lexeme)) {
+      absorbed = reduce(token, position);
+    }
+    if (!absorbed && !error_) parser_.operators.push_back(token);
+  }
+
+  /// One reduction by the class of the top operator; true when `token` was absorbed.
+  bool reduce(Token* token, std::uint32_t position) {
+    switch (reduction_of(parser_.operators.back()->lexeme)) {
+      case Reduction::list: list_reduce(); return false;
+      case Reduction::binary: binary_reduce(); return false;
+      case Reduction::unary: unary_reduce(); return false;
+      case Reduction::bracket: bracket_reduce(token, position); return true;
+      case Reduction::group: group_reduce(token, position); return true;
+      case Reduction::start: return true;
+    }
+    return false;
+  }
+
+  bool fault(std::string_view text) {
+    parser_.messages->log(first_, std::string(text));
+    error_ = true;
+    return false;
+  }
+
+  Expression* pop_operand() {
+    Expression* operand = parser_.expressions.back();
+    parser_.expressions.pop_back();
+    return operand;
+  }
+
+  Token* pop_operator() {
+    Token* token = parser_.operators.back();
+    parser_.operators.pop_back();
+    return token;
+  }
+
+  void unary_reduce() {
+    if (parser_.expressions.empty()) {
+      fault("Unable to parse expression (in unary reduce)");
+      return;
+    }
+    auto* unary = arena_new<Unary_Expression>();
+    unary->operator_ = pop_operator();
+    unary->expression = pop_operand();
+    parser_.expressions.push_back(Expression::create(unary));
+  }
+
+  void binary_reduce() {
+    if (parser_.expressions.size() < 2) {
+      fault("Unable to parse expression (in binary reduce)");
+      return;
+    }
+    auto* binary = arena_new<Binary_Expression>();
+    binary->right = pop_operand();
+    binary->operator_ = pop_operator();
+    binary->left = pop_operand();
+    parser_.expressions.push_back(Expression::create(binary));
+  }
+
+  void list_reduce() {
+    auto& operators = parser_.operators;
+    auto& operands = parser_.expressions;
+    std::uint32_t precedence = f_precedence(operators.back()->lexeme);
+    std::size_t run_start = operators.size() - 1;
+    while (run_start > 0 && f_precedence(operators[run_start - 1]->lexeme) == precedence) run_start--;
+    std::size_t run_count = operators.size() - run_start;
+    if (operands.size() < run_count + 1) {
+      fault("Unable to parse expression (list reduce)");
+      return;
+    }
+    auto* list = arena_new<List_Expression>();
+    list->operators.push_back(operators[run_start]);
+    list->operators.insert(list->operators.end(), operators.begin() + run_start, operators.end());
+    list->expressions.assign(operands.end() - (run_count + 1), operands.end());
+    list->location = Expression::location_get(list->expressions.front());
+    operators.resize(run_start);
+    operands.resize(operands.size() - (run_count + 1));
+    operands.push_back(Expression::create(list));
+  }
+
+  /// Whether the opener stands directly before the closing token.
+  bool is_empty(Token* opener, std::uint32_t close_position) const {
+    return close_position > 0 && (*parser_.tokens)[close_position - 1] == opener;
+  }
+
+  void bracket_reduce(Token* close, std::uint32_t position) {
+    Token* opener = pop_operator();
+    ZRCC_ASSERT(brackets_pair(opener->lexeme, close->lexeme));
+    bool empty = is_empty(opener, position);
+    if (parser_.expressions.size() < (empty ? 1u : 2u)) {
+      fault("Unable to parse expression (in bracket reduce)");
+      return;
+    }
+    auto* bracket = arena_new<Bracket_Expression>();
+    if (empty) {
+      auto* contents = arena_new<List_Expression>();
+      contents->location = opener;
+      bracket->expression2 = Expression::create(contents);
+    } else {
+      bracket->expression2 = pop_operand();
+    }
+    bracket->expression1 = pop_operand();
+    bracket->open_bracket = opener;
+    bracket->close_bracket = close;
+    parser_.expressions.push_back(Expression::create(bracket));
+  }
+
+  void group_reduce(Token* close, std::uint32_t position) {
+    if (parser_.expressions.empty() || parser_.operators.size() < 2) {
+      fault("Unable to parse expression (in group reduce)");
+      return;
+    }
+    Token* open = pop_operator();
+    ZRCC_ASSERT(open->lexeme == Lexeme::open_parenthesis && close->lexeme == Lexeme::close_parenthesis);
+    if (is_empty(open, position)) {
+      fault("Unable to parse expression (in group reduce)");
+      return;
+    }
+    auto* parenthesis = arena_new<Parenthesis_Expression>();
+    parenthesis->open_parenthesis = open;
+    parenthesis->expression = pop_operand();
+    parenthesis->close_parenthesis = close;
+    parser_.expressions.push_back(Expression::create(parenthesis));
+  }
+
+  Parser& parser_;
+  std::uint32_t end_index_;
+  bool trace_;
+  Token* first_;  ///< where reduction messages go
+  bool error_ = false;
+};
+
+}  // namespace
+
+Expression* Expression::shift_reduce(Parser& parser, std::uint32_t end_index, bool trace) {
+  return Shift_Reduce(parser, end_index, trace).run();
+}
+
+void stacks_show(const Parser& parser, std::uint32_t index) {
+  std::string text = form("%d%:", index);
+  for (std::size_t i = 0; i < parser.expressions.size(); i++) {
+    text += form(" Exp[%d%]=(%e%)", i, parser.expressions[i]);
+  }
+  for (std::size_t i = 0; i < parser.operators.size(); i++) {
+    text += form(" Op[%d%]=%qv%", i, parser.operators[i]->value);
+  }
+  text += '\n';
+  std::fputs(text.c_str(), stderr);
+}
