@@ -1,6 +1,37 @@
+// The ZRCC command: reads the command line and runs the compiler's stages.
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int main() {
-  std::fputs("Usage: ZRCC [options] base...\n", stderr);
+#include "driver/options.h"
+
+namespace {
+
+void text_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
+// The stages after the command line; the compiler's later stages are not
+// built yet, so a run that gets this far must not pass for a success.
+int stages_run(const Options& options) {
+  if (options.source_bases.empty() && options.interface_extract.empty()) {
+    text_write("No source base given: ZRCC [options] base...\n");
+    return 1;
+  }
+  text_write("ZRCC: the command line is valid, but compiling is not available yet\n");
   return 1;
+}
+
+}  // namespace
+
+// The compiler frees nothing before it exits, by design: in a sanitizer build
+// every tree and table would otherwise be reported as a leak.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv, argv + argc);
+  Options* options = Options::extract(arguments);
+  if (options == nullptr) return 1;
+  // Every compile and link carries -g, whatever the command line said.
+  options->debug = true;
+  return stages_run(*options);
 }

@@ -3,8 +3,12 @@
 // file, with the white space before it, so that a tree can be written back
 // byte for byte.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "lexer/form.h"
+
+struct Compiler;
 struct File;
 struct Parser;
 struct Traverser;
@@ -28,6 +32,17 @@ std::string_view string_convert(Lexeme lexeme);
 /// The name of a character class ("" for an unknown value).
 std::string_view string_convert(Dispatch dispatch);
 
+/// Whether a line feed after a token of this kind continues the line.
+bool is_continuation(Lexeme lexeme);
+/// Whether a `Token` field of a generated parser named `name` matches the
+/// lexeme of that name (every other `Token` field matches a symbol).
+bool is_lexeme_string(std::string_view name);
+
+/// The lexeme's name, formatted as text.
+void f(std::string& out, std::string_view directive, Lexeme lexeme);
+/// The class's name, formatted as text.
+void f(std::string& out, std::string_view directive, Dispatch dispatch);
+
 /// One token. Values and white space are slices of the file's contents (or
 /// constant strings), so they stay valid for the whole run.
 struct Token {
@@ -37,8 +52,31 @@ struct Token {
   std::string_view value;
   std::string_view white_space;
 
+  /// A token the compiler makes itself (sentinels, names of lookups), with
+  /// no white space.
+  static Token* create(File* file, std::uint32_t position, Lexeme lexeme, std::string_view value);
+
   /// Consumes the next token if it has `lexeme`; nullptr otherwise (syntax/).
   static Token* parse(Parser& parser, Lexeme lexeme);
   /// Writes white space and value to the traverser's buffer and collects the token (syntax/).
   static void traverse(Token* token, Traverser& traverser);
+
+  /// Order, equality and hash of tokens by value alone.
+  static int compare(Token* token1, Token* token2);
+  static bool equal(Token* token1, Token* token2);
+  static std::uint32_t hash(Token* token);
+
+  /// Appends white space, then value.
+  static void buffer_append(Token* token, std::string& buffer);
+  /// The 1-based line of the token; 1 for no token.
+  static std::uint32_t line_number_get(Token* token);
+  /// The name of the token's file ("" when it has none).
+  static std::string_view source_name_get(Token* token);
+  /// The decoded contents of a `string` or `character` token: quotes
+  /// removed, escape groups resolved. Problems are logged at the token.
+  static std::string string_convert(Token* token, Compiler& compiler);
 };
+
+/// A token as its value, formatted as text; with the letter x the whole
+/// token, "[Token: space=... value=... lexeme=...]", as trace lines show it.
+void f(std::string& out, std::string_view directive, Token* token);

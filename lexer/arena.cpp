@@ -1,0 +1,47 @@
+#include "lexer/arena.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "compiler/fail.h"
+
+namespace {
+
+constexpr std::size_t block_size = std::size_t{1} << 20;
+
+/// Each block starts with a pointer to the block made before it.
+struct Block_Chain {
+  void* newest = nullptr;
+  char* cursor = nullptr;
+  char* limit = nullptr;
+};
+
+Block_Chain chain;
+
+char* block_allocate(std::size_t size) {
+  void* block = std::malloc(size);
+  if (block == nullptr) {
+    fail("Memory", __FILE_NAME__, __LINE__);
+  }
+  *static_cast<void**>(block) = chain.newest;
+  chain.newest = block;
+  return static_cast<char*>(block) + sizeof(std::max_align_t);
+}
+
+}  // namespace
+
+void* arena_allocate(std::size_t size, std::size_t alignment) {
+  auto address = reinterpret_cast<std::uintptr_t>(chain.cursor);
+  auto aligned = (address + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1);
+  if (chain.cursor == nullptr || aligned + size > reinterpret_cast<std::uintptr_t>(chain.limit)) {
+    if (size > block_size / 4) {
+      // A large object gets a block of its own; the current block stays in use.
+      return block_allocate(sizeof(std::max_align_t) + size);
+    }
+    chain.cursor = block_allocate(block_size);
+    chain.limit = chain.cursor + block_size - sizeof(std::max_align_t);
+    aligned = reinterpret_cast<std::uintptr_t>(chain.cursor);
+  }
+  chain.cursor = reinterpret_cast<char*>(aligned + size);
+  return reinterpret_cast<void*>(aligned);
+}

@@ -1,0 +1,142 @@
+#include "lexer/file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "compiler/compiler.h"
+#include "compiler/fail.h"
+#include "lexer/arena.h"
+#include "lexer/form.h"
+#include "lexer/token.h"
+#include "lexer/tokenizer.h"
+
+namespace {
+
+constexpr std::uint32_t no_line = 4294967295u;
+
+/// The whole of a regular file, or false when it cannot be opened or read
+/// (a directory of that name, or no such file, is no copy of it).
+bool whole_file_read(const std::string& path, std::string& contents) {
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  if (stream == nullptr) {
+    return false;
+  }
+  struct stat status;
+  bool readable = fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode);
+  contents.clear();
+  char block[65536];
+  while (readable) {
+    std::size_t count = std::fread(block, 1, sizeof block, stream);
+    contents.append(block, count);
+    if (count < sizeof block) {
+      readable = std::ferror(stream) == 0;
+      break;
+    }
+  }
+  std::fclose(stream);
+  return readable;
+}
+
+bool is_tokenized(std::string_view suffix) { return suffix == ".zrc" || suffix == ".zrg"; }
+
+}  // namespace
+
+File* File::create(std::string_view file_name, std::string contents) {
+  // Byte positions are 32 bits wide everywhere.
+  ZRCC_ASSERT(contents.size() < std::numeric_limits<std::uint32_t>::max());
+  auto* file = arena_new<File>();
+  file->name = file_name;
+  file->contents = std::move(contents);
+  const std::string& text = file->contents;
+  for (std::size_t offset = text.find('\n'); offset != std::string::npos;
+       offset = text.find('\n', offset + 1)) {
+    file->positions.push_back(static_cast<std::uint32_t>(offset));
+  }
+  return file;
+}
+
+File* File::read(std::string_view base_name, std::string_view middlefix, std::string_view suffix,
+                 Compiler& compiler) {
+  std::string& name = compiler.temporary;
+  name.clear();
+  name.append(base_name).append(middlefix).append(suffix);
+  if (auto found = compiler.file_table.find(name); found != compiler.file_table.end()) {
+    return found->second;
+  }
+  ZRCC_ASSERT(!compiler.searches.empty());
+  std::string contents;
+  std::string candidate;
+  const std::string* directory = nullptr;
+  for (const std::string& search : compiler.searches) {
+    std::string path = form("%s%/%s%", search, name);
+    if (!whole_file_read(path, candidate)) {
+      continue;
+    }
+    if (candidate.size() >= std::numeric_limits<std::uint32_t>::max()) {
+      std::fputs(form("File %s% is too large\n", path).c_str(), stderr);
+      continue;
+    }
+    if (candidate.empty() || candidate.back() != '\n') {
+      candidate += '\n';
+    }
+    if (directory != nullptr && candidate != contents) {
+      std::fputs(form("File %s%/%s% is different from %s%/%s%\n", *directory, name, search, name)
+                     .c_str(),
+                 stderr);
+    }
+    contents.swap(candidate);
+    directory = &search;
+  }
+  if (directory == nullptr) {
+    return nullptr;
+  }
+  File* file = File::create(name, std::move(contents));
+  file->directory = *directory;
+  if (is_tokenized(suffix)) {
+    compiler.tokenizer->tokenize(file);
+    ZRCC_ASSERT(!file->tokens.empty());
+  }
+  compiler.file_table.emplace(file->name, file);
+  return file;
+}
+
+std::uint32_t File::line_number(File* file, std::uint32_t position) {
+  if (file == nullptr || file->positions.empty() || position > file->positions.back()) {
+    return no_line;
+  }
+  // A line's own line feed belongs to it: the line of `position` is the one
+  // whose line feed is the first at or after it.
+  auto line_end = std::lower_bound(file->positions.begin(), file->positions.end(), position);
+  return static_cast<std::uint32_t>(line_end - file->positions.begin()) + 1;
+}
+
+void File::check(File* file, const std::vector<Token*>& tokens, Compiler& compiler) {
+  std::string_view contents = file->contents;
+  std::size_t cursor = 0;
+  for (Token* token : tokens) {
+    if (contents.substr(cursor, token->white_space.size()) != token->white_space) {
+      compiler.log(token, form("White space mismatch %v%", token->white_space));
+      return;
+    }
+    cursor += token->white_space.size();
+    if (contents.substr(cursor, token->value.size()) != token->value) {
+      compiler.log(token, form("Value space mismatch %v%", token->value));
+      return;
+    }
+    cursor += token->value.size();
+  }
+  if (cursor != contents.size()) {
+    compiler.log(tokens.empty() ? nullptr : tokens.back(), "Left over stuff");
+  }
+}
+
+void File::show(File* file, std::string& buffer) {
+  if (file == nullptr) {
+    buffer += "<File:null@File>";
+  } else {
+    form_append(buffer, "<File:'%s%'>", file->name);
+  }
+}

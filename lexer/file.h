@@ -1,0 +1,45 @@
+#pragma once
+// Source files in memory: the text, where its lines end, and its tokens.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Compiler;
+struct Define_Data;
+struct Root;
+struct Token;
+
+/// One text the compiler reads: a module, a generated companion, a required
+/// C file. Created once per name and kept for the whole run.
+struct File {
+  std::vector<Define_Data*> define_datas;  ///< values taken from C #define lines
+  std::string contents;                    ///< the whole text; never changed after creation
+  std::string directory;                   ///< search directory that supplied it; "" if built in memory
+  std::string name;                        ///< base name, middlefix and suffix ("Parse.zrc")
+  std::vector<std::uint32_t> positions;    ///< offset of every line feed, ascending
+  std::vector<Token*> tokens;              ///< the token list of a .zrc or .zrg file
+  Root* root = nullptr;                    ///< the parse tree, stored by the caller
+
+  /// A file from text already in memory; its lines are found at once.
+  static File* create(std::string_view file_name, std::string contents);
+
+  /// Finds `base_name` + `middlefix` + `suffix` along the compiler's search
+  /// directories (the last one that holds it wins, with a warning on
+  /// standard error for each copy that differs from the one before), adds a
+  /// missing final line feed, tokenizes .zrc and .zrg files and caches the
+  /// result by name. nullptr when no directory holds the file.
+  static File* read(std::string_view base_name, std::string_view middlefix,
+                    std::string_view suffix, Compiler& compiler);
+
+  /// The 1-based line that holds `position`; 4294967295 after the last line
+  /// feed (where the end-of-file token sits) and for no file.
+  static std::uint32_t line_number(File* file, std::uint32_t position);
+
+  /// Verifies that white space and values of `tokens` give back the
+  /// contents exactly; logs the first mismatch.
+  static void check(File* file, const std::vector<Token*>& tokens, Compiler& compiler);
+
+  /// "<File:'name'>", or "<File:null@File>" for no file.
+  static void show(File* file, std::string& buffer);
+};

@@ -1,0 +1,54 @@
+#include "lexer/token.h"
+
+#include "lexer/arena.h"
+#include "lexer/file.h"
+
+Token* Token::create(File* file, std::uint32_t position, Lexeme lexeme, std::string_view value) {
+  auto* token = arena_new<Token>();
+  token->file = file;
+  token->position = position;
+  token->lexeme = lexeme;
+  token->value = value;
+  return token;
+}
+
+int Token::compare(Token* token1, Token* token2) {
+  int result = token1->value.compare(token2->value);
+  return result < 0 ? -1 : result > 0 ? 1 : 0;
+}
+
+bool Token::equal(Token* token1, Token* token2) { return token1->value == token2->value; }
+
+std::uint32_t Token::hash(Token* token) {
+  std::uint32_t sum = 0;
+  for (char character : token->value) {
+    sum += static_cast<unsigned char>(character);
+  }
+  return sum;
+}
+
+void Token::buffer_append(Token* token, std::string& buffer) {
+  buffer += token->white_space;
+  buffer += token->value;
+}
+
+std::uint32_t Token::line_number_get(Token* token) {
+  return token == nullptr ? 1 : File::line_number(token->file, token->position);
+}
+
+std::string_view Token::source_name_get(Token* token) {
+  return token == nullptr || token->file == nullptr ? std::string_view() : token->file->name;
+}
+
+void f(std::string& out, std::string_view directive, Token* token) {
+  if (directive_has(directive, 'x')) {
+    if (token == nullptr) {
+      out += "null@Token";
+      return;
+    }
+    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space, token->value,
+                token->lexeme);
+    return;
+  }
+  f(out, directive, token == nullptr ? std::string_view() : token->value);
+}
