@@ -7,21 +7,11 @@
 #include "lexer/form.h"
 #include "lexer/messages.h"
 #include "syntax/expression.h"
+#include "syntax/expression_lexemes.h"
 
 namespace {
 
 using State = Expression_State;
-
-bool is_operand(Lexeme lexeme) {
-  switch (lexeme) {
-    case Lexeme::character:
-    case Lexeme::float_number:
-    case Lexeme::number:
-    case Lexeme::string:
-    case Lexeme::symbol: return true;
-    default: return false;
-  }
-}
 
 bool is_binary_operator(Lexeme lexeme) {
   switch (lexeme) {

@@ -6,6 +6,7 @@
 #include "compiler/fail.h"
 #include "lexer/form.h"
 #include "syntax/expression.h"
+#include "syntax/expression_lexemes.h"
 
 namespace {
 
@@ -78,17 +79,6 @@ constexpr std::array<Precedence, lexeme_count> precedence_table = [] {
   for (const auto& row : precedence_rows) table[static_cast<std::size_t>(row.lexeme)] = row.precedence;
   return table;
 }();
-
-bool is_operand(Lexeme lexeme) {
-  switch (lexeme) {
-    case Lexeme::character:
-    case Lexeme::float_number:
-    case Lexeme::number:
-    case Lexeme::string:
-    case Lexeme::symbol: return true;
-    default: return false;
-  }
-}
 
 /// Looks up one of the two functions; a lexeme outside the enumeration has 0.
 template <typename Pick>

@@ -8,6 +8,7 @@
 #include "lexer/form.h"
 #include "lexer/messages.h"
 #include "syntax/expression.h"
+#include "syntax/expression_lexemes.h"
 
 namespace {
 
@@ -54,17 +55,6 @@ Reduction reduction_of(Lexeme lexeme) {
   }
   std::fputs(form("%s%\n", string_convert(lexeme)).c_str(), stderr);
   fail("Assertion", __FILE_NAME__, __LINE__);
-}
-
-Expression_Kind leaf_kind(Lexeme lexeme) {
-  switch (lexeme) {
-    case Lexeme::character: return Expression_Kind::character;
-    case Lexeme::float_number: return Expression_Kind::float_number;
-    case Lexeme::number: return Expression_Kind::number;
-    case Lexeme::string: return Expression_Kind::string;
-    case Lexeme::symbol: return Expression_Kind::symbol;
-    default: return Expression_Kind::error;
-  }
 }
 
 /// A leaf for an operand token; nullptr for any other token.

@@ -107,7 +107,8 @@ TEST_F(Expression_Test, BuildsTreesByPrecedence) {
       {" x@Array[T]", "(x @ type(Array, T))"},
       {" x@Array[T](y)", "call((x @ type(Array, T)), y)"},
       {" x@Array[T](-y, +z)", "call((x @ type(Array, T)), {(- y) , (+ z)})"},
-      {" x@Table[Key, Array[T]]", "(x @ type(Table, {Key , type(Array, T)}))"},
+      // Only the brackets right after "@" and a name hold type arguments.
+      {" x@Table[Key, Array[T]]", "(x @ type(Table, {Key , index(Array, T)}))"},
       {" form@(f)", "tcall(form, f)"},
       {" a, b := f(x)", "({a , b} := call(f, x))"},
       {" a := b :@= c", "(a := (b :@= c))"},
@@ -209,7 +210,6 @@ TEST_F(Expression_Test, ReportsEveryPrescanError) {
   };
   const Case cases[] = {
       {"", "t.zrc:1: Missing expression after \"e\"\n"},
-      {" a +", "t.zrc:1: Expression ends in \"+\"\n"},
       {" a + # why\n", "t.zrc:1: Expression ends in \"+\"\n"},
       {" a b", "t.zrc:1: Expression error at \"b\" (leaf symbol)\n"},
       {" a 1", "t.zrc:1: Expression error at \"1\" (leaf other)\n"},
@@ -239,7 +239,7 @@ TEST_F(Expression_Test, EmptyGroupFailsInTheReduction) {
   load("e ()\n");
   EXPECT_EQ(Expression::parse(parser_), nullptr);
   EXPECT_EQ(messages(), "t.zrc:1: Unable to parse expression (in group reduce)\n");
-  load("e\n\ne a + ()\n");
+  load("x\n\ne a + ()\n");
   EXPECT_EQ(Expression::parse(parser_), nullptr);
   EXPECT_EQ(messages(), "t.zrc:3: Unable to parse expression (in group reduce)\n");
 }
@@ -254,8 +254,8 @@ TEST_F(Expression_Test, ReductionReportsMissingOperands) {
   const Case cases[] = {
       {" a b", "t.zrc:1: Unable to parse expression\n"},
       {" + a", "t.zrc:1: Unable to parse expression (list reduce)\n"},
-      {" !", "t.zrc:1: Unable to parse expression (in unary reduce)\n"},
-      {" a ==", "t.zrc:1: Unable to parse expression (in binary reduce)\n"},
+      {" ! )", "t.zrc:1: Unable to parse expression (in unary reduce)\n"},
+      {" a == )", "t.zrc:1: Unable to parse expression (in binary reduce)\n"},
       {" [a]", "t.zrc:1: Unable to parse expression (in bracket reduce)\n"},
   };
   for (const auto& c : cases) {

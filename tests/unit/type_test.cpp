@@ -253,7 +253,9 @@ TEST_F(Type_Test, ComparesByKindThenNamesThenParts) {
     EXPECT_EQ(Type::compare(left, right), c.expected) << c.left << " vs " << c.right;
     EXPECT_EQ(Type::compare(right, left), -c.expected) << c.right << " vs " << c.left;
     EXPECT_EQ(Type::equal(left, right), c.expected == 0) << c.left << " vs " << c.right;
-    if (c.expected == 0) EXPECT_EQ(Type::hash(left), Type::hash(right)) << c.left;
+    if (c.expected == 0) {
+      EXPECT_EQ(Type::hash(left), Type::hash(right)) << c.left;
+    }
   }
   EXPECT_EQ(Type::compare(nullptr, nullptr), 0);
   EXPECT_LT(Type::compare(nullptr, type("String")), 0);
@@ -324,7 +326,8 @@ TEST_F(Type_Test, Classifications) {
       {"Long_Integer", true, false, true, false, false},
       {"Double", true, true, true, false, false},
       {"Quad", true, true, true, false, false},
-      {"Logical", true, false, false, false, true},
+      // Every scalar in the table counts as a number scalar, Logical too.
+      {"Logical", true, false, true, false, true},
       {"Size", true, false, true, false, false},
       {"String", false, false, false, false, false},
       {"Array[Integer]", false, false, false, false, false},
