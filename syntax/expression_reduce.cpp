@@ -1,7 +1,9 @@
 // Expression parsing, second pass: operator-precedence shift-reduce over the
 // tokens that the prescan accepted. Runs of one associative level become a
 // single flat list.
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "compiler/fail.h"
 #include "lexer/arena.h"
@@ -57,13 +59,6 @@ Reduction reduction_of(Lexeme lexeme) {
   fail("Assertion", __FILE_NAME__, __LINE__);
 }
 
-/// A leaf for an operand token; nullptr for any other token.
-Expression* leaf_create(Token* token) {
-  Expression_Kind kind = leaf_kind(token->lexeme);
-  if (kind == Expression_Kind::error) return nullptr;
-  return Expression::create(kind, token);
-}
-
 /// Whether `opener` and `closer` pair up after the prescan's rewrites.
 bool brackets_pair(Lexeme opener, Lexeme closer) {
   switch (opener) {
@@ -75,6 +70,10 @@ bool brackets_pair(Lexeme opener, Lexeme closer) {
   }
 }
 
+/// Operators nested deeper than this are refused: every later walk over an
+/// expression recurses, and no program needs more.
+constexpr std::uint32_t depth_limit = 256;
+
 /// The walk of one shift-reduce pass.
 class Shift_Reduce {
  public:
@@ -82,27 +81,27 @@ class Shift_Reduce {
       : parser_(parser), end_index_(end_index), trace_(trace), first_(parser.current()) {}
 
   Expression* run() {
-    auto& operands = parser_.expressions;
-    auto& operators = parser_.operators;
-    operands.clear();
-    operators.clear();
-    operators.push_back(parser_.token_start);
+    parser_.expressions.clear();
+    parser_.operators.clear();
+    parser_.operators.push_back(parser_.token_start);
     std::uint32_t position = parser_.index;
     for (; position <= end_index_ + 1 && !error_; position++) {
       Token* token = position == end_index_ + 1 ? parser_.token_end : (*parser_.tokens)[position];
-      if (Expression* leaf = leaf_create(token)) {
-        operands.push_back(leaf);
+      Expression_Kind kind = leaf_kind(token->lexeme);
+      if (kind != Expression_Kind::error) {
+        parser_.expressions.push_back(Expression::create(kind, token));
+        depths_.push_back(0);
       } else {
         shift(token, position);
       }
       if (trace_) stacks_show(parser_, position);
     }
     if (error_) return nullptr;
-    if (operands.size() != 1 || position != end_index_ + 2) {
+    if (parser_.expressions.size() != 1 || position != end_index_ + 2) {
       parser_.messages->log(first_, "Unable to parse expression");
       return nullptr;
     }
-    return operands.back();
+    return parser_.expressions.back();
   }
 
  private:
@@ -128,66 +127,73 @@ class Shift_Reduce {
     return false;
   }
 
-  bool fault(std::string_view text) {
-    parser_.messages->log(first_, std::string(text));
+  void fault(std::string_view text) {
+    parser_.messages->log(first_, text);
     error_ = true;
+  }
+
+  /// Whether `count` operands are there; otherwise the reduction fails with `text`.
+  bool operands_present(std::size_t count, std::string_view text) {
+    if (parser_.expressions.size() >= count) return true;
+    fault(text);
     return false;
   }
 
-  Expression* pop_operand() {
-    Expression* operand = parser_.expressions.back();
-    parser_.expressions.pop_back();
-    return operand;
+  /// The operand `from_top` places below the top of the stack.
+  Expression* operand(std::size_t from_top) const {
+    return parser_.expressions[parser_.expressions.size() - 1 - from_top];
   }
 
-  Token* pop_operator() {
+  Token* operator_pop() {
     Token* token = parser_.operators.back();
     parser_.operators.pop_back();
     return token;
   }
 
+  /// Replaces the top `count` operands by `result`, one level deeper than
+  /// the deepest of them (a leaf is at level 0).
+  void operands_replace(std::size_t count, Expression* result) {
+    std::uint32_t depth = 1;
+    for (std::size_t i = depths_.size() - count; i < depths_.size(); i++) depth = std::max(depth, depths_[i] + 1);
+    parser_.expressions.resize(parser_.expressions.size() - count);
+    depths_.resize(depths_.size() - count);
+    parser_.expressions.push_back(result);
+    depths_.push_back(depth);
+    if (depth > depth_limit) fault(form("Expression nested too deeply (more than %d% levels)", depth_limit));
+  }
+
   void unary_reduce() {
-    if (parser_.expressions.empty()) {
-      fault("Unable to parse expression (in unary reduce)");
-      return;
-    }
+    if (!operands_present(1, "Unable to parse expression (in unary reduce)")) return;
     auto* unary = arena_new<Unary_Expression>();
-    unary->operator_ = pop_operator();
-    unary->expression = pop_operand();
-    parser_.expressions.push_back(Expression::create(unary));
+    unary->operator_ = operator_pop();
+    unary->expression = operand(0);
+    operands_replace(1, Expression::create(unary));
   }
 
   void binary_reduce() {
-    if (parser_.expressions.size() < 2) {
-      fault("Unable to parse expression (in binary reduce)");
-      return;
-    }
+    if (!operands_present(2, "Unable to parse expression (in binary reduce)")) return;
     auto* binary = arena_new<Binary_Expression>();
-    binary->right = pop_operand();
-    binary->operator_ = pop_operator();
-    binary->left = pop_operand();
-    parser_.expressions.push_back(Expression::create(binary));
+    binary->left = operand(1);
+    binary->operator_ = operator_pop();
+    binary->right = operand(0);
+    operands_replace(2, Expression::create(binary));
   }
 
+  /// The run of operators of one level on top of the stack becomes one list.
   void list_reduce() {
     auto& operators = parser_.operators;
-    auto& operands = parser_.expressions;
     std::uint32_t precedence = f_precedence(operators.back()->lexeme);
     std::size_t run_start = operators.size() - 1;
     while (run_start > 0 && f_precedence(operators[run_start - 1]->lexeme) == precedence) run_start--;
-    std::size_t run_count = operators.size() - run_start;
-    if (operands.size() < run_count + 1) {
-      fault("Unable to parse expression (list reduce)");
-      return;
-    }
+    std::size_t count = operators.size() - run_start + 1;
+    if (!operands_present(count, "Unable to parse expression (list reduce)")) return;
     auto* list = arena_new<List_Expression>();
     list->operators.push_back(operators[run_start]);
     list->operators.insert(list->operators.end(), operators.begin() + run_start, operators.end());
-    list->expressions.assign(operands.end() - (run_count + 1), operands.end());
+    list->expressions.assign(parser_.expressions.end() - count, parser_.expressions.end());
     list->location = Expression::location_get(list->expressions.front());
     operators.resize(run_start);
-    operands.resize(operands.size() - (run_count + 1));
-    operands.push_back(Expression::create(list));
+    operands_replace(count, Expression::create(list));
   }
 
   /// Whether the opener stands directly before the closing token.
@@ -196,49 +202,47 @@ class Shift_Reduce {
   }
 
   void bracket_reduce(Token* close, std::uint32_t position) {
-    Token* opener = pop_operator();
+    Token* opener = operator_pop();
     ZRCC_ASSERT(brackets_pair(opener->lexeme, close->lexeme));
     bool empty = is_empty(opener, position);
-    if (parser_.expressions.size() < (empty ? 1u : 2u)) {
-      fault("Unable to parse expression (in bracket reduce)");
-      return;
-    }
+    std::size_t count = empty ? 1 : 2;
+    if (!operands_present(count, "Unable to parse expression (in bracket reduce)")) return;
     auto* bracket = arena_new<Bracket_Expression>();
+    bracket->expression1 = operand(count - 1);
+    bracket->open_bracket = opener;
     if (empty) {
+      // Empty call brackets hold an empty list located at the opener.
       auto* contents = arena_new<List_Expression>();
       contents->location = opener;
       bracket->expression2 = Expression::create(contents);
     } else {
-      bracket->expression2 = pop_operand();
+      bracket->expression2 = operand(0);
     }
-    bracket->expression1 = pop_operand();
-    bracket->open_bracket = opener;
     bracket->close_bracket = close;
-    parser_.expressions.push_back(Expression::create(bracket));
+    operands_replace(count, Expression::create(bracket));
   }
 
   void group_reduce(Token* close, std::uint32_t position) {
-    if (parser_.expressions.empty() || parser_.operators.size() < 2) {
-      fault("Unable to parse expression (in group reduce)");
-      return;
-    }
-    Token* open = pop_operator();
+    constexpr std::string_view failure = "Unable to parse expression (in group reduce)";
+    if (!operands_present(1, failure)) return;
+    Token* open = operator_pop();
     ZRCC_ASSERT(open->lexeme == Lexeme::open_parenthesis && close->lexeme == Lexeme::close_parenthesis);
     if (is_empty(open, position)) {
-      fault("Unable to parse expression (in group reduce)");
+      fault(failure);
       return;
     }
     auto* parenthesis = arena_new<Parenthesis_Expression>();
     parenthesis->open_parenthesis = open;
-    parenthesis->expression = pop_operand();
+    parenthesis->expression = operand(0);
     parenthesis->close_parenthesis = close;
-    parser_.expressions.push_back(Expression::create(parenthesis));
+    operands_replace(1, Expression::create(parenthesis));
   }
 
   Parser& parser_;
   std::uint32_t end_index_;
   bool trace_;
-  Token* first_;  ///< where reduction messages go
+  Token* first_;                       ///< where reduction messages go
+  std::vector<std::uint32_t> depths_;  ///< the depth of each operand on the stack
   bool error_ = false;
 };
 

@@ -267,6 +267,28 @@ TEST_F(Expression_Test, ReductionReportsMissingOperands) {
   }
 }
 
+TEST_F(Expression_Test, RefusesTreesTooDeepToWalk) {
+  auto nested = [](std::size_t depth, std::string_view open, std::string_view leaf, std::string_view close) {
+    std::string text = " ";
+    for (std::size_t i = 0; i < depth; i++) text += open;
+    text += leaf;
+    for (std::size_t i = 0; i < depth; i++) text += close;
+    return text;
+  };
+  EXPECT_NE(parse_line(nested(256, "-", "a", "")), nullptr);
+  EXPECT_NE(parse_line(nested(128, "f(", "a", ")")), nullptr);
+  EXPECT_EQ(messages(), "");
+  const std::string too_deep[] = {nested(257, "-", "a", ""), nested(257, "(", "a", ")"), nested(300, "a.", "b", "")};
+  for (const auto& text : too_deep) {
+    EXPECT_EQ(parse_line(text), nullptr);
+    EXPECT_EQ(messages(), "t.zrc:1: Expression nested too deeply (more than 256 levels)\n");
+  }
+  // Lists stay flat, however long.
+  Expression* list = parse_line(nested(5000, "a + ", "b", ""));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->list->expressions.size(), 5001u);
+}
+
 TEST_F(Expression_Test, ParsesAnExpressionAtTheStartOfTheTokens) {
   file_ = file_tokenize(compiler_, "t.zrc", "x\n");
   parser_.tokens = &file_->tokens;
