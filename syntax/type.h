@@ -134,7 +134,7 @@ struct Type_Context {
   /// The type that the simple type named `name` stands for, or nullptr.
   virtual Type* simple_type_lookup(std::string_view name) const = 0;
   /// Logs a message at `location`.
-  virtual void log(Token* location, std::string text) = 0;
+  virtual void log(Token* location, std::string_view text) = 0;
   /// Whether trace lines are wanted.
   virtual bool tracing() const = 0;
 

@@ -22,7 +22,7 @@ Print_Mode mode_read(std::string_view directive) {
 struct Empty_Context final : Type_Context {
   Type* scalar_lookup(std::string_view) const override { return nullptr; }
   Type* simple_type_lookup(std::string_view) const override { return nullptr; }
-  void log(Token*, std::string) override {}
+  void log(Token*, std::string_view) override {}
   bool tracing() const override { return false; }
 };
 

@@ -140,7 +140,7 @@ class Test_Context final : public Type_Context {
   }
   Type* scalar_lookup(std::string_view name) const override { return find(scalars_, name); }
   Type* simple_type_lookup(std::string_view name) const override { return find(simples_, name); }
-  void log(Token* location, std::string text) override { messages.emplace_back(location, std::move(text)); }
+  void log(Token* location, std::string_view text) override { messages.emplace_back(location, text); }
   bool tracing() const override { return trace; }
 
   std::vector<std::pair<Token*, std::string>> messages;
