@@ -5,9 +5,9 @@
 #include <cctype>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "front_end_support.h"
 #include "lexer/arena.h"
 #include "lexer/form.h"
 #include "syntax/type.h"
@@ -140,10 +140,10 @@ class Test_Context final : public Type_Context {
   }
   Type* scalar_lookup(std::string_view name) const override { return find(scalars_, name); }
   Type* simple_type_lookup(std::string_view name) const override { return find(simples_, name); }
-  void log(Token* location, std::string_view text) override { messages.emplace_back(location, text); }
+  void log(Token* location, std::string_view text) override { messages->log(location, text); }
   bool tracing() const override { return trace; }
 
-  std::vector<std::pair<Token*, std::string>> messages;
+  Messages* messages = Messages::create();
   bool trace = false;
 
  private:
@@ -172,7 +172,6 @@ class Type_Test : public testing::Test {
  protected:
   void SetUp() override {
     Type_Context::installed = &tables();
-    tables().messages.clear();
     tables().trace = false;
   }
   void TearDown() override { Type_Context::installed = nullptr; }
@@ -389,7 +388,7 @@ TEST_F(Type_Test, ReplaceSubstitutesTypeParameters) {
     Type* result = Type::replace(type(c.type), type(c.formal), type(c.actual), nullptr, 0, tables());
     EXPECT_EQ(text(result), c.expected) << c.type << " from " << c.formal << " to " << c.actual;
   }
-  EXPECT_TRUE(tables().messages.empty());
+  EXPECT_EQ(tables().messages->size_get(), 0u);
   Type* unchanged = type("Unsigned");
   EXPECT_EQ(Type::replace(unchanged, type("Array[Element]"), type("Array[String]"), nullptr, 0, tables()),
             unchanged);
@@ -403,18 +402,18 @@ TEST_F(Type_Test, ReplaceReportsMismatchedShapes) {
   };
   const Case cases[] = {
       {"Array[Element]", "Array[String, Integer]",
-       "Parameter count mismatch Array[Element] (1) != Array[String, Integer] (2)"},
-      {"Element", "Array[String]", "Array[String] is parameterized and Element is not"},
-      {"Array[Element]", "String", "Array[Element] is Parameterized and String is not"},
+       "t.zrc:2: Parameter count mismatch Array[Element] (1) != Array[String, Integer] (2)\n"},
+      {"Element", "Array[String]", "t.zrc:2: Array[String] is parameterized and Element is not\n"},
+      {"Array[Element]", "String", "t.zrc:2: Array[Element] is Parameterized and String is not\n"},
   };
+  Compiler& compiler = compiler_new();
+  Token* location = file_tokenize(compiler, "t.zrc", "routine\n  call\n")->tokens[3];
   for (const auto& c : cases) {
-    tables().messages.clear();
-    Token* location = name_token("here");
     Type* element = type("Element");
     EXPECT_EQ(Type::replace(element, type(c.formal), type(c.actual), location, 0, tables()), element);
-    ASSERT_EQ(tables().messages.size(), 1u) << c.message;
-    EXPECT_EQ(tables().messages[0].first, location);
-    EXPECT_EQ(tables().messages[0].second, c.message);
+    std::string printed;
+    tables().messages->dump(printed);
+    EXPECT_EQ(printed, c.message);
   }
 }
 
