@@ -1,5 +1,7 @@
-// Tokenizes and parses arbitrary bytes. Nothing may crash or hang, and a text
-// without lexical errors must come back byte for byte from its tree.
+// Tokenizes and parses arbitrary bytes. Nothing may crash or hang; the tree
+// must write back exactly the text of its tokens, and a text without lexical
+// errors (none logged by the tokenizer or by the check of its tokens against
+// the file) must come back byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,18 +15,25 @@
 
 namespace {
 
-/// The text that the tree, or without a tree the token list, writes back.
-std::string written_back(Root* root, const std::vector<Token*>& tokens) {
+/// The text of the tokens.
+std::string tokens_text(const std::vector<Token*>& tokens) {
   std::string text;
-  if (root != nullptr) {
-    Traverser traverser;
-    traverser.buffer = &text;
-    Root::traverse(root, traverser);
-  } else {
-    for (Token* token : tokens) {
-      Token::buffer_append(token, text);
-    }
+  for (Token* token : tokens) {
+    Token::buffer_append(token, text);
   }
+  return text;
+}
+
+/// The text that the tree writes back; without a tree, the text of the only
+/// token, `end_of_file`.
+std::string written_back(Root* root, const std::vector<Token*>& tokens) {
+  if (root == nullptr) {
+    return tokens_text(tokens);
+  }
+  std::string text;
+  Traverser traverser;
+  traverser.buffer = &text;
+  Root::traverse(root, traverser);
   return text;
 }
 
@@ -38,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   File* file = File::create("fuzz.zrc", std::string(reinterpret_cast<const char*>(data), size));
   compiler->tokenizer->tokenize(file);
+  File::check(file, file->tokens, *compiler);
   bool lexical_error = messages->size_get() != 0;
   Root* root = parser->parse(file->tokens);
-  if (!lexical_error && written_back(root, file->tokens) != file->contents) {
+  std::string text = written_back(root, file->tokens);
+  if (text != tokens_text(file->tokens) || (!lexical_error && text != file->contents)) {
     std::abort();
   }
   scratch.clear();
