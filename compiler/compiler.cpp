@@ -48,6 +48,9 @@ Compiler* Compiler::create(Options* options, Messages* messages) {
   compiler->search_options = options->search_options;
   compiler->tokenizer = Tokenizer::create(*compiler);
   compiler->trace_line = options->trace_line;
+  compiler->type_context.compiler = compiler;
+  // Printing a type in C mode has no argument to carry the tables.
+  Type_Context::installed = &compiler->type_context;
   for (const Built_In& built_in : built_ins) {
     Type* type = Type::simple_create(built_in.name);
     compiler->*built_in.field = type;
@@ -72,3 +75,13 @@ void Compiler::log(Token* location, std::string_view text) {
 bool Compiler::messages_dump() { return messages->dump(stderr); }
 
 void Compiler::trace(Token* location) { tracing = Token::line_number_get(location) == trace_line; }
+
+Type* Compiler_Type_Context::scalar_lookup(std::string_view name) const { return compiler->scalar_lookup(name); }
+
+Type* Compiler_Type_Context::simple_type_lookup(std::string_view name) const {
+  return compiler->simple_type_lookup(name);
+}
+
+void Compiler_Type_Context::log(Token* location, std::string_view text) { compiler->log(location, text); }
+
+bool Compiler_Type_Context::tracing() const { return compiler->tracing; }

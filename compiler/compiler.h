@@ -56,6 +56,18 @@ struct Typed_Name_Equal {
   }
 };
 
+struct Compiler;
+
+/// The compiler's tables and trace switch, as the operations on types see them.
+struct Compiler_Type_Context final : Type_Context {
+  Compiler* compiler = nullptr;
+
+  Type* scalar_lookup(std::string_view name) const override;
+  Type* simple_type_lookup(std::string_view name) const override;
+  void log(Token* location, std::string_view text) override;
+  bool tracing() const override;
+};
+
 /// All translation state of one run.
 struct Compiler {
   std::vector<std::uint32_t> break_labels;  ///< label numbers for `break`, innermost loop last
@@ -123,6 +135,7 @@ struct Compiler {
   bool undefs_generated = false;              ///< the current C file has its #undef block
   Declaration_Routines declarations;          ///< what the passes ask of each declaration
   Private_Directory private_directory;        ///< the run's own directory for files outside "."
+  Compiler_Type_Context type_context;         ///< what the operations on types consult
   bool failing = false;                       ///< an internal failure is being reported
 
   /// The compiler of a run with `options`, logging into `messages`: every

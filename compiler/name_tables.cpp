@@ -88,7 +88,7 @@ void Compiler::define_register(Define_Declaration* define) {
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::simple:
-        if (Type::is_scalar(clause->simple->type, *this)) {
+        if (Type::is_scalar(clause->simple->type, type_context)) {
           scalar_insert(define_name, Type::simple_create(define_name), clause->simple->end_of_line);
         }
         break;

@@ -71,7 +71,8 @@ TEST(ModuleOutput, ExtractedValuesAndCollectedTypedefs) {
   EXPECT_FALSE(compiler.phase_run("", Source::h_emit));
   EXPECT_EQ(compiler.other_typedefs, "");
   std::string header = directory.read("A.h");
-  EXPECT_NE(header.find("\n/* Include other libraries exactly once: */\n\n/* Other typedefs: */\ntypedef int Other;\n"
+  EXPECT_NE(header.find("\n/* Include other libraries exactly once: */\n<h_includes_emit:external>"
+                        "\n/* Other typedefs: */\ntypedef int Other;\n"
                         "\n/* Define the structures: */\n"),
             std::string::npos);
   EXPECT_NE(header.find("<h_externs_emit:external>\n/* Declare extracted #define values: */\n"

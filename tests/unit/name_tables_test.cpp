@@ -60,12 +60,11 @@ TEST(TypedNameTable, ADifferentRepeatIsReportedAtBothPlacesAndTheFirstStays) {
   Compiler& compiler = core_compiler();
   auto declarations = declarations_parse(compiler, "a.zrc",
                                          "external size@Array[Integer] Unsigned\n"
-                                         "\n"
                                          "external size@Array[String] Integer\n");
   for (Declaration* declaration : declarations) insert(compiler, declaration);
   EXPECT_EQ(messages_text(compiler),
             "a.zrc:1: Previous size@Array[String] defined here\n"
-            "a.zrc:3: Routine/global/ext/const size@Array[String] already exists (from: visit@External_Declaration\n");
+            "a.zrc:2: Routine/global/ext/const size@Array[String] already exists (from: visit@External_Declaration\n");
   EXPECT_EQ(compiler.type_name_lookup("size", Type::simple_create("Array"), nullptr)->external,
             declarations[0]->external);
 }

@@ -128,7 +128,6 @@ TEST(CollectionVersion, ReadsMajorAndMinor) {
 
 TEST(SourceShouldCompile, FollowsTheFirstModule) {
   Compiler& compiler = core_compiler();
-  Source* first = Source::create("Foo");
   Source* plain = Source::create("plain");
   Source* member = Source::create("member");
   Source* stranger = Source::create("stranger");
@@ -136,20 +135,22 @@ TEST(SourceShouldCompile, FollowsTheFirstModule) {
   Collection* bar = Collection::create("Bar", stranger);
   member->collection = foo;
   stranger->collection = bar;
-  compiler.sources = {first, plain, member, stranger};
-  // An executable: every module outside a collection.
-  EXPECT_TRUE(first->should_compile(compiler));
-  EXPECT_TRUE(plain->should_compile(compiler));
-  EXPECT_FALSE(member->should_compile(compiler));
-  EXPECT_FALSE(stranger->should_compile(compiler));
-  // The library of Foo: the members of Foo only.
-  first->collection = foo;
-  EXPECT_TRUE(first->should_compile(compiler));
-  EXPECT_FALSE(plain->should_compile(compiler));
-  EXPECT_TRUE(member->should_compile(compiler));
-  EXPECT_FALSE(stranger->should_compile(compiler));
-  // A library build started from a module not named after its collection builds nothing of it.
-  first->collection = bar;
-  EXPECT_FALSE(first->should_compile(compiler));
-  EXPECT_FALSE(stranger->should_compile(compiler));
+  struct Case {
+    const char* first;
+    Collection* collection;
+    bool plain, member, stranger;
+  } cases[] = {
+      {"main", nullptr, true, false, false},  // an executable: every module outside a collection
+      {"Foo", foo, false, true, false},       // the library of Foo: the members of Foo
+      {"Baz", foo, false, false, false},      // a library started from a module not named after it
+  };
+  for (const Case& c : cases) {
+    Source* first = Source::create(c.first);
+    first->collection = c.collection;
+    compiler.sources = {first, plain, member, stranger};
+    EXPECT_EQ(first->should_compile(compiler), c.collection == nullptr || c.member) << c.first;
+    EXPECT_EQ(plain->should_compile(compiler), c.plain) << c.first;
+    EXPECT_EQ(member->should_compile(compiler), c.member) << c.first;
+    EXPECT_EQ(stranger->should_compile(compiler), c.stranger) << c.first;
+  }
 }
