@@ -9,6 +9,7 @@
 #include "compiler/define_data.h"
 #include "compiler/output_file.h"
 #include "driver/shell.h"
+#include "lexer/arena.h"
 #include "syntax/root.h"
 
 namespace {
@@ -82,13 +83,14 @@ void line_match(Compiler& compiler, Source* source, const Define_Line& line) {
   for (Defines_Prefix_Declaration* prefix : compiler.defines_prefixes) {
     std::string_view match = prefix->match->value;
     if (!line.name.starts_with(match)) continue;
-    std::string new_name = lower_case(std::string(prefix->prefix->value) + std::string(line.name.substr(match.size())));
-    source->zrc->define_datas.push_back(new Define_Data{name, new_name, value, std::string(prefix->type_name->value)});
+    std::string new_name = lower_case(std::string(prefix->prefix->value) + name.substr(match.size()));
+    std::string type_name(prefix->type_name->value);
+    source->zrc->define_datas.push_back(arena_new<Define_Data>(Define_Data{name, new_name, value, type_name}));
   }
   for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
     if (!line.name.starts_with(clause->prefix->value)) continue;
     clause->define_datas_initialized = true;
-    clause->define_datas.push_back(new Define_Data{name, lower_case(name), value, ""});
+    clause->define_datas.push_back(arena_new<Define_Data>(Define_Data{name, lower_case(name), value, ""}));
   }
 }
 

@@ -1,9 +1,10 @@
 #include "compiler/source.h"
 
 #include "compiler/compiler.h"
+#include "lexer/arena.h"
 
 Source* Source::create(std::string_view base_name) {
-  auto* source = new Source;
+  auto* source = arena_new<Source>();
   source->base_name = base_name;
   return source;
 }
@@ -15,7 +16,7 @@ bool Source::should_compile(const Compiler& compiler) const {
 }
 
 Collection* Collection::create(std::string_view name, Source* source) {
-  auto* collection = new Collection;
+  auto* collection = arena_new<Collection>();
   collection->name = name;
   collection->sources.push_back(source);
   return collection;

@@ -1,9 +1,10 @@
 // The variables of the routine being translated: arguments and locals by
 // name, and the compiler's own temporaries.
 #include "compiler/compiler.h"
+#include "lexer/arena.h"
 
 Variable* Variable::create(std::string_view name, Type* type) {
-  auto* variable = new Variable;
+  auto* variable = arena_new<Variable>();
   variable->name = name;
   variable->type = type;
   return variable;

@@ -19,7 +19,7 @@ std::vector<Declaration*> declarations_parse(Compiler& compiler, const std::stri
 
 /// A typed-name entry for an `external` or `global` declaration.
 Typed_Name_Object* object_of(Declaration* declaration) {
-  auto* object = new Typed_Name_Object;
+  auto* object = arena_new<Typed_Name_Object>();
   if (declaration->kind == Declaration_Kind::external) {
     object->kind = Typed_Name_Object_Kind::external;
     object->external = declaration->external;
