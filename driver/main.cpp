@@ -1,23 +1,21 @@
 // The ZRCC command: reads the command line and runs the compiler's stages.
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "driver/options.h"
+#include "lexer/form.h"
 
 namespace {
-
-void text_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
 // The stages after the command line; the compiler's later stages are not
 // built yet, so a run that gets this far must not pass for a success.
 int stages_run(const Options& options) {
   if (options.source_bases.empty() && options.interface_extract.empty()) {
-    text_write("No source base given: ZRCC [options] base...\n");
+    std::fputs(form("No source base given: ZRCC [options] base...\n").c_str(), stderr);
     return 1;
   }
-  text_write("ZRCC: the command line is valid, but compiling is not available yet\n");
+  std::fputs(form("ZRCC: the command line is valid, but compiling is not available yet\n").c_str(), stderr);
   return 1;
 }
 

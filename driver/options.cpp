@@ -6,11 +6,19 @@
 #include "driver/executable_directory.h"
 #include "driver/shell.h"
 #include "driver/unsigned_convert.h"
+#include "lexer/form.h"
 
 namespace {
 
 constexpr std::string_view usage = "Usage: [-[c]]* [-[CIoS] arg]* base\n";
-constexpr std::string_view value_options = "CILoSTX";
+// The letters of the options that take a value ("CILoSTX").
+constexpr char value_letters[] = {
+#define TEXT_OPTION(letter, field, may_be_empty) letter,
+#define LIST_OPTION(letter, field, may_be_empty) letter,
+#define NUMBER_OPTION(letter, field) letter,
+#include "driver/option.def"
+    '\0'};
+constexpr std::string_view value_options(value_letters, sizeof value_letters - 1);
 
 // Extraction state beyond the record: the error flag and which options with a
 // single value have been given, so a second one can be told from the first.
@@ -20,44 +28,11 @@ struct Extraction {
   std::string given;
 };
 
-// The text as a literal of the language: in double quotes, with every byte
-// that is not plainly printable written in a backslash-delimited escape group.
-std::string visual(std::string_view text) {
-  std::string out = "\"";
-  bool group_open = false;
-  for (unsigned char character : text) {
-    bool plain = character >= 32 && character <= 126 && character != '"' &&
-                 character != '\'' && character != '\\';
-    if (plain) {
-      if (group_open) out += '\\';
-      group_open = false;
-      out += static_cast<char>(character);
-      continue;
-    }
-    out += group_open ? ',' : '\\';
-    group_open = true;
-    switch (character) {
-      case '\\': out += "bsl"; break;
-      case '\'': out += "sq"; break;
-      case '"': out += "dq"; break;
-      case '\n': out += "n"; break;
-      case '\t': out += "t"; break;
-      case '\r': out += "cr"; break;
-      default: out += std::to_string(character);
-    }
-  }
-  if (group_open) out += '\\';
-  out += '"';
-  return out;
-}
-
 void text_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
-// Writes `text` with its "%v%" replaced by `argument` and notes the error.
-void problem(Extraction& extraction, std::string_view text, std::string_view argument) {
-  auto directive = text.find("%v%");
-  text_write(std::string(text.substr(0, directive)) + visual(argument) +
-             std::string(text.substr(directive + 3)));
+// Writes the message `format` about `argument` and notes the error.
+void problem(Extraction& extraction, std::string_view format, std::string_view argument) {
+  text_write(form(format, argument));
   extraction.error = true;
 }
 
@@ -117,6 +92,7 @@ void arguments_walk(Extraction& extraction, const std::vector<std::string>& argu
       if (!present) problem(extraction, "No value after %v%\n", argument);
       value_apply(extraction, argument, present ? arguments[index] : std::string(), present);
     } else if (is_option && flag_apply(options, argument[1])) {
+      continue;
     } else if (!argument.empty() && argument[0] == '-') {
       problem(extraction, "Unrecognized command line option %v%\n", argument);
     } else {
@@ -139,7 +115,7 @@ void searches_complete(Extraction& extraction) {
     options.searches.push_back(options.executable_directory);
   for (std::size_t index = 0; index < options.searches.size(); index++) {
     if (options.verbose)
-      text_write("searches[" + std::to_string(index) + "]: " + visual(options.searches[index]) + "\n");
+      text_write(form("searches[%d%]: %v%\n", index, options.searches[index]));
     options.search_options += "-I";
     options.search_options += shell_quote(options.searches[index]);
     options.search_options += ' ';
@@ -154,7 +130,7 @@ Options* Options::extract(const std::vector<std::string>& arguments) {
   Options options;
   Extraction extraction{&options, false, {}};
   if (arguments.size() < 2) {
-    text_write(usage);
+    text_write(form(usage));
     extraction.error = true;
   } else {
     options.command_name = arguments[0];

@@ -183,6 +183,7 @@ void digits_append(std::string& out, std::uint64_t magnitude, unsigned radix, bo
   }
 }
 
+/// Inserts `fill` at `at` until `text` is `width` long.
 void pad(std::string& text, std::size_t at, std::uint32_t width, char fill) {
   if (text.size() < width) {
     text.insert(at, width - text.size(), fill);
@@ -211,12 +212,11 @@ void number_format(std::string& out, std::string_view directive, std::uint64_t m
     text += letters.prefix;
     digits_append(text, magnitude, letters.radix, letters.commas);
     pad(text, 0, letters.right_width, ' ');
-    text.append(letters.left_width > text.size() ? letters.left_width - text.size() : 0, ' ');
+    pad(text, text.size(), letters.left_width, ' ');
   } else {
     digits_append(text, magnitude, letters.radix, letters.commas);
     pad(text, sign_size, letters.right_width, letters.fill);
-    text.append(letters.left_width > text.size() ? letters.left_width - text.size() : 0,
-                letters.fill);
+    pad(text, text.size(), letters.left_width, letters.fill);
     text.insert(sign_size, letters.prefix);
   }
   if (letters.upper) {

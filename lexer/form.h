@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The letters of a directive: its text without the percent signs.
 std::string_view directive_letters(std::string_view directive);
@@ -57,6 +58,20 @@ void f(std::string& out, std::string_view directive, long long number);
 /// number, halves away from zero. Default: the C format letter f.
 void f(std::string& out, std::string_view directive, double number);
 void f(std::string& out, std::string_view directive, float number);
+
+/// A list (Array): "[", each item under the same directive, ", " between
+/// items, "]".
+template <typename T>
+void f(std::string& out, std::string_view directive, const std::vector<T>& items) {
+  out += '[';
+  for (std::size_t index = 0; index < items.size(); index++) {
+    if (index > 0) {
+      out += ", ";
+    }
+    f(out, directive, items[index]);
+  }
+  out += ']';
+}
 
 /// Pointers to types without an overload of their own would otherwise turn
 /// into `bool` silently.

@@ -1,5 +1,6 @@
 #include "lexer/tokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "compiler/compiler.h"
@@ -128,6 +129,7 @@ void Tokenizer::start(File* new_file) {
   indents.assign(1, 0);
   tokens = &new_file->tokens;
   previous = Token::create(new_file, 0, Lexeme::end_of_line, "\n");
+  end_white_space = static_cast<std::uint32_t>(contents.size());
 }
 
 void Tokenizer::tokenize(File* new_file) {
@@ -194,6 +196,15 @@ Token* Tokenizer::structure_make(Lexeme lexeme, std::uint32_t scan_start) {
   return token;
 }
 
+/// The offset of the line feed that ends the line of `offset`, or the end of
+/// the text.
+std::uint32_t Tokenizer::line_end(std::uint32_t offset) const {
+  const void* line_feed = std::memchr(contents.data() + offset, '\n', contents.size() - offset);
+  return line_feed == nullptr
+             ? static_cast<std::uint32_t>(contents.size())
+             : static_cast<std::uint32_t>(static_cast<const char*>(line_feed) - contents.data());
+}
+
 /// The last line feed of the run of blank lines that starts at `line_feed`.
 std::uint32_t Tokenizer::line_feeds_skip(std::uint32_t line_feed) const {
   std::uint32_t last = line_feed;
@@ -208,6 +219,42 @@ std::uint32_t Tokenizer::line_feeds_skip(std::uint32_t line_feed) const {
   return last;
 }
 
+/// The white space before the next token, from `index`: whether it ends at
+/// the first token of a line, where the indentation is decided, and its
+/// width in `indent`.
+bool Tokenizer::white_space_scan(std::uint32_t& indent) {
+  const bool line_start = is_line_start(previous->lexeme);
+  for (; index < contents.size(); index++) {
+    switch (dispatch_table[static_cast<unsigned char>(contents[index])]) {
+      case Dispatch::space:
+        indent++;
+        break;
+      case Dispatch::tab:
+        indent = (indent | 7) + 1;
+        break;
+      case Dispatch::carriage_return:
+        break;
+      case Dispatch::hash:
+        if (line_start) {
+          return true;
+        }
+        // A comment after a token belongs to the white space of the line end.
+        index = line_end(index);
+        return false;
+      case Dispatch::line_feed:
+        if (is_continuation(previous->lexeme)) {
+          break;
+        }
+        // One end_of_line stands for a run of blank lines.
+        index = line_feeds_skip(index);
+        return false;
+      default:
+        return line_start;
+    }
+  }
+  return false;
+}
+
 Token* Tokenizer::next() {
   if (previous->lexeme == Lexeme::end_of_file) {
     return previous;
@@ -215,32 +262,7 @@ Token* Tokenizer::next() {
   const auto size = static_cast<std::uint32_t>(contents.size());
   const std::uint32_t scan_start = index;
   std::uint32_t indent = 0;
-  bool decide = false;
-  while (index < size && !decide) {
-    Dispatch dispatch = dispatch_table[static_cast<unsigned char>(contents[index])];
-    if (dispatch == Dispatch::space) {
-      indent++;
-    } else if (dispatch == Dispatch::tab) {
-      indent = (indent | 7) + 1;
-    } else if (dispatch == Dispatch::carriage_return) {
-    } else if (dispatch == Dispatch::hash && !is_line_start(previous->lexeme)) {
-      // A comment after a token belongs to the white space of the line end.
-      const void* line_feed = std::memchr(contents.data() + index, '\n', size - index);
-      index = line_feed == nullptr
-                  ? size
-                  : static_cast<std::uint32_t>(static_cast<const char*>(line_feed) - contents.data());
-      break;
-    } else if (dispatch == Dispatch::line_feed && is_continuation(previous->lexeme)) {
-    } else if (dispatch == Dispatch::line_feed) {
-      // One end_of_line stands for a run of blank lines.
-      index = line_feeds_skip(index);
-      break;
-    } else {
-      decide = is_line_start(previous->lexeme);
-      break;
-    }
-    index++;
-  }
+  bool decide = white_space_scan(indent);
   if (decide) {
     std::uint32_t top = indents.back();
     if (indent > top) {
@@ -252,14 +274,20 @@ Token* Tokenizer::next() {
       return structure_make(Lexeme::close_indent, scan_start);
     }
   }
-  std::string_view white_space = contents.substr(scan_start, index - scan_start);
   if (index >= size) {
+    // The white space is not scanned again after each close_indent: a
+    // comment in it would count as a line start then, and open a block anew.
+    end_white_space = std::min(end_white_space, scan_start);
     if (indents.size() > 1) {
       indents.pop_back();
-      return structure_make(Lexeme::close_indent, scan_start);
+      Token* token = structure_make(Lexeme::close_indent, end_white_space);
+      index = size;
+      return token;
     }
-    return token_make(Lexeme::end_of_file, size, 0, white_space);
+    return token_make(Lexeme::end_of_file, size, 0,
+                      contents.substr(end_white_space, size - end_white_space));
   }
+  std::string_view white_space = contents.substr(scan_start, index - scan_start);
   const std::uint32_t position = index;
   Dispatch dispatch = dispatch_table[static_cast<unsigned char>(contents[position])];
   switch (dispatch) {
@@ -321,10 +349,7 @@ Token* Tokenizer::symbol_scan(std::uint32_t position, std::string_view white_spa
 }
 
 Token* Tokenizer::comment_scan(std::uint32_t position, std::string_view white_space) {
-  std::size_t line_feed = contents.find('\n', position);
-  std::size_t end = line_feed == std::string_view::npos ? contents.size() : line_feed;
-  return token_make(Lexeme::comment, position, static_cast<std::uint32_t>(end - position),
-                    white_space);
+  return token_make(Lexeme::comment, position, line_end(position) - position, white_space);
 }
 
 Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_space) {

@@ -21,6 +21,9 @@ struct Tokenizer {
   std::vector<std::uint32_t> indents;  ///< open indentation widths; the bottom one is 0
   Token* previous = nullptr;           ///< the token returned last
   std::vector<Token*>* tokens = nullptr;  ///< the list `tokenize` fills
+  /// Where the white space that reached the end of the text began, once the
+  /// blocks still open there are being closed: it goes to `end_of_file`.
+  std::uint32_t end_white_space = 0;
 
   static Tokenizer* create(Compiler& compiler);
 
@@ -46,6 +49,8 @@ struct Tokenizer {
   Token* number_scan(std::uint32_t position, std::string_view white_space);
   Token* comment_scan(std::uint32_t position, std::string_view white_space);
   Token* operator_scan(std::uint32_t position, std::string_view white_space);
+  std::uint32_t line_end(std::uint32_t offset) const;
   std::uint32_t line_feeds_skip(std::uint32_t line_feed) const;
+  bool white_space_scan(std::uint32_t& indent);
   void set_insert(std::size_t anchor_index);
 };

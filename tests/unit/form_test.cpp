@@ -181,6 +181,12 @@ TEST(Form, DoubleLetters) {
   EXPECT_EQ(wide.substr(0, 4), "1.00");
 }
 
+TEST(Form, ListsFormatEachItemUnderTheSameDirective) {
+  EXPECT_EQ(form("%x%", std::vector<unsigned>{1, 255}), "[0x1, 0xff]");
+  EXPECT_EQ(form("%v%", std::vector<std::string>{"a"}), "[\"a\"]");
+  EXPECT_EQ(form("%d%", std::vector<int>{}), "[]");
+}
+
 TEST(Form, LexemeDispatchAndTokenNames) {
   EXPECT_EQ(form("%l%", Lexeme::define_assign), "define_assign");
   EXPECT_EQ(form("%s%", Dispatch::back_slash), "back_slash");

@@ -82,6 +82,13 @@ TEST(Messages, TraceFollowsTheLineOfAToken) {
   EXPECT_TRUE(compiler.tracing);
 }
 
+TEST(Messages, TheCompilerIsTheOneAndOnly) {
+  Compiler& compiler = compiler_new();
+  EXPECT_EQ(Compiler::one_and_only(), &compiler);
+  EXPECT_EQ(compiler.tokenizer->compiler, &compiler);
+  EXPECT_FALSE(compiler.tracing);
+}
+
 TEST(Messages, DumpToAStream) {
   Compiler& compiler = compiler_new();
   compiler.log(nullptr, "no place");

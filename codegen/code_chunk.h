@@ -1,0 +1,47 @@
+#pragma once
+// Code chunks: what translating an expression gives back, the C text of the
+// expression together with the types of the values it yields.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/parser.h"
+
+struct Compiler;
+struct Expression;
+struct Type;
+struct Typed_Name;
+
+/// The C text of an expression and the types it yields: one for an ordinary
+/// value, one per member of a comma list, none for a call of a routine that
+/// returns nothing and after an error. nullptr stands for "no code".
+struct Code_Chunk {
+  std::vector<Type*> types;    ///< the types of the values the text yields, in order
+  std::string code;            ///< the C text
+  bool contains_call = false;  ///< the text calls a routine (operand lists evaluate such members first)
+
+  /// An empty chunk: no types, no code, no call.
+  static Code_Chunk* create();
+
+  void string_append(std::string_view text) { code += text; }
+  void character_append(char character) { code += character; }
+  void decimal_append(std::uint32_t number);
+  void space_append() { code += ' '; }
+  /// Appends the code of `from`, and its call mark; its types stay behind.
+  void chunk_append(const Code_Chunk* from);
+  /// Appends the C name of `name@Type`: the type's base name, "__", the name.
+  void typed_name_append(Typed_Name* typed_name);
+  void type_append(Type* type) { types.push_back(type); }
+  void types_append(const std::vector<Type*>& more_types);
+  void comma_types_append(const Comma_Separated<Type>* comma_types);
+  void buffer_append(std::string& buffer) const { buffer += code; }
+
+  /// The chunk's single type. No chunk gives no type silently; a chunk
+  /// with any other number of types is reported at `expression`.
+  static Type* type(const Code_Chunk* chunk, Expression* expression, Compiler& compiler);
+};
+
+/// `%c%`: the code. With the letter x, "{ code <[types]> }", the form trace
+/// lines show; "{?? <>}" for no chunk.
+void f(std::string& out, std::string_view directive, Code_Chunk* chunk);

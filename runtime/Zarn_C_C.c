@@ -1,0 +1,1127 @@
+/* Zarn_C_C.c: the C half of the Zarn runtime (see Zarn_C_C.h). */
+
+/* popen, pclose and fdopen are POSIX. */
+#define _POSIX_C_SOURCE 200809L
+
+#include "Zarn_C_C.h"
+
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+/* ---------------------------------------------------------------- */
+/* Failure checks                                                   */
+/* ---------------------------------------------------------------- */
+
+/* Reports carry the line of the failed check itself, so every check is
+ * a macro expanded where it stands. */
+#define ZARN_C_C_FILE_NAME ((String) "\012Zarn_C_C.c")
+#define ZARN_C_C_FAIL(kind) System__fail((String)(kind), ZARN_C_C_FILE_NAME, __LINE__)
+#define ZARN_C_C_CHECK(condition, kind) ((condition) ? (void)0 : ZARN_C_C_FAIL(kind))
+#define STRING_CHECK(condition) ZARN_C_C_CHECK(condition, "\006String")
+#define ARRAY_CHECK(condition) ZARN_C_C_CHECK(condition, "\005Array")
+#define ASSERTION "\011Assertion"
+#define ASSERTION_CHECK(condition) ZARN_C_C_CHECK(condition, ASSERTION)
+
+/* The Character value that stands for the end of input. */
+#define END_OF_INPUT 0xFFFFFFFFu
+
+/* Limits of the 32-bit sizes of strings and arrays. */
+#define UNSIGNED_LIMIT 0xFFFFFFFFu
+
+/* ---------------------------------------------------------------- */
+/* Scalar types                                                     */
+/* ---------------------------------------------------------------- */
+
+#define SCALAR_DEFINE(name, c_type)                                                      \
+    name name##__null = 0;                                                               \
+    void name##__erase(name value)                                                       \
+    {                                                                                    \
+        (void)value;                                                                     \
+    }                                                                                    \
+    void name##__Initialize(void) {}
+ZARN_C_C_SCALARS(SCALAR_DEFINE)
+#undef SCALAR_DEFINE
+
+/* Unordered floating values compare equal. */
+#define COMPARE_DEFINE(name)                                                             \
+    Integer name##__compare(name value1, name value2)                                    \
+    {                                                                                    \
+        return value1 < value2 ? -1 : value1 > value2 ? 1 : 0;                           \
+    }
+ZARN_C_C_COMPARED(COMPARE_DEFINE)
+#undef COMPARE_DEFINE
+
+Logical Logical__true = 1;
+Logical Logical__false = 0;
+
+Integer Integer__zero = 0;
+Integer Integer__one = 1;
+Integer Integer__negative_one = -1;
+Integer Integer__minimum = INT32_MIN;
+Integer Integer__maximum = INT32_MAX;
+
+Unsigned Unsigned__maximum = UINT32_MAX;
+
+Long_Integer Long_Integer__zero = 0;
+Long_Integer Long_Integer__one = 1;
+Long_Integer Long_Integer__negative_one = -1;
+Long_Integer Long_Integer__minimum = INT64_MIN;
+Long_Integer Long_Integer__maximum = INT64_MAX;
+
+Long_Unsigned Long_Unsigned__zero = 0;
+Long_Unsigned Long_Unsigned__one = 1;
+Long_Unsigned Long_Unsigned__minimum = 0;
+Long_Unsigned Long_Unsigned__maximum = UINT64_MAX;
+
+Unsigned Unsigned__hash(Unsigned value)
+{
+    return value;
+}
+
+Unsigned Float__hash(Float value)
+{
+    uint32_t pattern;
+
+    memcpy(&pattern, &value, sizeof pattern);
+    return pattern;
+}
+
+System_Jump_Buffer System_Jump_Buffer__null;
+
+void System_Jump_Buffer__Initialize(void) {}
+
+/* ---------------------------------------------------------------- */
+/* Characters                                                       */
+/* ---------------------------------------------------------------- */
+
+#define PREDICATE_DEFINE(name, condition)                                                \
+    Logical Character__##name(Character character)                                       \
+    {                                                                                    \
+        return condition;                                                                \
+    }
+ZARN_C_C_CHARACTER_PREDICATES(PREDICATE_DEFINE)
+#undef PREDICATE_DEFINE
+
+Character Character__lower_case(Character character)
+{
+    return Character__is_upper_case(character) ? character + ('a' - 'A') : character;
+}
+
+Character Character__upper_case(Character character)
+{
+    return Character__is_lower_case(character) ? character - ('a' - 'A') : character;
+}
+
+Unsigned Character__decimal_convert(Character character)
+{
+    return Character__is_decimal_digit(character) ? character - '0' : UNSIGNED_LIMIT;
+}
+
+Unsigned Character__hexadecimal_convert(Character character)
+{
+    ASSERTION_CHECK(Character__is_hex_digit(character));
+    if (Character__is_decimal_digit(character)) {
+        return character - '0';
+    }
+    return Character__lower_case(character) - 'a' + 10;
+}
+
+void Character__put(Character character, Out_Stream out_stream)
+{
+    putc((int)(character & 0xFFu), out_stream);
+}
+
+/* ---------------------------------------------------------------- */
+/* Strings: memory forms                                            */
+/* ---------------------------------------------------------------- */
+
+union String__Union String__Initial;
+String String__null = &String__Initial;
+
+/* Literals come from C string constants, which need not be aligned
+ * for the union: their bytes are only ever read through this view. */
+static unsigned char *string_bytes(String string)
+{
+    return (unsigned char *)string;
+}
+
+Logical String__is_buffered(String string)
+{
+    return string_bytes(string)[0] == STRING__BUFFERED_MARKER;
+}
+
+Logical String__is_literal(String string)
+{
+    return !String__is_buffered(string);
+}
+
+/* The header of a string that must be buffered (String failure if not). */
+#define STRING_HEADER(string) (STRING_CHECK(String__is_buffered(string)), &(string)->header)
+
+/* The text of a string as two contiguous pieces (the back one may be
+ * empty), without moving anything. */
+struct string_pieces {
+    const unsigned char *front;
+    Unsigned front_size;
+    const unsigned char *back;
+    Unsigned back_size;
+};
+
+static struct string_pieces string_pieces_get(String string)
+{
+    struct string_pieces pieces;
+
+    if (String__is_literal(string)) {
+        pieces.front = string_bytes(string) + 1;
+        pieces.front_size = string_bytes(string)[0];
+        pieces.back = pieces.front + pieces.front_size;
+        pieces.back_size = 0;
+    } else {
+        struct String__Header *header = &string->header;
+
+        pieces.front = header->buffer;
+        pieces.front_size = header->front_size;
+        pieces.back_size = header->total_size - header->front_size;
+        pieces.back = header->buffer + header->limit - pieces.back_size;
+    }
+    return pieces;
+}
+
+/* Writes every byte of the text (zero bytes included). */
+static void string_write(String string, FILE *stream)
+{
+    struct string_pieces pieces = string_pieces_get(string);
+
+    fwrite(pieces.front, 1, pieces.front_size, stream);
+    fwrite(pieces.back, 1, pieces.back_size, stream);
+}
+
+/* ---------------------------------------------------------------- */
+/* Strings: primitives                                              */
+/* ---------------------------------------------------------------- */
+
+String String__new(void)
+{
+    String string = malloc(sizeof *string);
+    unsigned char *buffer = malloc(4);
+
+    STRING_CHECK(string != NULL && buffer != NULL);
+    memset(string, 0, sizeof *string);
+    string->header.size = STRING__BUFFERED_MARKER;
+    string->header.buffer = buffer;
+    string->header.limit = 4;
+    return string;
+}
+
+void String__erase(String string)
+{
+    if (String__is_buffered(string)) {
+        string->header.front_size = 0;
+        string->header.total_size = 0;
+    }
+}
+
+Unsigned String__size_get(String string)
+{
+    return String__is_buffered(string) ? string->header.total_size : string_bytes(string)[0];
+}
+
+Unsigned String__limit_get(String string)
+{
+    return String__is_buffered(string) ? string->header.limit : string_bytes(string)[0];
+}
+
+Unsigned String__front_size_get(String string)
+{
+    return String__is_buffered(string) ? string->header.front_size : string_bytes(string)[0];
+}
+
+/* The address of text byte `index`, which must exist. */
+static unsigned char *string_byte_address(String string, Unsigned index)
+{
+    struct String__Header *header;
+
+    if (String__is_literal(string)) {
+        return string_bytes(string) + 1 + index;
+    }
+    header = &string->header;
+    if (index < header->front_size) {
+        return header->buffer + index;
+    }
+    return header->buffer + (header->limit - header->total_size) + index;
+}
+
+Unsigned String__fetch1(String string, Unsigned index)
+{
+    STRING_CHECK(index < String__size_get(string));
+    return *string_byte_address(string, index);
+}
+
+void String__store1(String string, Unsigned index, Character character)
+{
+    STRING_CHECK(index < String__size_get(string));
+    *string_byte_address(string, index) = (unsigned char)character;
+}
+
+void String__gap_set(String string, Unsigned gap)
+{
+    struct String__Header *header = STRING_HEADER(string);
+    Unsigned gap_size;
+
+    STRING_CHECK(gap <= header->total_size && header->front_size <= header->total_size);
+    STRING_CHECK(header->total_size <= header->limit);
+    gap_size = header->limit - header->total_size;
+    if (gap < header->front_size) {
+        memmove(header->buffer + gap + gap_size, header->buffer + gap,
+                header->front_size - gap);
+    } else if (gap > header->front_size) {
+        memmove(header->buffer + header->front_size,
+                header->buffer + header->front_size + gap_size, gap - header->front_size);
+    }
+    header->front_size = gap;
+}
+
+void String__Realloc(String string, Unsigned new_limit)
+{
+    struct String__Header *header = STRING_HEADER(string);
+    Unsigned back_size;
+    unsigned char *buffer = header->buffer;
+
+    STRING_CHECK(new_limit > header->total_size);
+    back_size = header->total_size - header->front_size;
+    if (new_limit < header->limit) {
+        memmove(buffer + new_limit - back_size, buffer + header->limit - back_size, back_size);
+        buffer = realloc(buffer, new_limit);
+        STRING_CHECK(buffer != NULL);
+    } else if (new_limit > header->limit) {
+        buffer = realloc(buffer, new_limit);
+        STRING_CHECK(buffer != NULL);
+        memmove(buffer + new_limit - back_size, buffer + header->limit - back_size, back_size);
+    }
+    header->buffer = buffer;
+    header->limit = new_limit;
+}
+
+void String__range_nulls_insert(String string, Unsigned offset, Unsigned count)
+{
+    struct String__Header *header = STRING_HEADER(string);
+    uint64_t needed;
+    uint64_t new_limit;
+
+    STRING_CHECK(offset <= header->total_size);
+    /* The size is 32 bits: a text that would not fit must not wrap. */
+    STRING_CHECK(count <= UNSIGNED_LIMIT - header->total_size);
+    String__gap_set(string, offset);
+    needed = (uint64_t)header->total_size + count;
+    new_limit = header->limit;
+    while (new_limit < needed) {
+        new_limit *= 2;
+    }
+    if (new_limit > UNSIGNED_LIMIT) {
+        new_limit = needed;
+    }
+    if (new_limit != header->limit) {
+        String__Realloc(string, (Unsigned)new_limit);
+    }
+    memset(header->buffer + header->front_size, 0, count);
+    header->front_size += count;
+    header->total_size += count;
+}
+
+void String__range_delete(String string, Unsigned offset, Unsigned count)
+{
+    struct String__Header *header = STRING_HEADER(string);
+
+    STRING_CHECK(count <= header->total_size && offset <= header->total_size - count);
+    String__gap_set(string, offset);
+    header->total_size -= count;
+}
+
+Unsigned String__read(String string, Unsigned offset, Unsigned amount, In_Stream in_stream)
+{
+    struct String__Header *header = STRING_HEADER(string);
+
+    STRING_CHECK(amount <= header->total_size && offset <= header->total_size - amount);
+    String__gap_set(string, header->total_size);
+    return (Unsigned)fread(header->buffer + offset, 1, amount, in_stream);
+}
+
+/* Appends `count` bytes at the end of a buffered string.  The bytes may
+ * lie inside the string's own buffer, which growth may move. */
+static void string_bytes_append(String string, const unsigned char *bytes, Unsigned count)
+{
+    Unsigned offset = String__size_get(string);
+    unsigned char *copy = NULL;
+
+    if (count != 0 && String__is_buffered(string)) {
+        uintptr_t start = (uintptr_t)string->header.buffer;
+        uintptr_t address = (uintptr_t)bytes;
+
+        if (address >= start && address < start + string->header.limit) {
+            copy = malloc(count);
+            STRING_CHECK(copy != NULL);
+            memcpy(copy, bytes, count);
+            bytes = copy;
+        }
+    }
+    String__range_nulls_insert(string, offset, count);
+    if (count != 0) {
+        memcpy(string->header.buffer + offset, bytes, count);
+    }
+    free(copy);
+}
+
+static void string_text_append(String to_string, String from_string)
+{
+    struct string_pieces pieces = string_pieces_get(from_string);
+
+    string_bytes_append(to_string, pieces.front, pieces.front_size);
+    string_bytes_append(to_string, pieces.back, pieces.back_size);
+}
+
+String String__writable_copy(String string)
+{
+    String copy = String__new();
+
+    string_text_append(copy, string);
+    return copy;
+}
+
+String String__read_only_copy(String string)
+{
+    struct String__Header *header;
+    unsigned char *literal;
+
+    if (String__is_literal(string)) {
+        return string;
+    }
+    header = &string->header;
+    if (header->total_size >= STRING__BUFFERED_MARKER) {
+        return String__writable_copy(string);
+    }
+    String__gap_set(string, header->total_size);
+    literal = malloc(header->total_size + 2u);
+    STRING_CHECK(literal != NULL);
+    literal[0] = (unsigned char)header->total_size;
+    memcpy(literal + 1, header->buffer, header->total_size);
+    literal[header->total_size + 1] = 0;
+    return (String)(void *)literal;
+}
+
+char *String__Unix(String string)
+{
+    struct String__Header *header;
+
+    if (String__is_literal(string)) {
+        return (char *)string_bytes(string) + 1;
+    }
+    header = &string->header;
+    if (header->total_size == header->limit) {
+        STRING_CHECK(header->total_size <= UNSIGNED_LIMIT - 4);
+        String__Realloc(string, header->total_size + 4);
+    }
+    String__gap_set(string, header->total_size);
+    header->buffer[header->total_size] = 0;
+    return (char *)header->buffer;
+}
+
+void String__unix_append(String string, char *text)
+{
+    size_t length = strlen(text);
+
+    STRING_CHECK(length <= UNSIGNED_LIMIT);
+    string_bytes_append(string, (const unsigned char *)text, (Unsigned)length);
+}
+
+Double String__double_convert(String string)
+{
+    return atof(String__Unix(string));
+}
+
+Float String__float_convert(String string)
+{
+    return (Float)String__double_convert(string);
+}
+
+void String__Initialize(void) {}
+
+/* The text as a C string for a file name or a command, or NULL when it
+ * holds a zero byte: the C library would silently use a shorter name. */
+static const char *string_c_name(String string)
+{
+    const char *text = String__Unix(string);
+
+    return strlen(text) == String__size_get(string) ? text : NULL;
+}
+
+/* ---------------------------------------------------------------- */
+/* Strings: the language's escape notation                          */
+/* ---------------------------------------------------------------- */
+
+static const struct {
+    Character character;
+    const char *name;
+} visual_escapes[] = {
+    {'\\', "bsl"}, {'\'', "sq"}, {'"', "dq"}, {'\n', "n"}, {'\t', "t"}, {'\r', "cr"},
+};
+
+/* Escapes are grouped between two backslashes and separated by commas;
+ * `backslash_mode` tells whether a group is open. */
+Logical String__visual_character_append(String string, Logical backslash_mode,
+                                        Character character)
+{
+    char number[16];
+    const char *name = NULL;
+    size_t index;
+
+    for (index = 0; index < sizeof visual_escapes / sizeof visual_escapes[0]; index++) {
+        if (visual_escapes[index].character == character) {
+            name = visual_escapes[index].name;
+        }
+    }
+    if (name == NULL && Character__is_printing(character)) {
+        if (backslash_mode) {
+            String__unix_append(string, "\\");
+        }
+        Character__buffer_append(character, string);
+        return 0;
+    }
+    String__unix_append(string, backslash_mode ? "," : "\\");
+    if (name == NULL) {
+        snprintf(number, sizeof number, "%u", character);
+        name = number;
+    }
+    String__unix_append(string, (char *)name);
+    return 1;
+}
+
+/* ---------------------------------------------------------------- */
+/* Characters and numbers as text                                   */
+/* ---------------------------------------------------------------- */
+
+void Character__buffer_append(Character character, String buffer)
+{
+    unsigned char byte = (unsigned char)character;
+
+    string_bytes_append(buffer, &byte, 1);
+}
+
+void Unsigned__buffer_append(Unsigned number, String buffer)
+{
+    unsigned char digits[10];
+    Unsigned start = sizeof digits;
+
+    do {
+        digits[--start] = (unsigned char)('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    string_bytes_append(buffer, digits + start, sizeof digits - start);
+}
+
+void Unsigned__decimal_put(Unsigned number, Out_Stream out_stream)
+{
+    fprintf(out_stream, "%u", number);
+}
+
+/* ---------------------------------------------------------------- */
+/* Arrays                                                           */
+/* ---------------------------------------------------------------- */
+
+Array Array__new(void)
+{
+    Array array = malloc(sizeof *array);
+    void **data = malloc(sizeof *data);
+
+    ARRAY_CHECK(array != NULL && data != NULL);
+    array->size = 0;
+    array->limit = 1;
+    array->data = data;
+    return array;
+}
+
+void Array__erase(Array array)
+{
+    array->size = 0;
+}
+
+Unsigned Array__size_get(Array array)
+{
+    return array->size;
+}
+
+/* Doubles the limit until `needed` slots fit, then reallocates once. */
+static void array_room_make(Array array, Unsigned needed)
+{
+    uint64_t new_limit = array->limit;
+    void **data;
+
+    if (needed <= array->limit) {
+        return;
+    }
+    while (new_limit < needed) {
+        new_limit *= 2;
+    }
+    if (new_limit > UNSIGNED_LIMIT) {
+        new_limit = needed;
+    }
+    data = realloc(array->data, (size_t)new_limit * sizeof *data);
+    ARRAY_CHECK(data != NULL);
+    array->data = data;
+    array->limit = (Unsigned)new_limit;
+}
+
+void Array__append(Array array, void *element)
+{
+    ARRAY_CHECK(array->size < UNSIGNED_LIMIT);
+    array_room_make(array, array->size + 1);
+    array->data[array->size++] = element;
+}
+
+void *Array__fetch1(Array array, Unsigned index)
+{
+    ARRAY_CHECK(index < array->size);
+    return array->data[index];
+}
+
+void Array__store1(Array array, Unsigned index, void *element)
+{
+    ARRAY_CHECK(index < array->size);
+    array->data[index] = element;
+}
+
+void Array__range_insert(Array array, Unsigned index, Unsigned count, void *element)
+{
+    Unsigned slot;
+
+    ARRAY_CHECK(index <= array->size);
+    ARRAY_CHECK(count <= UNSIGNED_LIMIT - array->size);
+    array_room_make(array, array->size + count);
+    memmove(array->data + index + count, array->data + index,
+            (size_t)(array->size - index) * sizeof *array->data);
+    for (slot = index; slot < index + count; slot++) {
+        array->data[slot] = element;
+    }
+    array->size += count;
+}
+
+void Array__range_delete(Array array, Unsigned index, Unsigned count)
+{
+    ARRAY_CHECK(count <= array->size && index <= array->size - count);
+    memmove(array->data + index, array->data + index + count,
+            (size_t)(array->size - index - count) * sizeof *array->data);
+    array->size -= count;
+}
+
+void Array__transfer(Array to_array, Unsigned to_index, Array from_array, Unsigned from_index,
+                     Unsigned count)
+{
+    ARRAY_CHECK(count <= to_array->size && to_index <= to_array->size - count);
+    ARRAY_CHECK(count <= from_array->size && from_index <= from_array->size - count);
+    memmove(to_array->data + to_index, from_array->data + from_index,
+            (size_t)count * sizeof *to_array->data);
+}
+
+void Array__trim(Array array, Unsigned new_size)
+{
+    ARRAY_CHECK(new_size <= array->size);
+    array->size = new_size;
+}
+
+void Array__Initialize(void) {}
+
+/* ---------------------------------------------------------------- */
+/* Streams                                                          */
+/* ---------------------------------------------------------------- */
+
+In_Stream In_Stream__null;
+In_Stream In_Stream__Null;
+In_Stream In_Stream__standard;
+Out_Stream Out_Stream__null;
+Out_Stream Out_Stream__Null;
+Out_Stream Out_Stream__standard;
+Out_Stream Out_Stream__error;
+
+/* Streams opened with popen, which must be closed with pclose. */
+static Array open_pipes;
+
+static FILE *pipe_open(String command, const char *mode)
+{
+    const char *text = string_c_name(command);
+    FILE *stream;
+
+    if (text == NULL) {
+        return NULL;
+    }
+    /* The command's output must not overtake what was written before. */
+    fflush(stdout);
+    stream = popen(text, mode);
+    if (stream != NULL) {
+        if (open_pipes == NULL) {
+            open_pipes = Array__new();
+        }
+        Array__append(open_pipes, stream);
+    }
+    return stream;
+}
+
+static void stream_close(FILE *stream)
+{
+    Unsigned index;
+
+    for (index = 0; open_pipes != NULL && index < open_pipes->size; index++) {
+        if (open_pipes->data[index] == stream) {
+            Array__range_delete(open_pipes, index, 1);
+            pclose(stream);
+            return;
+        }
+    }
+    fclose(stream);
+}
+
+static FILE *file_open(String file_name, const char *mode)
+{
+    const char *text = string_c_name(file_name);
+
+    return text == NULL ? NULL : fopen(text, mode);
+}
+
+In_Stream In_Stream__open(String file_name)
+{
+    In_Stream stream = file_open(file_name, "r");
+
+    return stream == NULL ? In_Stream__Null : stream;
+}
+
+In_Stream In_Stream__fd_open(Integer fd)
+{
+    In_Stream stream = fdopen(fd, "r");
+
+    return stream == NULL ? In_Stream__Null : stream;
+}
+
+In_Stream In_Stream__pipe_read(String command)
+{
+    In_Stream stream = pipe_open(command, "r");
+
+    return stream == NULL ? In_Stream__Null : stream;
+}
+
+void In_Stream__close(In_Stream in_stream)
+{
+    stream_close(in_stream);
+}
+
+Character In_Stream__character_read(In_Stream in_stream)
+{
+    int character = getc(in_stream);
+
+    return character == EOF ? END_OF_INPUT : (Character)character;
+}
+
+void In_Stream__character_unread(In_Stream in_stream, Character character)
+{
+    ungetc((int)(character & 0xFFu), in_stream);
+}
+
+Unsigned In_Stream__byte_get(In_Stream in_stream)
+{
+    return In_Stream__character_read(in_stream);
+}
+
+Unsigned In_Stream__little_endian_short_get(In_Stream in_stream)
+{
+    Character low = In_Stream__character_read(in_stream);
+    Character high = In_Stream__character_read(in_stream);
+
+    return high == END_OF_INPUT ? END_OF_INPUT : low | (high << 8);
+}
+
+String In_Stream__line_read(In_Stream in_stream, String line)
+{
+    unsigned char chunk[256];
+    Unsigned used = 0;
+    int character;
+
+    if (line == String__null) {
+        line = String__new();
+    } else {
+        String__erase(line);
+    }
+    while ((character = getc(in_stream)) != EOF && character != '\n') {
+        if (character == '\r') {
+            continue;
+        }
+        chunk[used++] = (unsigned char)character;
+        if (used == sizeof chunk) {
+            string_bytes_append(line, chunk, used);
+            used = 0;
+        }
+    }
+    string_bytes_append(line, chunk, used);
+    return line;
+}
+
+String In_Stream__all_read(In_Stream in_stream, String contents)
+{
+    enum { block = 1024 };
+    Unsigned offset = 0;
+
+    if (contents == String__null) {
+        contents = String__new();
+    } else {
+        String__erase(contents);
+    }
+    for (;;) {
+        Unsigned count;
+
+        String__range_nulls_insert(contents, offset, block);
+        count = String__read(contents, offset, block, in_stream);
+        if (count < block) {
+            String__range_delete(contents, offset + count, block - count);
+            return contents;
+        }
+        offset += block;
+    }
+}
+
+static Logical xml_is_space(Character character)
+{
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+Character In_Stream__xml_space_skip(In_Stream in_stream)
+{
+    Character character;
+
+    do {
+        character = In_Stream__character_read(in_stream);
+    } while (xml_is_space(character));
+    return character;
+}
+
+/* Reading stops at the end of input too: a tag name or a value cut off
+ * there was not found. */
+Logical In_Stream__xml_tag_read(In_Stream in_stream, String tag_name)
+{
+    Character character;
+
+    if (In_Stream__xml_space_skip(in_stream) != '<') {
+        return 1;
+    }
+    String__erase(tag_name);
+    for (;;) {
+        character = In_Stream__character_read(in_stream);
+        if (character == END_OF_INPUT) {
+            return 1;
+        }
+        if (character == '\t' || character == ' ' || character == '>') {
+            In_Stream__character_unread(in_stream, character);
+            return 0;
+        }
+        Character__buffer_append(character, tag_name);
+    }
+}
+
+Logical In_Stream__xml_tag_match(In_Stream in_stream, String tag_name)
+{
+    Unsigned size = String__size_get(tag_name);
+    Unsigned index;
+
+    if (In_Stream__xml_space_skip(in_stream) != '<') {
+        return 1;
+    }
+    for (index = 0; index < size; index++) {
+        if (In_Stream__character_read(in_stream) != String__fetch1(tag_name, index)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+Logical In_Stream__xml_tag_end(In_Stream in_stream, Logical single_tag)
+{
+    Character character = In_Stream__xml_space_skip(in_stream);
+
+    if (!single_tag) {
+        return character != '>';
+    }
+    return character != '/' || In_Stream__character_read(in_stream) != '>';
+}
+
+Logical In_Stream__xml_attribute_read(In_Stream in_stream, String attribute_name,
+                                      String attribute_value)
+{
+    Character character;
+    Character quote;
+
+    String__erase(attribute_name);
+    String__erase(attribute_value);
+    character = In_Stream__xml_space_skip(in_stream);
+    if (character == '>' || character == '/') {
+        In_Stream__character_unread(in_stream, character);
+        return 1;
+    }
+    while (Character__is_alpha_numeric(character) || character == '_') {
+        Character__buffer_append(character, attribute_name);
+        character = In_Stream__character_read(in_stream);
+    }
+    if (xml_is_space(character)) {
+        character = In_Stream__xml_space_skip(in_stream);
+    }
+    if (character != '=') {
+        return 1;
+    }
+    quote = In_Stream__xml_space_skip(in_stream);
+    if (quote != '"' && quote != '\'') {
+        return 1;
+    }
+    while ((character = In_Stream__character_read(in_stream)) != quote) {
+        if (character == END_OF_INPUT) {
+            return 1;
+        }
+        Character__buffer_append(character, attribute_value);
+    }
+    return 0;
+}
+
+void In_Stream__erase(In_Stream in_stream)
+{
+    (void)in_stream;
+}
+
+void In_Stream__Initialize(void)
+{
+    In_Stream__Null = stdin;
+    In_Stream__standard = stdin;
+}
+
+Out_Stream Out_Stream__open(String file_name)
+{
+    Out_Stream stream = file_open(file_name, "w");
+
+    return stream == NULL ? Out_Stream__Null : stream;
+}
+
+Out_Stream Out_Stream__fd_open(Integer fd)
+{
+    Out_Stream stream = fdopen(fd, "w");
+
+    return stream == NULL ? Out_Stream__Null : stream;
+}
+
+Out_Stream Out_Stream__pipe_write(String command)
+{
+    Out_Stream stream = pipe_open(command, "w");
+
+    return stream == NULL ? Out_Stream__Null : stream;
+}
+
+void Out_Stream__close(Out_Stream out_stream)
+{
+    stream_close(out_stream);
+}
+
+void Out_Stream__flush(Out_Stream out_stream)
+{
+    fflush(out_stream);
+}
+
+void Out_Stream__byte_put(Out_Stream out_stream, Unsigned byte_value)
+{
+    Character__put(byte_value, out_stream);
+}
+
+void Out_Stream__little_endian_short_put(Out_Stream out_stream, Unsigned short_value)
+{
+    Character__put(short_value, out_stream);
+    Character__put(short_value >> 8, out_stream);
+}
+
+void Out_Stream__big_endian_short_put(Out_Stream out_stream, Unsigned short_value)
+{
+    Character__put(short_value >> 8, out_stream);
+    Character__put(short_value, out_stream);
+}
+
+void Out_Stream__erase(Out_Stream out_stream)
+{
+    (void)out_stream;
+}
+
+void Out_Stream__Initialize(void)
+{
+    Out_Stream__Null = stderr;
+    Out_Stream__error = stderr;
+    Out_Stream__standard = stdout;
+}
+
+/* ---------------------------------------------------------------- */
+/* System services                                                  */
+/* ---------------------------------------------------------------- */
+
+struct System__Struct System__Initial;
+System System__null = &System__Initial;
+
+/* Output written before a failure must reach its file or pipe. */
+static ZARN_C_C_NORETURN void process_abort(void)
+{
+    fflush(stdout);
+    fflush(stderr);
+    abort();
+}
+
+void System__fail(String kind, String file_name, Unsigned line_number)
+{
+    System system = System__null;
+
+    if (system->fail_routine_present) {
+        /* A failure inside the fail routine is then reported plainly
+         * instead of recursing. */
+        system->fail_routine_present = 0;
+        system->fail_routine(kind, file_name, line_number);
+    }
+    string_write(kind, stderr);
+    fputs(" failure in '", stderr);
+    string_write(file_name, stderr);
+    fprintf(stderr, "' at line %u\n", line_number);
+    process_abort();
+}
+
+void System__assert_fail(String file_name, Unsigned line_number)
+{
+    System__fail((String)ASSERTION, file_name, line_number);
+}
+
+Unsigned System__variant_scalar_fail(String file_name, Unsigned line_number)
+{
+    System__fail((String) "\007Variant", file_name, line_number);
+}
+
+System System__variant_object_fail(String file_name, Unsigned line_number)
+{
+    System__fail((String) "\007Variant", file_name, line_number);
+}
+
+void System__fail_routine_set(System__Fail_Routine fail_routine)
+{
+    System__null->fail_routine = fail_routine;
+    System__null->fail_routine_present = fail_routine != NULL;
+}
+
+Integer System__execute(String command)
+{
+    const char *text = string_c_name(command);
+
+    if (text == NULL) {
+        return -1;
+    }
+    fflush(stdout);
+    return system(text);
+}
+
+void System__exit(Unsigned result)
+{
+    exit((int)result);
+}
+
+void System__abort(void)
+{
+    abort();
+}
+
+System System__reset(System system)
+{
+    In_Stream__Initialize();
+    Out_Stream__Initialize();
+    system->error_out_stream = stderr;
+    system->standard_out_stream = stdout;
+    system->standard_in_stream = stdin;
+    return system;
+}
+
+String System__current_working_directory(String file_name_buffer)
+{
+    (void)file_name_buffer;
+    ZARN_C_C_FAIL(ASSERTION);
+}
+
+String System__executable_directory(String file_name_buffer)
+{
+    (void)file_name_buffer;
+    ZARN_C_C_FAIL(ASSERTION);
+}
+
+String System__file_real_path(String original_file_name, String new_file_name)
+{
+    (void)original_file_name;
+    (void)new_file_name;
+    ZARN_C_C_FAIL(ASSERTION);
+}
+
+System System__one_and_only(void)
+{
+    return System__null;
+}
+
+void System__erase(System system)
+{
+    system->error_out_stream = Out_Stream__null;
+    system->standard_out_stream = Out_Stream__null;
+    system->standard_in_stream = In_Stream__null;
+    system->fail_routine = NULL;
+    system->fail_routine_present = 0;
+}
+
+System System__new(void)
+{
+    System system = malloc(sizeof *system);
+
+    ASSERTION_CHECK(system != NULL);
+    System__erase(system);
+    return system;
+}
+
+void System__Initialize(void)
+{
+    System__erase(System__null);
+}
+
+/* ---------------------------------------------------------------- */
+/* The runtime module                                               */
+/* ---------------------------------------------------------------- */
+
+void Zarn_C__fail(String file_name, Unsigned line_number, String message)
+{
+    String text = String__new();
+    Logical backslash_mode = 0;
+    Unsigned index;
+    Unsigned size = String__size_get(file_name);
+
+    String__unix_append(text, "File:\"");
+    for (index = 0; index < size; index++) {
+        backslash_mode = String__visual_character_append(text, backslash_mode,
+                                                         String__fetch1(file_name, index));
+    }
+    String__unix_append(text, backslash_mode ? "\\\", Line:" : "\", Line:");
+    Unsigned__buffer_append(line_number, text);
+    String__unix_append(text, ": ");
+    string_write(text, stderr);
+    string_write(message, stderr);
+    fputc('\n', stderr);
+    process_abort();
+}
+
+void Zarn_C__abort(void)
+{
+    abort();
+}
+
+void Zarn_C__Initialize(void)
+{
+    In_Stream__null = stdin;
+    Out_Stream__null = stderr;
+    /* The other stream globals, the pair that the open routines return
+     * included, and the streams of System__null. */
+    System__reset(System__null);
+}

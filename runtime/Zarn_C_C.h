@@ -1,0 +1,364 @@
+/* Zarn_C_C.h: the C half of the Zarn runtime.
+ *
+ * Every Zarn program links this code, and generated C calls it by the
+ * names below, lays out its string constants in the literal form of
+ * `String` and moves scalars through `CAST`, so every name, signature
+ * and memory layout here is an external interface.  The rest of the
+ * runtime (the editing, comparison and output routines of strings and
+ * arrays, the formatter, hash tables) is written in Zarn on top of the
+ * primitives declared here.
+ *
+ * Constants and null objects are plain globals, not macros, so that
+ * Zarn declares them as externals and generated `extern` lines match.
+ */
+#ifndef ZARN_C_C_INCLUDED
+#define ZARN_C_C_INCLUDED 1
+
+#include <setjmp.h>
+#include <stdio.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define ZARN_C_C_NORETURN __attribute__((__noreturn__))
+
+/* ---------------------------------------------------------------- */
+/* Scalar types                                                     */
+/* ---------------------------------------------------------------- */
+
+/* Every scalar type with its C type.  Each gets a null object
+ * `T__null` (0) and the do-nothing routines `T__erase` and
+ * `T__Initialize`. */
+#define ZARN_C_C_SCALARS(X)                                           \
+    X(Logical, int)                                                  \
+    X(Character, unsigned int) /* 0 to 255; all ones is end of input */ \
+    X(Byte, unsigned char)                                           \
+    X(Short, short int)                                              \
+    X(Integer, int)                                                  \
+    X(Unsigned, unsigned int)                                        \
+    X(Long_Integer, long long)                                       \
+    X(Long_Unsigned, unsigned long long)                             \
+    X(Float, float)                                                  \
+    X(Double, double)                                                \
+    X(Quad, long double)
+
+/* The scalar types with a three-way comparison `T__compare`. */
+#define ZARN_C_C_COMPARED(X)                                          \
+    X(Character) X(Integer) X(Unsigned) X(Long_Integer)               \
+    X(Long_Unsigned) X(Float) X(Double)
+
+#define ZARN_C_C_TYPEDEF(name, c_type) typedef c_type name;
+ZARN_C_C_SCALARS(ZARN_C_C_TYPEDEF)
+#undef ZARN_C_C_TYPEDEF
+
+#define ZARN_C_C_SCALAR_DECLARE(name, c_type)                         \
+    extern name name##__null;                                        \
+    extern void name##__erase(name value);                           \
+    extern void name##__Initialize(void);
+ZARN_C_C_SCALARS(ZARN_C_C_SCALAR_DECLARE)
+#undef ZARN_C_C_SCALAR_DECLARE
+
+#define ZARN_C_C_COMPARE_DECLARE(name)                                \
+    extern Integer name##__compare(name value1, name value2);
+ZARN_C_C_COMPARED(ZARN_C_C_COMPARE_DECLARE)
+#undef ZARN_C_C_COMPARE_DECLARE
+
+extern Logical Logical__true;
+extern Logical Logical__false;
+
+extern Integer Integer__zero;
+extern Integer Integer__one;
+extern Integer Integer__negative_one;
+extern Integer Integer__minimum;
+extern Integer Integer__maximum;
+
+extern Unsigned Unsigned__maximum;
+
+extern Long_Integer Long_Integer__zero;
+extern Long_Integer Long_Integer__one;
+extern Long_Integer Long_Integer__negative_one;
+extern Long_Integer Long_Integer__minimum;
+extern Long_Integer Long_Integer__maximum;
+
+extern Long_Unsigned Long_Unsigned__zero;
+extern Long_Unsigned Long_Unsigned__one;
+extern Long_Unsigned Long_Unsigned__minimum;
+extern Long_Unsigned Long_Unsigned__maximum;
+
+/// The value itself.
+extern Unsigned Unsigned__hash(Unsigned value);
+/// The value's 32-bit pattern.
+extern Unsigned Float__hash(Float value);
+
+/* A pointer-sized word seen as any scalar a generic word can carry:
+ * generated code stores a scalar v in an element slot as
+ * ((CAST)(v)).xpointer.  (Quad does not fit a word and has no member.) */
+typedef union CAST {
+    Character xcharacter;
+    Float xfloat;
+    Integer xinteger;
+    Logical xlogical;
+    Unsigned xunsigned;
+    void *xpointer;
+    Byte xbyte;
+    Short xshort;
+    Long_Integer xlong_integer;
+    Long_Unsigned xlong_unsigned;
+    Double xdouble;
+} CAST;
+
+/* A generic word that comes back from a routine is kept in a
+ * Pointer_Pointer temporary and read back through a scalar pointer. */
+typedef void **Pointer_Pointer;
+
+typedef FILE *In_Stream;
+typedef FILE *Out_Stream;
+
+typedef jmp_buf System_Jump_Buffer;
+extern System_Jump_Buffer System_Jump_Buffer__null;
+extern void System_Jump_Buffer__Initialize(void);
+
+/* ---------------------------------------------------------------- */
+/* Strings                                                          */
+/* ---------------------------------------------------------------- */
+
+/* The first byte tells the two forms apart: 0 to 254 is a literal of
+ * that many bytes, 255 marks a buffered string. */
+#define STRING__BUFFERED_MARKER 255
+
+/* Literal form, shared with generated string constants: the length,
+ * the bytes, a zero byte.  A literal holds at most 254 bytes. */
+struct String__Literal {
+    unsigned char size;
+    unsigned char data[];
+};
+
+/* Buffered form: a gap buffer.  Text bytes 0 to front_size-1 are the
+ * first bytes of `buffer`, the other total_size-front_size text bytes
+ * are its last bytes; the gap lies between. */
+struct String__Header {
+    unsigned char size; /* STRING__BUFFERED_MARKER */
+    unsigned char data[3];
+    unsigned char *buffer;
+    Unsigned limit;
+    Unsigned front_size;
+    Unsigned total_size;
+};
+
+union String__Union {
+    struct String__Literal literal;
+    struct String__Header header;
+    char *unix_string;
+};
+
+typedef union String__Union *String;
+
+/* The empty literal; String__null points to it. */
+extern union String__Union String__Initial;
+extern String String__null;
+
+/// A new empty buffered string with room for 4 bytes.
+extern String String__new(void);
+/// Empties a buffered string, keeping its storage; a literal stays as it is.
+extern void String__erase(String string);
+extern Unsigned String__size_get(String string);
+extern Unsigned String__limit_get(String string);
+/// The gap position of a buffered string, the size of a literal.
+extern Unsigned String__front_size_get(String string);
+extern Unsigned String__fetch1(String string, Unsigned index);
+/// Only literals in writable storage (read-only copies) may be stored into.
+extern void String__store1(String string, Unsigned index, Character character);
+extern void String__gap_set(String string, Unsigned gap);
+extern void String__Realloc(String string, Unsigned new_limit);
+/// Inserts `count` zero bytes before byte `offset` and leaves the gap after them.
+extern void String__range_nulls_insert(String string, Unsigned offset, Unsigned count);
+/// Removes `count` bytes at `offset` and leaves the gap there.
+extern void String__range_delete(String string, Unsigned offset, Unsigned count);
+/// Reads up to `amount` bytes over existing bytes from `offset` on; returns the count read.
+extern Unsigned String__read(String string, Unsigned offset, Unsigned amount, In_Stream in_stream);
+/// A copy that no later change of `string` affects: a literal when it fits.
+extern String String__read_only_copy(String string);
+extern String String__writable_copy(String string);
+/// A zero-terminated view of the text, valid until the string next changes.
+extern char *String__Unix(String string);
+extern void String__unix_append(String string, char *text);
+extern Double String__double_convert(String string);
+extern Float String__float_convert(String string);
+extern Logical String__is_buffered(String string);
+extern Logical String__is_literal(String string);
+/// Appends `character` in the language's escape notation; returns the new backslash mode.
+extern Logical String__visual_character_append(String string, Logical backslash_mode,
+                                               Character character);
+extern void String__Initialize(void);
+
+/* ---------------------------------------------------------------- */
+/* Arrays                                                           */
+/* ---------------------------------------------------------------- */
+
+/* A growable vector of pointer-sized words; there is no null array. */
+struct Array__Struct {
+    Unsigned size;
+    Unsigned limit;
+    void **data;
+};
+
+typedef struct Array__Struct *Array;
+
+extern Array Array__new(void);
+extern void Array__erase(Array array);
+extern Unsigned Array__size_get(Array array);
+extern void Array__append(Array array, void *element);
+extern void *Array__fetch1(Array array, Unsigned index);
+extern void Array__store1(Array array, Unsigned index, void *element);
+/// Opens `count` slots before `index`, each holding `element`.
+extern void Array__range_insert(Array array, Unsigned index, Unsigned count, void *element);
+extern void Array__range_delete(Array array, Unsigned index, Unsigned count);
+/// Copies `count` words between two ranges that lie within the sizes (overlap-safe).
+extern void Array__transfer(Array to_array, Unsigned to_index, Array from_array,
+                            Unsigned from_index, Unsigned count);
+extern void Array__trim(Array array, Unsigned new_size);
+extern void Array__Initialize(void);
+
+/* ---------------------------------------------------------------- */
+/* Characters                                                       */
+/* ---------------------------------------------------------------- */
+
+/* The ASCII predicates on `Character`, each with its condition on
+ * `character` (codes compare as unsigned numbers). */
+#define ZARN_C_C_CHARACTER_PREDICATES(X)                                      \
+    X(is_decimal_digit, character - '0' < 10u)                               \
+    X(is_lower_case, character - 'a' < 26u)                                  \
+    X(is_upper_case, character - 'A' < 26u)                                  \
+    X(is_letter, character - 'a' < 26u || character - 'A' < 26u)             \
+    X(is_alpha_numeric, character - '0' < 10u || character - 'a' < 26u ||    \
+                            character - 'A' < 26u)                           \
+    X(is_hex_digit, character - '0' < 10u || character - 'a' < 6u ||         \
+                        character - 'A' < 6u)                                \
+    X(is_printing, character - 32u < 95u)                                    \
+    X(is_white_space, character == ' ' || character <= 9u)
+
+#define ZARN_C_C_PREDICATE_DECLARE(name, condition)                   \
+    extern Logical Character__##name(Character character);
+ZARN_C_C_CHARACTER_PREDICATES(ZARN_C_C_PREDICATE_DECLARE)
+#undef ZARN_C_C_PREDICATE_DECLARE
+
+extern Character Character__lower_case(Character character);
+extern Character Character__upper_case(Character character);
+/// The digit's value, or all ones for any other code.
+extern Unsigned Character__decimal_convert(Character character);
+/// The value of a hexadecimal digit; any other code is an Assertion failure.
+extern Unsigned Character__hexadecimal_convert(Character character);
+extern void Character__put(Character character, Out_Stream out_stream);
+extern void Character__buffer_append(Character character, String buffer);
+
+extern void Unsigned__buffer_append(Unsigned number, String buffer);
+extern void Unsigned__decimal_put(Unsigned number, Out_Stream out_stream);
+
+/* ---------------------------------------------------------------- */
+/* Streams                                                          */
+/* ---------------------------------------------------------------- */
+
+/* The null input stream is standard input and the null output stream
+ * standard error; the open routines return them on failure. */
+extern In_Stream In_Stream__null;
+extern In_Stream In_Stream__Null;
+extern In_Stream In_Stream__standard;
+extern Out_Stream Out_Stream__null;
+extern Out_Stream Out_Stream__Null;
+extern Out_Stream Out_Stream__standard;
+extern Out_Stream Out_Stream__error;
+
+extern In_Stream In_Stream__open(String file_name);
+extern In_Stream In_Stream__fd_open(Integer fd);
+/// Runs `command` through the shell and reads its standard output.
+extern In_Stream In_Stream__pipe_read(String command);
+/// Closes the stream; a pipe's close waits for its command.
+extern void In_Stream__close(In_Stream in_stream);
+extern Character In_Stream__character_read(In_Stream in_stream);
+extern void In_Stream__character_unread(In_Stream in_stream, Character character);
+extern Unsigned In_Stream__byte_get(In_Stream in_stream);
+extern Unsigned In_Stream__little_endian_short_get(In_Stream in_stream);
+/// The next line without its line feed and carriage returns, in `line`
+/// (a new string when `line` is String__null).
+extern String In_Stream__line_read(In_Stream in_stream, String line);
+/// Every remaining byte, in `contents` (a new string when it is String__null).
+extern String In_Stream__all_read(In_Stream in_stream, String contents);
+extern Character In_Stream__xml_space_skip(In_Stream in_stream);
+/* The tagged-text readers return true when they did not find what was
+ * asked for. */
+extern Logical In_Stream__xml_tag_read(In_Stream in_stream, String tag_name);
+extern Logical In_Stream__xml_tag_match(In_Stream in_stream, String tag_name);
+extern Logical In_Stream__xml_tag_end(In_Stream in_stream, Logical single_tag);
+extern Logical In_Stream__xml_attribute_read(In_Stream in_stream, String attribute_name,
+                                             String attribute_value);
+extern void In_Stream__erase(In_Stream in_stream);
+extern void In_Stream__Initialize(void);
+
+extern Out_Stream Out_Stream__open(String file_name);
+extern Out_Stream Out_Stream__fd_open(Integer fd);
+/// Runs `command` through the shell with the stream as its standard input.
+extern Out_Stream Out_Stream__pipe_write(String command);
+extern void Out_Stream__close(Out_Stream out_stream);
+extern void Out_Stream__flush(Out_Stream out_stream);
+extern void Out_Stream__byte_put(Out_Stream out_stream, Unsigned byte_value);
+extern void Out_Stream__little_endian_short_put(Out_Stream out_stream, Unsigned short_value);
+extern void Out_Stream__big_endian_short_put(Out_Stream out_stream, Unsigned short_value);
+extern void Out_Stream__erase(Out_Stream out_stream);
+extern void Out_Stream__Initialize(void);
+
+/* ---------------------------------------------------------------- */
+/* System services                                                  */
+/* ---------------------------------------------------------------- */
+
+typedef void (*System__Fail_Routine)(String kind, String file_name, Unsigned line_number);
+
+typedef struct System__Struct *System;
+
+struct System__Struct {
+    Out_Stream error_out_stream;
+    Out_Stream standard_out_stream;
+    In_Stream standard_in_stream;
+    System__Fail_Routine fail_routine;
+    Logical fail_routine_present;
+};
+
+extern struct System__Struct System__Initial;
+extern System System__null;
+
+/// Calls the installed fail routine, reports "KIND failure in 'FILE' at
+/// line N" on standard error and aborts.
+extern ZARN_C_C_NORETURN void System__fail(String kind, String file_name, Unsigned line_number);
+extern ZARN_C_C_NORETURN void System__assert_fail(String file_name, Unsigned line_number);
+/* The results only let generated code use the calls as values. */
+extern ZARN_C_C_NORETURN Unsigned System__variant_scalar_fail(String file_name,
+                                                             Unsigned line_number);
+extern ZARN_C_C_NORETURN System System__variant_object_fail(String file_name,
+                                                           Unsigned line_number);
+extern void System__fail_routine_set(System__Fail_Routine fail_routine);
+/// Runs `command` through the shell; returns its status.
+extern Integer System__execute(String command);
+extern ZARN_C_C_NORETURN void System__exit(Unsigned result);
+extern ZARN_C_C_NORETURN void System__abort(void);
+extern System System__reset(System system);
+/* The Unix library provides these services; here they are Assertion
+ * failures. */
+extern String System__current_working_directory(String file_name_buffer);
+extern String System__executable_directory(String file_name_buffer);
+extern String System__file_real_path(String original_file_name, String new_file_name);
+extern System System__one_and_only(void);
+extern System System__new(void);
+extern void System__erase(System system);
+extern void System__Initialize(void);
+
+/// Writes "File:FILE, Line:N: MESSAGE" on standard error and aborts.
+extern ZARN_C_C_NORETURN void Zarn_C__fail(String file_name, Unsigned line_number, String message);
+extern ZARN_C_C_NORETURN void Zarn_C__abort(void);
+/// Start-up of the runtime: the stream globals and System__null's streams.
+extern void Zarn_C__Initialize(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZARN_C_C_INCLUDED */
