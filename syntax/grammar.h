@@ -298,7 +298,7 @@ void variant_traverse(V* variant, Traverser& traverser, const Alternatives& alte
       },
       alternatives);
   if (!found) {
-    fail("Variant", ZRCC_FILE_NAME, __LINE__);
+    fail("Variant", __FILE_NAME__, __LINE__);
   }
 }
 
