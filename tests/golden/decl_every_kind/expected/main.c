@@ -15,8 +15,7 @@ Unsigned Main__counter;
 #undef minor
 #undef alloca
 
-Integer main(
-  Array arguments)
+Integer main(void)
 {
 }
 
