@@ -47,11 +47,7 @@ std::string tree(Expression* expression) {
 /// as a statement would parse it after its keyword.
 class Expression_Test : public testing::Test {
  protected:
-  Expression_Test() : compiler_(compiler_new()) {
-    parser_.messages = compiler_.messages;
-    parser_.token_start = Token::create(nullptr, 0, Lexeme::start, "");
-    parser_.token_end = Token::create(nullptr, 0, Lexeme::end, "");
-  }
+  Expression_Test() : compiler_(compiler_new()), parser_(*Parser::create(compiler_.messages)) {}
 
   /// Tokenizes `text` and places the parser at the token after the first "e".
   void load(std::string_view text) {
@@ -72,7 +68,7 @@ class Expression_Test : public testing::Test {
   Token* token(std::uint32_t index) { return file_->tokens[index]; }
 
   Compiler& compiler_;
-  Parser parser_;
+  Parser& parser_;
   File* file_ = nullptr;
 };
 
@@ -297,6 +293,17 @@ TEST_F(Expression_Test, ParsesAnExpressionAtTheStartOfTheTokens) {
   ASSERT_NE(expression, nullptr) << messages();
   EXPECT_EQ(tree(expression), "x");
   EXPECT_EQ(parser_.index, 1u);
+}
+
+TEST_F(Expression_Test, TracesThePrescan) {
+  load("e -a\n");
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Expression::prescan(parser_, true), std::optional<std::uint32_t>(2));
+  // Each token with the state it meets and its lexeme before any rewrite.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "prescan unary minus \"-\"\n"
+            "prescan unary symbol \"a\"\n"
+            "prescan leaf end_of_line \"\\n\\\"\n");
 }
 
 TEST_F(Expression_Test, ShowsTheStacks) {
