@@ -1,6 +1,8 @@
 // The expression parser: trees, lexeme rewrites, source text and messages.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -91,6 +93,11 @@ TEST_F(Expression_Test, BuildsTreesByPrecedence) {
       {" !a == ~b", "((! a) == (~ b))"},
       {" a + -b", "{a + (- b)}"},
       {" a.b.c", "((a . b) . c)"},
+      // A prefix operator or a group after "." is its right operand.
+      {" a.(b)", "(a . P(b))"},
+      {" x * a.-b", "{x * (a . (- b))}"},
+      {" x * a.!b.c", "{x * (a . (! (b . c)))}"},
+      {" a * x@T.(y).b", "{a * (((x @ T) . P(y)) . b)}"},
       {" f()", "call(f, {})"},
       {" f(a)", "call(f, a)"},
       {" f(a, b)", "call(f, {a , b})"},
@@ -283,6 +290,44 @@ TEST_F(Expression_Test, RefusesTreesTooDeepToWalk) {
   Expression* list = parse_line(nested(5000, "a + ", "b", ""));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->list->expressions.size(), 5001u);
+}
+
+/// Runs of random pieces, mostly alternating operands and operators: every
+/// failure is reported, and every tree gives back its tokens' text and is
+/// built again from the rewritten tokens.
+TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
+  const std::string_view operands[] = {"a",  "b",  "1",   "'c'", "(",   "-",  "!",
+                                       "~",  "x@T", "f(", "g()", "h[", "(a)", "x@A["};
+  const std::string_view operators[] = {"+", "*",  ",", "<",  ":=", ".",  "&&", ")",
+                                        "]", "(", ")(", "@", "<<", "|", ".(", ".-"};
+  const std::string_view anything[] = {"+", "-", "{", "}", ";", "?", ":", "@(", ":@=", "!==", "2.5", "\"s\"", "["};
+  std::mt19937 random(1);
+  auto pick = [&random](const auto& pieces) { return pieces[random() % std::size(pieces)]; };
+  for (int round = 0; round < 20000; round++) {
+    std::string text = "e ";
+    for (unsigned i = 0, count = 1 + random() % 12; i < count; i++) {
+      text += random() % 8 == 0 ? pick(anything) : i % 2 == 0 ? pick(operands) : pick(operators);
+      if (random() % 2 == 0) text += ' ';
+    }
+    load(text + "\n");
+    std::uint32_t start = parser_.index;
+    Expression* expression = Expression::parse(parser_);
+    if (expression == nullptr) {
+      EXPECT_NE(messages(), "") << text;
+      continue;
+    }
+    std::string written;
+    for (std::uint32_t i = start; i < parser_.index; i++) {
+      written += form("%s%%s%", token(i)->white_space, token(i)->value);
+    }
+    ASSERT_EQ(form("%e%", expression), written) << text;
+    std::uint32_t end = parser_.index;
+    parser_.index = start;
+    Expression* again = Expression::parse(parser_);
+    ASSERT_NE(again, nullptr) << text;
+    EXPECT_EQ(tree(again), tree(expression)) << text;
+    EXPECT_EQ(parser_.index, end) << text;
+  }
 }
 
 TEST_F(Expression_Test, ParsesAnExpressionAtTheStartOfTheTokens) {
