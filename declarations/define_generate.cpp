@@ -37,7 +37,7 @@ struct Value_Routine {
   std::string_view routine;   ///< its name
   std::string returns;        ///< its result type
   std::string_view head_end;  ///< what ends the `returns` line
-  std::string_view what;      ///< what its comment says it returns
+  std::string_view what;      ///< what its comment says it returns, and of what
   std::string_view result;    ///< its result variable
   std::string initial;        ///< the result's value for a value not listed
 };
@@ -50,7 +50,7 @@ void value_routine_emit(std::string& buffer, std::string_view name, const std::v
   form_append(buffer, "routine %s%@%s%\n", routine.routine, name);
   form_append(buffer, "    takes %l% %s%\n", name, name);
   form_append(buffer, "    returns %s%%s%", routine.returns, routine.head_end);
-  form_append(buffer, "    # Return the %s% of {%l%}.\n\n", routine.what, name);
+  form_append(buffer, "    # Return the %s% {%l%}.\n\n", routine.what, name);
   form_append(buffer, "    %s% :@= %s%\n", routine.result, routine.initial);
   form_append(buffer, "    switch %l%\n", name);
   for (std::size_t position = 0; position < datas.size(); ++position) {
@@ -66,13 +66,13 @@ void enumeration_prefix_emit(std::string& buffer, Define_Declaration* define, En
   const std::vector<Define_Data*>& datas = clause->define_datas;
   if (datas.empty()) return;
   std::string_view name = define_name(define);
-  value_routine_emit(buffer, name, datas, {"value", "Unsigned", "\n\n", "value", "value", "0"},
+  value_routine_emit(buffer, name, datas, {"value", "Unsigned", "\n\n", "value of", "value", "0"},
                      [&](std::size_t k) { return datas[k]->value; });
-  value_routine_emit(buffer, name, datas, {"string", "String", "\n\n", "string", "result", "\"\""},
+  value_routine_emit(buffer, name, datas, {"string", "String", "\n\n", "string for", "result", "\"\""},
                      [&](std::size_t k) { return form("%v%", datas[k]->new_name); });
-  value_routine_emit(buffer, name, datas, {"unsigned", "Unsigned", "\n\n", "ordinal", "result", "0"},
+  value_routine_emit(buffer, name, datas, {"unsigned", "Unsigned", "\n\n", "ordinal of", "result", "0"},
                      [&](std::size_t k) { return form("%d%", static_cast<unsigned>(k)); });
-  value_routine_emit(buffer, name, datas, {"next", std::string(name), "\n", "value", "result", form("%l%", name)},
+  value_routine_emit(buffer, name, datas, {"next", std::string(name), "\n", "value of", "result", form("%l%", name)},
                      [&](std::size_t k) { return form("%s%@%s%", datas[(k + 1) % datas.size()]->new_name, name); });
   for (Define_Data* data : datas) {
     form_append(buffer, "external %s%@%s% %s%\t#D10\n", data->new_name, name, name);

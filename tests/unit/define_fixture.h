@@ -24,12 +24,14 @@ inline void define_only_visit(Declaration* declaration, std::string& buffer, Com
   if (declaration->kind == Declaration_Kind::define) Define_Declaration_visit(declaration->define, buffer, compiler);
 }
 
-/// A module "test.zrc" registered, its definitions checked and its names
-/// entered, as before the first header is written.
+/// A module "test.zrc" taken through the passes before the first header is
+/// written, in their order: registration, the definition check, the
+/// generated text, the names.
 struct Define_Module {
   Compiler* compiler = nullptr;
   Root* root = nullptr;
   std::string parse_messages;  ///< what parsing logged, as printed
+  std::string generated;       ///< the text of pass generate_emit
 
   explicit Define_Module(std::string_view text) {
     compiler = Compiler::create(Messages::create());
@@ -42,6 +44,7 @@ struct Define_Module {
     std::string ignored;
     Root_visit(root, ignored, *compiler, Phase::source_find);
     compiler->defines_check();
+    Root_visit(root, generated, *compiler, Phase::generate_emit);
     Root_visit(root, ignored, *compiler, Phase::zrh_scan);
   }
 
@@ -49,6 +52,16 @@ struct Define_Module {
   std::string emit(Phase phase) {
     std::string buffer;
     Root_visit(root, buffer, *compiler, phase);
+    return buffer;
+  }
+
+  /// One definition's text in pass `phase`; the C file already has its
+  /// block of #undef lines.
+  std::string emit(std::string_view name, Phase phase) {
+    std::string buffer;
+    compiler->undefs_generated = true;
+    compiler->phase = phase;
+    Define_Declaration_visit(define(name), buffer, *compiler);
     return buffer;
   }
 
