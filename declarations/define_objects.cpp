@@ -82,22 +82,27 @@ void variant_globals_emit(Define_Declaration* define, std::string& buffer, Objec
 
 /// A field's initialiser in the null object's structure: every field 0 but
 /// those of other defined object types, which point at their null objects.
+/// An alias stands for the type it names, as everywhere in C.
 void initial_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
   Field_Kind kind = field_kind(field, define, compiler);
-  std::string_view type_name = Type::base_name(field->type);
   if (kind == Field_Kind::parameter || kind == Field_Kind::routine) {
-    buffer += "    0";
-  } else if (Define_Declaration* field_define = table_lookup(compiler.define_table, type_name);
-             field_define == nullptr) {
-    compiler.log(field->name, form("Field type %t% is not defined", field->type));
-  } else if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) {
-    buffer += "    0";
-  } else if (Define_Declaration_is_enumeration(field_define) || kind == Field_Kind::parameterized) {
-    form_append(buffer, "    (%k%)0", type_name);
-  } else {
-    form_append(buffer, "    &%s%__Initial", type_name);
+    buffer += "    0,\n";
+    return;
   }
-  buffer += ",\n";
+  if (table_lookup(compiler.define_table, Type::base_name(field->type)) == nullptr) {
+    compiler.log(field->name, form("Field type %t% is not defined", field->type));
+    buffer += ",\n";
+    return;
+  }
+  std::string_view c_name = Type::c_base_name(field->type, compiler.type_context);
+  Define_Declaration* c_define = table_lookup(compiler.define_table, c_name);
+  if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) {
+    buffer += "    0,\n";
+  } else if (kind == Field_Kind::parameterized || (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
+    form_append(buffer, "    (%k%)0,\n", c_name);
+  } else {
+    form_append(buffer, "    &%s%__Initial,\n", c_name);
+  }
 }
 
 void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler, Object_Kind kind) {
@@ -142,7 +147,8 @@ void erase_field_emit(Define_Declaration* define, Field* field, std::string& buf
     case Field_Kind::float_scalar: form_append(buffer, "    %lk%->%k% = 0.0;\n", name, field_name); return;
     case Field_Kind::scalar: form_append(buffer, "    %lk%->%k% = 0;\n", name, field_name); return;
     case Field_Kind::object:
-      form_append(buffer, "    %lk%->%k% = %s%__null;\n", name, field_name, type_name);
+      // The C name, so that an alias reaches its target's null object.
+      form_append(buffer, "    %lk%->%k% = %cb%__null;\n", name, field_name, field->type);
       return;
     case Field_Kind::parameterized:
       form_append(buffer, "    if (%lk%->%k% == 0) {\n", name, field_name);

@@ -32,6 +32,7 @@ struct Define_Module {
   Root* root = nullptr;
   std::string parse_messages;  ///< what parsing logged, as printed
   std::string generated;       ///< the text of pass generate_emit
+  Root* companion_root = nullptr;
 
   explicit Define_Module(std::string_view text) {
     compiler = Compiler::create(Messages::create());
@@ -52,6 +53,24 @@ struct Define_Module {
   std::string emit(Phase phase) {
     std::string buffer;
     Root_visit(root, buffer, *compiler, phase);
+    return buffer;
+  }
+
+  /// The generated companion text parsed, as the later passes see it.
+  Root* companion() {
+    if (companion_root == nullptr) {
+      File* file = File::create("test.zrg", generated);
+      compiler->tokenizer->tokenize(file);
+      companion_root = compiler->parser->parse(file->tokens);
+    }
+    return companion_root;
+  }
+
+  /// The text of one pass over the module, then over its companion, as a
+  /// header section is made.
+  std::string emit_both(Phase phase) {
+    std::string buffer = emit(phase);
+    Root_visit(companion(), buffer, *compiler, phase);
     return buffer;
   }
 
