@@ -6,8 +6,33 @@
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
 #include "lexer/form.h"
+#include "syntax/type_items.h"
 
 namespace {
+
+/// A routine type within `type` that has more than one result, which C
+/// cannot spell; nullptr if there is none.
+Type* several_results(Type* type) {
+  if (!Type::is_routine(type)) return nullptr;
+  const std::vector<Type*>& results = type_items(type->routine->return_types);
+  if (results.size() > 1) return type;
+  for (const Comma_Separated<Type>* list : {type->routine->return_types, type->routine->takes_types}) {
+    for (Type* item : type_items(list)) {
+      if (Type* found = several_results(item)) return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The C declaration of a member; "" after reporting a type that C cannot spell.
+std::string member_declaration(Define_Declaration* define, Field* field, Compiler& compiler) {
+  if (Type* routine = several_results(field->type)) {
+    compiler.log(field->name, form("%t% returns %d% types; only one is supported", routine,
+                                   type_items(routine->routine->return_types).size()));
+    return "";
+  }
+  return Type::c_type(field->type, define->type, field->name->value, compiler.type_context);
+}
 
 /// The C enumeration NAME__Enum with its enumerators NAME___value, which
 /// take C's default values 0, 1, 2 in order, and its typedef.
@@ -30,8 +55,8 @@ void variant_members_emit(std::string& buffer, Define_Declaration* define, Varia
   form_append(buffer, "    %k% %k%;\n", Type::base_name(variant->kind_type), variant->kind_name->value);
   buffer += "    union {\n";
   for (Field* member : fields_of(variant->field_clauses)) {
-    form_append(buffer, "\t%s%;/*u*/\n", Type::c_type(member->type, define->type, member->name->value,
-                                                      compiler.type_context));
+    std::string declaration = member_declaration(define, member, compiler);
+    if (!declaration.empty()) form_append(buffer, "\t%s%;/*u*/\n", declaration);
   }
   form_append(buffer, "    } %s%__union;\n", variant->kind_name->value);
 }
@@ -82,8 +107,8 @@ void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& 
       continue;
     }
     for (Field* field : fields_of(clause->record->field_clauses)) {
-      form_append(buffer, "    %k%;\n",
-                  Type::c_type(field->type, define->type, field->name->value, compiler.type_context));
+      std::string declaration = member_declaration(define, field, compiler);
+      if (!declaration.empty()) form_append(buffer, "    %k%;\n", declaration);
     }
   }
   if (!is_open) return;

@@ -125,3 +125,46 @@ TEST(DefineLookup, RegisterNamesAndTheByteOfABit) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every pass in which a definition acts, in the order of a run.
+constexpr Phase every_pass[] = {Phase::prefix_scan,     Phase::generate_emit,   Phase::zrh_scan,
+                                Phase::h_typedefs_emit, Phase::h_structs_emit,  Phase::h_externs_emit,
+                                Phase::c_defines_emit,  Phase::link_scan};
+
+class Define_Odd : public testing::TestWithParam<const char*> {};
+
+TEST_P(Define_Odd, EveryPassFinishes) {
+  Define_Module module(GetParam());
+  for (Phase phase : every_pass) module.emit(phase);
+  module.companion();
+  for (Phase phase : every_pass) module.emit_both(phase);
+  SUCCEED();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, Define_Odd,
+    testing::Values("define [ <= ]\n    record\n        x [ <= ]\n    generate parse, traverse\n",
+                    "define Odd\n    variant kind [Unsigned <= String]\n        one Unsigned\n    generate parse\n",
+                    "define Odd\n    variant kind Array[Unsigned]\n        one [ <= ]\n    generate parse, traverse\n",
+                    "define Odd[A, B]\n    record\n        a A\n        b Odd[B, A]\n        c [A <= B]\n"
+                    "    variant tag Odd_Tag\n        d A\n    generate parse, traverse\n",
+                    "define Odd\n    record\n        this line is not a field\n        items Array[Item]\n"
+                    "    enumeration\n        # no values\n    simple_numeric [ <= ]\n    simple Array[Odd]\n",
+                    "define Odd\n    enumeration_prefix O_\n    registers\n        bit b = \"\\q\"\n"
+                    "    base_type \"\"\n    record_import \"\"\n        c = d Odd\n"));
+
+TEST(DefineHeaderStructures, AMemberThatCCannotSpellIsReported) {
+  Define_Module module(std::string(scalar_prelude) +
+                       "define Hook\n    record\n        run [Unsigned, Unsigned <= ]\n        count Unsigned\n"
+                       "    variant kind Hook_Kind\n        call [ <= [Logical, String <= Unsigned]]\n");
+  EXPECT_EQ(module.emit("Hook", Phase::h_structs_emit),
+            "struct Hook__Struct {\n    Unsigned count;\n    Hook_Kind kind;\n    union {\n    } kind__union;\n};\n"
+            "extern struct Hook__Struct Hook__Initial;/*D1*/\n");
+  EXPECT_EQ(module.messages(),
+            "test.zrc:11: [Unsigned, Unsigned <= ] returns 2 types; only one is supported\n"
+            "test.zrc:14: [Logical, String <= Unsigned] returns 2 types; only one is supported\n");
+}
+
+}  // namespace
