@@ -265,6 +265,9 @@ constexpr auto alternative(Kind kind, Token* V::*member, Lexeme lexeme) {
 /// The variant rule: the first alternative that matches.
 template <typename V, typename Alternatives>
 V* variant_parse(Parser& parser, const Alternatives& alternatives) {
+  if (!parser.nesting_enter()) {
+    return nullptr;
+  }
   V* variant = nullptr;
   std::apply(
       [&](const auto&... each) {
@@ -281,6 +284,7 @@ V* variant_parse(Parser& parser, const Alternatives& alternatives) {
          ...);
       },
       alternatives);
+  parser.nesting_leave();
   return variant;
 }
 

@@ -21,6 +21,8 @@ Root* Parser::parse(const std::vector<Token*>& list) {
   ZRCC_ASSERT(!list.empty());
   tokens = &list;
   index = 0;
+  depth = 0;
+  depth_reported = false;
   return Root::parse(*this);
 }
 
@@ -40,6 +42,18 @@ Root* Parser::two_parse(const std::vector<Token*>& zrc_tokens, const std::vector
   auto* both = arena_new<std::vector<Token*>>(zrc_tokens.begin(), zrc_tokens.end() - 1);
   both->insert(both->end(), zrg_tokens.begin(), zrg_tokens.end());
   return parse(*both);
+}
+
+bool Parser::nesting_enter() {
+  if (depth == depth_limit) {
+    if (!depth_reported) {
+      messages->log(current(), form("Nested too deeply (more than %d% levels)", depth_limit));
+      depth_reported = true;
+    }
+    return false;
+  }
+  depth += 1;
+  return true;
 }
 
 Token* Token::parse(Parser& parser, Lexeme lexeme) {

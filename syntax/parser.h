@@ -28,6 +28,12 @@ struct Parser {
   Token* token_end = nullptr;                   ///< sentinel of lexeme `end`
   Token* token_start = nullptr;                 ///< sentinel of lexeme `start`
   const std::vector<Token*>* tokens = nullptr;  ///< the token list being parsed
+  std::uint32_t depth = 0;                      ///< how many variants are being parsed, one inside the other
+  bool depth_reported = false;                  ///< "Nested too deeply" logged for this token list
+
+  /// How deeply variants (types in types, blocks in blocks) may nest: every
+  /// later pass walks the tree recursively too.
+  static constexpr std::uint32_t depth_limit = 256;
 
   static Parser* create(Messages* messages);
   /// Parses a whole token list (ending in `end_of_file`) into its tree;
@@ -38,6 +44,11 @@ struct Parser {
   /// Parses a module and its generated companion as one list; a companion
   /// that holds only `end_of_file` is ignored.
   Root* two_parse(const std::vector<Token*>& zrc_tokens, const std::vector<Token*>& zrg_tokens);
+  /// Enters one more level of nesting; past the limit, returns false
+  /// instead, after logging "Nested too deeply" at the current token (once
+  /// per token list: the failure unwinds through further refusals).
+  bool nesting_enter();
+  void nesting_leave() { depth -= 1; }
   /// The token at `index`; every parse position lies inside the list.
   Token* current() const { return (*tokens)[index]; }
 };

@@ -162,6 +162,36 @@ TEST(ErrorTest, ALineContinuedIntoTheEndOfTheFileIsReported) {
   EXPECT_EQ(source_of(nested.root), "routine r@T\n    do_nothing\n    x +\n");
 }
 
+/// `global g@T A[A[...B...]]` with `levels` brackets.
+std::string nested_type(int levels) {
+  std::string type = "B";
+  for (int level = 0; level < levels; ++level) {
+    type = "A[" + type + "]";
+  }
+  return "global g@T " + type + "\n";
+}
+
+// Every later pass walks trees recursively, so nesting is bounded: here the
+// declaration and the global's type take two of the 256 levels.
+TEST(ParserTest, NestingIsBounded) {
+  EXPECT_EQ(parse_text(nested_type(254)).messages, "");
+  std::string deeper = nested_type(255);
+  EXPECT_EQ(parse_text(deeper).messages,
+            "test.zrc:1: Nested too deeply (more than 256 levels)\n"
+            "test.zrc:1: Could not parse '" + deeper.substr(0, deeper.size() - 1) + "'\n");
+
+  std::string blocks = "routine r@T\n";
+  for (int level = 1; level <= 300; ++level) {
+    blocks += std::string(level, ' ') + "while go\n";
+  }
+  blocks += std::string(301, ' ') + "do_nothing\n";
+  Parsed parsed = parse_text(blocks);
+  EXPECT_EQ(parsed.messages,
+            "test.zrc:256: Nested too deeply (more than 256 levels)\n"
+            "test.zrc:256: Could not parse ' while go'\n");
+  EXPECT_EQ(source_of(parsed.root), blocks);
+}
+
 TEST(TraverserTest, WritesTextAndCollectsEveryToken) {
   Parsed parsed = parse_text("library  Zarn_C   # the runtime\nbad line\n");
   std::string text;
