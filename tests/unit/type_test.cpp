@@ -85,9 +85,8 @@ class Type_Builder {
 
   Token* symbol() {
     std::size_t start = cursor_;
-    while (cursor_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[cursor_])) || text_[cursor_] == '_')) {
-      cursor_++;
-    }
+    auto is_name = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    while (cursor_ < text_.size() && is_name(text_[cursor_])) cursor_++;
     EXPECT_LT(start, cursor_) << "no name at " << start << " in " << text_;
     return name_token(text_.substr(start, cursor_ - start));
   }
