@@ -17,9 +17,9 @@ struct Typed_Name;
 /// value, one per member of a comma list, none for a call of a routine that
 /// returns nothing and after an error. nullptr stands for "no code".
 struct Code_Chunk {
-  std::vector<Type*> types;   ///< the types of the values the text yields, in order
-  std::string code;           ///< the C text
-  bool contains_call = false; ///< the text calls a routine (operand lists evaluate such members first)
+  std::vector<Type*> types;    ///< the types of the values the text yields, in order
+  std::string code;            ///< the C text
+  bool contains_call = false;  ///< the text calls a routine (operand lists evaluate such members first)
 
   /// An empty chunk: no types, no code, no call.
   static Code_Chunk* create();

@@ -1,0 +1,41 @@
+#pragma once
+// Statements to C. Nested blocks are lists of `Statement`; the statements
+// at the top of a routine body are routine clauses, which the routine
+// emitter hands to the same visits. Every visit writes only in the c_emit
+// pass.
+#include <string>
+
+struct Assert_Statement;
+struct Break_Empty_Statement;
+struct Break_Level_Statement;
+struct Call_Statement;
+struct Compiler;
+struct Continue_Empty_Statement;
+struct Continue_Level_Statement;
+struct If_Statement;
+struct Return_Statement;
+struct Set_Statement;
+struct Statement;
+struct Switch_Statement;
+struct Token;
+struct While_Statement;
+
+/// Translates one statement of a nested block, tracing it when it stands on
+/// the trace line.
+void Statement_visit(Statement* statement, std::string& buffer, Compiler& compiler);
+/// The token at which a statement is located.
+Token* Statement_location_get(Statement* statement);
+
+void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Compiler& compiler);
+void Break_Empty_Statement_visit(Break_Empty_Statement* statement, std::string& buffer, Compiler& compiler);
+void Break_Level_Statement_visit(Break_Level_Statement* statement, std::string& buffer, Compiler& compiler);
+void Call_Statement_visit(Call_Statement* statement, std::string& buffer, Compiler& compiler);
+void Continue_Empty_Statement_visit(Continue_Empty_Statement* statement, std::string& buffer,
+                                    Compiler& compiler);
+void Continue_Level_Statement_visit(Continue_Level_Statement* statement, std::string& buffer,
+                                    Compiler& compiler);
+void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& compiler);
+void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Compiler& compiler);
+void Set_Statement_visit(Set_Statement* statement, std::string& buffer, Compiler& compiler);
+void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Compiler& compiler);
+void While_Statement_visit(While_Statement* statement, std::string& buffer, Compiler& compiler);
