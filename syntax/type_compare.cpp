@@ -1,8 +1,5 @@
 // Ordering, equality and hashing of types and typed names, for the
 // compiler's tables.
-#include <algorithm>
-#include <cstddef>
-
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 
@@ -22,13 +19,7 @@ int sign(int value) { return (value > 0) - (value < 0); }
 
 /// Item by item up to the shorter list, then by count.
 int compare_lists(const Comma_Separated<Type>* list1, const Comma_Separated<Type>* list2) {
-  const auto& items1 = type_items(list1);
-  const auto& items2 = type_items(list2);
-  std::size_t common = std::min(items1.size(), items2.size());
-  for (std::size_t i = 0; i < common; i++) {
-    if (int result = Type::compare(items1[i], items2[i]); result != 0) return result;
-  }
-  return (items1.size() > items2.size()) - (items1.size() < items2.size());
+  return Comma_Separated<Type>::compare(type_list(list1), type_list(list2), Type::compare);
 }
 
 /// The sum of the byte values: the hash of every text key in the compiler.
@@ -39,9 +30,7 @@ std::uint32_t string_hash(std::string_view text) {
 }
 
 std::uint32_t hash_list(const Comma_Separated<Type>* list) {
-  std::uint32_t hash = 0;
-  for (Type* item : type_items(list)) hash += Type::hash(item);
-  return hash;
+  return Comma_Separated<Type>::hash(type_list(list), Type::hash);
 }
 
 }  // namespace
