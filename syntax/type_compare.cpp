@@ -22,7 +22,7 @@ int compare_lists(const Comma_Separated<Type>* list1, const Comma_Separated<Type
   return Comma_Separated<Type>::compare(type_list(list1), type_list(list2), Type::compare);
 }
 
-/// The sum of the byte values: the hash of every text key in the compiler.
+/// The sum of the byte values, as tokens hash their text.
 std::uint32_t string_hash(std::string_view text) {
   std::uint32_t hash = 0;
   for (unsigned char byte : text) hash += byte;
@@ -59,9 +59,9 @@ int Type::compare(Type* type1, Type* type2) {
 std::uint32_t Type::hash(Type* type) {
   if (type == nullptr) return 0;
   switch (type->kind) {
-    case Type_Kind::simple: return string_hash(type->simple->value);
+    case Type_Kind::simple: return Token::hash(type->simple);
     case Type_Kind::parameterized:
-      return string_hash(type->parameterized->name->value) + hash_list(type->parameterized->sub_types);
+      return Token::hash(type->parameterized->name) + hash_list(type->parameterized->sub_types);
     case Type_Kind::routine: break;
   }
   return hash_list(type->routine->return_types) + hash_list(type->routine->takes_types);
@@ -75,5 +75,5 @@ bool Typed_Name::equal(Typed_Name* typed_name1, Typed_Name* typed_name2) {
 
 std::uint32_t Typed_Name::hash(Typed_Name* typed_name) {
   if (typed_name == nullptr) return 0;
-  return string_hash(typed_name->name->value) + string_hash(Type::base_name(typed_name->type));
+  return Token::hash(typed_name->name) + string_hash(Type::base_name(typed_name->type));
 }
