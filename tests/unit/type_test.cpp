@@ -170,10 +170,14 @@ Test_Context& tables() {
 class Type_Test : public testing::Test {
  protected:
   void SetUp() override {
+    before_ = Type_Context::installed;
     Type_Context::installed = &tables();
     tables().trace = false;
   }
-  void TearDown() override { Type_Context::installed = nullptr; }
+  void TearDown() override { Type_Context::installed = before_; }
+
+ private:
+  Type_Context* before_ = nullptr;
 };
 
 TEST_F(Type_Test, PrintsInEveryMode) {
