@@ -190,15 +190,30 @@ TEST(RoutineFunction, RoutineLevelMessagesShowAtOnce) {
 }
 
 TEST(RoutineRegistration, EntersTheTypedNameAndRejectsSeveralResults) {
-  Compiler& compiler = declaration_compiler();
-  Root* root = module_parse(compiler,
-                            "routine pair@Main\n    returns Integer, Integer\n"
-                            "routine one@Main\n    returns Integer\n");
-  testing::internal::CaptureStderr();
-  pass_text(compiler, root, Phase::zrh_scan);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(compiler.typed_name_object_table.size(), 2u);
-  EXPECT_EQ(messages_take(compiler), "main.zrc:2: pair@Main returns 2 types; only one is supported\n");
+  struct Case {
+    const char* clause;
+    const char* messages;
+  } cases[] = {
+      {"    returns Integer\n", ""},
+      {"    returns Integer, Integer\n", "main.zrc:2: run@Main returns 2 types; only one is supported\n"},
+      {"    takes compare [Integer, Logical <= String]\n",
+       "main.zrc:2: [Integer, Logical <= String] returns 2 types; only one is supported\n"},
+      {"    takes_import compare [Integer, Logical <= ] = \"void *compare\"\n",
+       "main.zrc:2: [Integer, Logical <= ] returns 2 types; only one is supported\n"},
+      {"    local items Array[[ <= [Unsigned, Unsigned, Unsigned <= ]]]\n",
+       "main.zrc:2: [Unsigned, Unsigned, Unsigned <= ] returns 3 types; only one is supported\n"},
+      {"    returns [Integer <= [Logical, Logical <= ]]\n",
+       "main.zrc:2: [Logical, Logical <= ] returns 2 types; only one is supported\n"},
+  };
+  for (const Case& item : cases) {
+    Compiler& compiler = declaration_compiler();
+    Root* root = module_parse(compiler, std::string("routine run@Main\n") + item.clause);
+    testing::internal::CaptureStderr();
+    pass_text(compiler, root, Phase::zrh_scan);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(compiler.typed_name_object_table.size(), 1u) << item.clause;
+    EXPECT_EQ(messages_take(compiler), item.messages) << item.clause;
+  }
 }
 
 TEST(RoutineCompatibility, AllowsOneBodyBesideExternalDeclarations) {
