@@ -256,8 +256,8 @@ TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
   std::filesystem::create_directory("inc");
   EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 0);
   std::string shown = directory.read("stderr");
-  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\nlink command: \"" + compiler +
-                               " -g -o hello ";
+  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\n" +
+                               "link command: \"" + compiler + " -g -o hello ";
   EXPECT_EQ(shown.substr(0, expected_start.size()), expected_start) << shown;
   EXPECT_NE(shown.find("/hello.c hello.o\"\n"), std::string::npos) << shown;
   EXPECT_NE(directory.read("hello").find("One__Initialize"), std::string::npos);
