@@ -38,6 +38,7 @@ void * Array__first(
   void *item)
 {
     void *found;
+    /* fail() */;
 }
 
 void Shapes__sort(
