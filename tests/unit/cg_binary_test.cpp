@@ -51,6 +51,32 @@ constexpr std::string_view prelude =
     "    takes point Point\n"
     "    takes other Point\n"
     "    returns Unsigned\n"
+    "routine store1@Point\n"
+    "    takes point Point\n"
+    "    takes index Unsigned\n"
+    "    returns_nothing\n"
+    "routine store1@Colour\n"
+    "    takes colour Colour\n"
+    "    takes index Unsigned\n"
+    "    takes value Unsigned\n"
+    "    returns Unsigned\n"
+    "routine store1@Shape\n"
+    "    takes point Point\n"
+    "    takes index Unsigned\n"
+    "    takes value Unsigned\n"
+    "    returns_nothing\n"
+    "routine store1@Port\n"
+    "    takes port Port\n"
+    "    takes index Unsigned\n"
+    "    takes value Byte\n"
+    "    returns_nothing\n"
+    "    c_array_access\n"
+    "routine clear_get@Point\n"
+    "    takes point Point\n"
+    "    returns_nothing\n"
+    "routine shape_get@Point\n"
+    "    takes shape Shape\n"
+    "    returns Unsigned\n"
     "global total@Point Unsigned\n"
     "external count@Point Unsigned\n"
     "external errno@Point = \"errno\"\n"
@@ -74,7 +100,8 @@ constexpr std::string_view arguments =
     "    takes q Pair[String, Unsigned]\n";
 
 /// One expression on a call or set line after the arguments, with the chunk
-/// it gives and the messages logged on its line ("" for none).
+/// it gives (@LINE@ standing for the line number) and the messages logged on
+/// its line ("" for none).
 struct Binary_Case {
   const char* line;
   const char* chunk;
@@ -92,7 +119,11 @@ void cases_check(const Binary_Case* begin, const Binary_Case* end) {
       expected += at(prelude, line) + std::string(wanted.substr(0, end_of_message + 1));
       wanted.remove_prefix(end_of_message + 1);
     }
-    EXPECT_EQ(emitted.chunks, std::string(binary_case->chunk) + "\n") << binary_case->line;
+    std::string chunk = binary_case->chunk;
+    if (std::size_t found = chunk.find("@LINE@"); found != std::string::npos) {
+      chunk.replace(found, 6, std::to_string(lines_count(prelude) + 1 + line));
+    }
+    EXPECT_EQ(emitted.chunks, chunk + "\n") << binary_case->line;
     EXPECT_EQ(emitted.messages, expected) << binary_case->line;
   }
 }
@@ -174,7 +205,11 @@ TEST(Binary_emit, element_assignments) {
       {"u[x] := y", "{ Array__store1(u, x, ((CAST)(y)).xpointer) <[]> }", ""},
       {"a[x] := y", "{  <[]> }", "Routine store1Array[String] wants arg 3 to be <String> not Unsigned\n"},
       {"a[i] := s", "{  <[]> }", "Routine store1@Array[String] wants arg 2 to be Unsigned not Integer\n"},
-      {"p[x] := s", "{  <[]> }", "Routine/global/external/constant store1@Point does not exist\n"},
+      {"p[x] := s", "{  <[]> }", "Routine store1@Point has 2 arguments instead of 3\n"},
+      {"c[x] := y", "{  <[]> }", "Routine store1@Colour has 1 returns instead of 0\n"},
+      {"e[x] := y", "{  <[]> }", "Routine store1@Shape wants arg 1 to be Point not Shape\n"},
+      {"r[x] := 7b", "{ r[x] = 7 <[]> }", ""},
+      {"d[x] := y", "{  <[]> }", "Routine/global/external/constant store1@Double does not exist\n"},
       {"size_get@Point(p) := 1", "{  <[]> }", "Can not assign to a routine invocation (size_get@Point(p))\n"},
   };
   cases_check(std::begin(cases), std::end(cases));
@@ -187,17 +222,19 @@ TEST(Binary_emit, field_reads) {
       {"call e.kind", "{ e->kind <[Shape_Kind]> }", ""},
       {"call e.circle",
        "{ ((e->kind == Shape_Kind___circle) ? e->kind__union.circle : "
-       "(Point)System__variant_object_fail((String)\"\\010test.zrc\", 63)) <[Point]> }",
+       "(Point)System__variant_object_fail((String)\"\\010test.zrc\", @LINE@)) <[Point]> }",
        ""},
       {"call e.count",
        "{ ((e->kind == Shape_Kind___count) ? e->kind__union.count : "
-       "(Unsigned)System__variant_scalar_fail((String)\"\\010test.zrc\", 63)) <[Unsigned]> }",
+       "(Unsigned)System__variant_scalar_fail((String)\"\\010test.zrc\", @LINE@)) <[Unsigned]> }",
        ""},
       {"call r.ready", "{ ((PORTB & (1<<PB0)) != 0) <[Logical]> }", ""},
       {"call r.data", "{ PORTB <[Byte]> }", ""},
       {"call r.speed", "{  <[]> }", "speed is not a valid register/bit name\n"},
       {"call p.size", "{ Point__size_get(p) <[Unsigned]> }", ""},
       {"call p.width", "{  <[]> }", "width_get@Point takes 2 arguments (1 needed)\n"},
+      {"call p.clear", "{  <[]> }", "clear_get@Point returns 0 values (1 needed)\n"},
+      {"call p.shape", "{  <[]> }", "shape_get@Point needs Shape (not Point) as arg.\n"},
       {"call p.depth", "{  <[]> }", "Routine/global/external/constant depth_get@Point does not exist\n"},
       {"call q.left", "{ ((String)q->left) <[<String>]> }", ""},
       {"call q.right", "{ (t__0 = (Pointer_Pointer)(q->right), *(Unsigned *)(&t__0)) <[<Unsigned>]> }", ""},
