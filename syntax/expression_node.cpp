@@ -46,7 +46,9 @@ Expression* Expression::create(Bracket_Expression* bracket) {
   return create_as(Expression_Kind::bracket, &Expression::bracket, bracket);
 }
 
-Expression* Expression::create(List_Expression* list) { return create_as(Expression_Kind::list, &Expression::list, list); }
+Expression* Expression::create(List_Expression* list) {
+  return create_as(Expression_Kind::list, &Expression::list, list);
+}
 
 Expression* Expression::create(Parenthesis_Expression* parenthesis) {
   return create_as(Expression_Kind::parenthesis, &Expression::parenthesis, parenthesis);

@@ -70,6 +70,22 @@ bool brackets_pair(Lexeme opener, Lexeme closer) {
   }
 }
 
+/// After the prescan, prefix operators and grouping parentheses stand only
+/// where an operand begins, so they cannot end the operand before them: they
+/// are shifted at once. By precedence alone, "." and "@" (which bind tighter
+/// than either) would be reduced first, without their right operand, in
+/// a.(b) or a.-b, and take the wrong operands in x * a.(b).
+bool starts_operand(Lexeme lexeme) {
+  switch (lexeme) {
+    case Lexeme::negative:
+    case Lexeme::positive:
+    case Lexeme::not_:
+    case Lexeme::logical_not:
+    case Lexeme::open_parenthesis: return true;
+    default: return false;
+  }
+}
+
 /// Operators nested deeper than this are refused: every later walk over an
 /// expression recurses, and no program needs more.
 constexpr std::uint32_t depth_limit = 256;
@@ -108,7 +124,8 @@ class Shift_Reduce {
   /// Reduces while the operator on the stack binds tighter, then pushes.
   void shift(Token* token, std::uint32_t position) {
     bool absorbed = false;
-    while (!error_ && !absorbed && f_precedence(parser_.operators.back()->lexeme) > g_precedence(token->lexeme)) {
+    while (!error_ && !absorbed && !starts_operand(token->lexeme) &&
+           f_precedence(parser_.operators.back()->lexeme) > g_precedence(token->lexeme)) {
       absorbed = reduce(token, position);
     }
     if (!absorbed && !error_) parser_.operators.push_back(token);

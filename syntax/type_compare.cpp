@@ -1,8 +1,5 @@
 // Ordering, equality and hashing of types and typed names, for the
 // compiler's tables.
-#include <algorithm>
-#include <cstddef>
-
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 
@@ -22,16 +19,10 @@ int sign(int value) { return (value > 0) - (value < 0); }
 
 /// Item by item up to the shorter list, then by count.
 int compare_lists(const Comma_Separated<Type>* list1, const Comma_Separated<Type>* list2) {
-  const auto& items1 = type_items(list1);
-  const auto& items2 = type_items(list2);
-  std::size_t common = std::min(items1.size(), items2.size());
-  for (std::size_t i = 0; i < common; i++) {
-    if (int result = Type::compare(items1[i], items2[i]); result != 0) return result;
-  }
-  return (items1.size() > items2.size()) - (items1.size() < items2.size());
+  return Comma_Separated<Type>::compare(type_list(list1), type_list(list2), Type::compare);
 }
 
-/// The sum of the byte values: the hash of every text key in the compiler.
+/// The sum of the byte values, as tokens hash their text.
 std::uint32_t string_hash(std::string_view text) {
   std::uint32_t hash = 0;
   for (unsigned char byte : text) hash += byte;
@@ -39,9 +30,7 @@ std::uint32_t string_hash(std::string_view text) {
 }
 
 std::uint32_t hash_list(const Comma_Separated<Type>* list) {
-  std::uint32_t hash = 0;
-  for (Type* item : type_items(list)) hash += Type::hash(item);
-  return hash;
+  return Comma_Separated<Type>::hash(type_list(list), Type::hash);
 }
 
 }  // namespace
@@ -70,9 +59,9 @@ int Type::compare(Type* type1, Type* type2) {
 std::uint32_t Type::hash(Type* type) {
   if (type == nullptr) return 0;
   switch (type->kind) {
-    case Type_Kind::simple: return string_hash(type->simple->value);
+    case Type_Kind::simple: return Token::hash(type->simple);
     case Type_Kind::parameterized:
-      return string_hash(type->parameterized->name->value) + hash_list(type->parameterized->sub_types);
+      return Token::hash(type->parameterized->name) + hash_list(type->parameterized->sub_types);
     case Type_Kind::routine: break;
   }
   return hash_list(type->routine->return_types) + hash_list(type->routine->takes_types);
@@ -86,5 +75,5 @@ bool Typed_Name::equal(Typed_Name* typed_name1, Typed_Name* typed_name2) {
 
 std::uint32_t Typed_Name::hash(Typed_Name* typed_name) {
   if (typed_name == nullptr) return 0;
-  return string_hash(typed_name->name->value) + string_hash(Type::base_name(typed_name->type));
+  return Token::hash(typed_name->name) + string_hash(Type::base_name(typed_name->type));
 }

@@ -8,9 +8,7 @@ namespace {
 /// The same commas, a copy of every item.
 Comma_Separated<Type>* copy_list(const Comma_Separated<Type>* list) {
   auto* copy = arena_new<Comma_Separated<Type>>();
-  if (list == nullptr) return copy;
-  copy->commas = list->commas;
-  for (Type* item : list->sub_types) copy->sub_types.push_back(Type::copy(item));
+  Comma_Separated<Type>::copy_to(copy, type_list(list), Type::copy);
   return copy;
 }
 

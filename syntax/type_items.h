@@ -4,8 +4,11 @@
 
 #include "syntax/type.h"
 
-/// The items of a type list; none for a missing list.
-inline const std::vector<Type*>& type_items(const Comma_Separated<Type>* list) {
-  static const std::vector<Type*> none;
-  return list == nullptr ? none : list->sub_types;
+/// A type list as stored; an empty list for one that was never made.
+inline const Comma_Separated<Type>* type_list(const Comma_Separated<Type>* list) {
+  static const Comma_Separated<Type> none;
+  return list == nullptr ? &none : list;
 }
+
+/// The items of a type list.
+inline const std::vector<Type*>& type_items(const Comma_Separated<Type>* list) { return type_list(list)->sub_types; }

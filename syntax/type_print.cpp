@@ -1,4 +1,5 @@
 // Types as text: `%t%` for messages and generated code, `%r%` for trace lines.
+#include "lexer/form.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 
@@ -10,12 +11,7 @@ struct Print_Mode {
 };
 
 Print_Mode mode_read(std::string_view directive) {
-  Print_Mode mode;
-  for (char letter : directive) {
-    if (letter == 'c') mode.c = true;
-    if (letter == 'b') mode.base = true;
-  }
-  return mode;
+  return Print_Mode{directive_has(directive, 'c'), directive_has(directive, 'b')};
 }
 
 /// No installed context means no simple types to follow.
@@ -31,16 +27,10 @@ const Type_Context& installed_context() {
   return Type_Context::installed != nullptr ? *Type_Context::installed : empty;
 }
 
-void print(std::string& out, Type* type, Print_Mode mode);
-
 /// Sub-types always print as plain `%t%`, whatever the outer mode.
 void print_list(std::string& out, const Comma_Separated<Type>* list) {
-  bool first = true;
-  for (Type* item : type_items(list)) {
-    if (!first) out += ", ";
-    first = false;
-    print(out, item, Print_Mode());
-  }
+  Comma_Separated<Type>::string_gap_insert(type_list(list), out,
+                                           [](Type* item, std::string& buffer) { f(buffer, "%t%", item); });
 }
 
 void print_routine(std::string& out, Routine_Type* routine) {

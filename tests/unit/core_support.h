@@ -46,7 +46,9 @@ class Scratch_Directory {
 /// `interface` register the module they name and `collection` its
 /// collection; in `link_scan`, `load` records its string and `define` its
 /// type; in `h_includes_emit`, `require` records its name; in
-/// `generate_emit`, a `define` writes the companion line `load "generated"`.
+/// `generate_emit`, a `define` writes the companion line `load "generated"`;
+/// in `prefix_scan`, `include` and `defines_prefix` are collected, and so
+/// are the `enumeration_prefix` clauses of a `define`.
 /// Besides, in every phase but `source_find` and `generate_emit`, each
 /// declaration appends "<phase:kind>" to the buffer.
 inline void recording_visit(Declaration* declaration, std::string& buffer, Compiler& compiler) {
@@ -67,6 +69,18 @@ inline void recording_visit(Declaration* declaration, std::string& buffer, Compi
       default:
         return;
     }
+  }
+  if (compiler.phase == Phase::prefix_scan) {
+    if (declaration->kind == Declaration_Kind::include_string) compiler.includes.push_back(declaration->include_string);
+    if (declaration->kind == Declaration_Kind::defines_prefix) {
+      compiler.defines_prefixes.push_back(declaration->defines_prefix);
+    }
+    if (declaration->kind == Declaration_Kind::define) {
+      if (Enumeration_Prefix_Clause* clause = declaration->define->enumeration_prefix_get()) {
+        compiler.enumeration_prefixes.push_back(clause);
+      }
+    }
+    return;
   }
   if (compiler.phase == Phase::generate_emit) {
     if (declaration->kind == Declaration_Kind::define) buffer += "load \"generated\"\n";

@@ -1,6 +1,8 @@
 // The expression parser: trees, lexeme rewrites, source text and messages.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -47,11 +49,7 @@ std::string tree(Expression* expression) {
 /// as a statement would parse it after its keyword.
 class Expression_Test : public testing::Test {
  protected:
-  Expression_Test() : compiler_(compiler_new()) {
-    parser_.messages = compiler_.messages;
-    parser_.token_start = Token::create(nullptr, 0, Lexeme::start, "");
-    parser_.token_end = Token::create(nullptr, 0, Lexeme::end, "");
-  }
+  Expression_Test() : compiler_(compiler_new()), parser_(*Parser::create(compiler_.messages)) {}
 
   /// Tokenizes `text` and places the parser at the token after the first "e".
   void load(std::string_view text) {
@@ -72,7 +70,7 @@ class Expression_Test : public testing::Test {
   Token* token(std::uint32_t index) { return file_->tokens[index]; }
 
   Compiler& compiler_;
-  Parser parser_;
+  Parser& parser_;
   File* file_ = nullptr;
 };
 
@@ -95,6 +93,11 @@ TEST_F(Expression_Test, BuildsTreesByPrecedence) {
       {" !a == ~b", "((! a) == (~ b))"},
       {" a + -b", "{a + (- b)}"},
       {" a.b.c", "((a . b) . c)"},
+      // A prefix operator or a group after "." is its right operand.
+      {" a.(b)", "(a . P(b))"},
+      {" x * a.-b", "{x * (a . (- b))}"},
+      {" x * a.!b.c", "{x * (a . (! (b . c)))}"},
+      {" a * x@T.(y).b", "{a * (((x @ T) . P(y)) . b)}"},
       {" f()", "call(f, {})"},
       {" f(a)", "call(f, a)"},
       {" f(a, b)", "call(f, {a , b})"},
@@ -289,6 +292,44 @@ TEST_F(Expression_Test, RefusesTreesTooDeepToWalk) {
   EXPECT_EQ(list->list->expressions.size(), 5001u);
 }
 
+/// Runs of random pieces, mostly alternating operands and operators: every
+/// failure is reported, and every tree gives back its tokens' text and is
+/// built again from the rewritten tokens.
+TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
+  const std::string_view operands[] = {"a",  "b",  "1",   "'c'", "(",   "-",  "!",
+                                       "~",  "x@T", "f(", "g()", "h[", "(a)", "x@A["};
+  const std::string_view operators[] = {"+", "*",  ",", "<",  ":=", ".",  "&&", ")",
+                                        "]", "(", ")(", "@", "<<", "|", ".(", ".-"};
+  const std::string_view anything[] = {"+", "-", "{", "}", ";", "?", ":", "@(", ":@=", "!==", "2.5", "\"s\"", "["};
+  std::mt19937 random(1);
+  auto pick = [&random](const auto& pieces) { return pieces[random() % std::size(pieces)]; };
+  for (int round = 0; round < 20000; round++) {
+    std::string text = "e ";
+    for (unsigned i = 0, count = 1 + random() % 12; i < count; i++) {
+      text += random() % 8 == 0 ? pick(anything) : i % 2 == 0 ? pick(operands) : pick(operators);
+      if (random() % 2 == 0) text += ' ';
+    }
+    load(text + "\n");
+    std::uint32_t start = parser_.index;
+    Expression* expression = Expression::parse(parser_);
+    if (expression == nullptr) {
+      EXPECT_NE(messages(), "") << text;
+      continue;
+    }
+    std::string written;
+    for (std::uint32_t i = start; i < parser_.index; i++) {
+      written += form("%s%%s%", token(i)->white_space, token(i)->value);
+    }
+    ASSERT_EQ(form("%e%", expression), written) << text;
+    std::uint32_t end = parser_.index;
+    parser_.index = start;
+    Expression* again = Expression::parse(parser_);
+    ASSERT_NE(again, nullptr) << text;
+    EXPECT_EQ(tree(again), tree(expression)) << text;
+    EXPECT_EQ(parser_.index, end) << text;
+  }
+}
+
 TEST_F(Expression_Test, ParsesAnExpressionAtTheStartOfTheTokens) {
   file_ = file_tokenize(compiler_, "t.zrc", "x\n");
   parser_.tokens = &file_->tokens;
@@ -297,6 +338,17 @@ TEST_F(Expression_Test, ParsesAnExpressionAtTheStartOfTheTokens) {
   ASSERT_NE(expression, nullptr) << messages();
   EXPECT_EQ(tree(expression), "x");
   EXPECT_EQ(parser_.index, 1u);
+}
+
+TEST_F(Expression_Test, TracesThePrescan) {
+  load("e -a\n");
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Expression::prescan(parser_, true), std::optional<std::uint32_t>(2));
+  // Each token with the state it meets and its lexeme before any rewrite.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "prescan unary minus \"-\"\n"
+            "prescan unary symbol \"a\"\n"
+            "prescan leaf end_of_line \"\\n\\\"\n");
 }
 
 TEST_F(Expression_Test, ShowsTheStacks) {

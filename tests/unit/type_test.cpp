@@ -85,9 +85,8 @@ class Type_Builder {
 
   Token* symbol() {
     std::size_t start = cursor_;
-    while (cursor_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[cursor_])) || text_[cursor_] == '_')) {
-      cursor_++;
-    }
+    auto is_name = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    while (cursor_ < text_.size() && is_name(text_[cursor_])) cursor_++;
     EXPECT_LT(start, cursor_) << "no name at " << start << " in " << text_;
     return name_token(text_.substr(start, cursor_ - start));
   }
@@ -171,10 +170,14 @@ Test_Context& tables() {
 class Type_Test : public testing::Test {
  protected:
   void SetUp() override {
+    before_ = Type_Context::installed;
     Type_Context::installed = &tables();
     tables().trace = false;
   }
-  void TearDown() override { Type_Context::installed = nullptr; }
+  void TearDown() override { Type_Context::installed = before_; }
+
+ private:
+  Type_Context* before_ = nullptr;
 };
 
 TEST_F(Type_Test, PrintsInEveryMode) {
