@@ -72,19 +72,21 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
   return constant_chunk(form("((%s%)%s%)", Type::base_name(type), text), type);
 }
 
-/// Integer constants take the suffixes b, c, i, s and u (of either case).
+/// Integer constants take the suffixes b, c, i, s and u (of either case);
+/// in hexadecimal text the letters b and c are digits.
 Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
   std::string_view text = token->value;
   bool hexadecimal = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  if (text.size() >= 2 && !hexadecimal) {
-    struct Suffix {
-      char letter;
-      Type* type;
-    };
-    const Suffix suffixes[] = {{'b', compiler.type_byte},    {'c', compiler.type_character},
-                               {'i', compiler.type_integer}, {'s', compiler.type_short},
-                               {'u', compiler.type_unsigned}};
-    char last = static_cast<char>(text.back() | 0x20);
+  struct Suffix {
+    char letter;
+    Type* type;
+  };
+  const Suffix suffixes[] = {{'b', compiler.type_byte},    {'c', compiler.type_character},
+                             {'i', compiler.type_integer}, {'s', compiler.type_short},
+                             {'u', compiler.type_unsigned}};
+  char last = static_cast<char>(text.back() | 0x20);
+  bool is_digit = hexadecimal && (last == 'b' || last == 'c');
+  if (text.size() >= 2 && !is_digit && text.size() > (hexadecimal ? 3u : 1u)) {
     for (const Suffix& suffix : suffixes) {
       if (suffix.letter == last) {
         return constant_chunk(std::string(text.substr(0, text.size() - 1)), suffix.type);
