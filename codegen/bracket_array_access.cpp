@@ -1,7 +1,7 @@
 // container[index]: the container type's fetch1 routine, or C indexing.
 #include "codegen/bracket.h"
 #include "codegen/call.h"
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "compiler/fail.h"
@@ -47,7 +47,7 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
   Routine_Declaration* routine = object->routine;
   Token* location = Expression::location_get(bracket->expression1);
   Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type,
-                                  container_type, location, level + 1, type_context(compiler));
+                                  container_type, location, level + 1, compiler.type_context);
   if (!fetch_fits(compiler, prototype, container_type, index_type, location)) {
     return;
   }
@@ -88,12 +88,12 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
 Code_Chunk* Bracket_Expression_array_access_c_emit(Bracket_Expression* bracket, Compiler& compiler,
                                                    std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::open_bracket);
-  trace_write(compiler, "%p%=>array_access_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level,
+  emit_trace(compiler, "%p%=>array_access_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level,
               bracket->expression1, bracket->open_bracket->value, bracket->expression2,
               bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
   array_access(compiler, bracket, code_chunk, level);
-  trace_write(compiler, "%p%<=array_access_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
+  emit_trace(compiler, "%p%<=array_access_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
               bracket->expression1, bracket->open_bracket->value, bracket->expression2,
               bracket->close_bracket->value, code_chunk);
   return code_chunk;

@@ -1,7 +1,7 @@
 // value(arguments): the value before the parenthesis has a routine type.
 #include "codegen/bracket.h"
 #include "codegen/call.h"
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "compiler/fail.h"
@@ -10,7 +10,7 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
                                              std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::open_invoke);
   ZRCC_ASSERT(bracket->close_bracket->lexeme == Lexeme::close_invoke);
-  trace_write(compiler, "%p%=>invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
+  emit_trace(compiler, "%p%=>invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
               bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
   Code_Chunk* routine = Expression_c_emit(bracket->expression1, compiler, level + 1);
@@ -23,7 +23,7 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
     compiler.log(Expression::location_get(bracket->expression1),
                  form("%qe% is not a routine", bracket->expression1));
   }
-  trace_write(compiler, "%p%<=invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
+  emit_trace(compiler, "%p%<=invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
               bracket->expression1, bracket->open_bracket->value, bracket->expression2,
               bracket->close_bracket->value, code_chunk);
   return code_chunk;

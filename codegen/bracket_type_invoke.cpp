@@ -1,7 +1,7 @@
 // name@(arguments): the routine `name` of the first argument's type.
 #include "codegen/bracket.h"
 #include "codegen/call.h"
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "compiler/fail.h"
@@ -16,19 +16,19 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
                     Code_Chunk* first, Type* first_type, const std::vector<Expression*>& arguments,
                     Code_Chunk* code_chunk, std::uint32_t level) {
   Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type,
-                                  first_type, bracket->open_bracket, level + 1, type_context(compiler));
+                                  first_type, bracket->open_bracket, level + 1, compiler.type_context);
   std::string_view name = bracket->expression1->symbol->value;
   Code_Chunk* routine_code = Code_Chunk::create();
   std::string_view external = Routine_Declaration_external(routine);
   Type* cast = Routine_Declaration_scalar_cast(routine);
   if (!external.empty()) {
-    trace_write(compiler, "%p%external=%v%\n", level, external);
+    emit_trace(compiler, "%p%external=%v%\n", level, external);
     routine_code->code = external;
   } else if (cast == nullptr) {
     routine_code->code = form("%s%__%s%", Type::base_name(first_type), name);
-    trace_write(compiler, "%p%routine=%v%\n", level, routine_code->code);
+    emit_trace(compiler, "%p%routine=%v%\n", level, routine_code->code);
   } else {
-    trace_write(compiler, "%p%scalar=%t%\n", level, cast);
+    emit_trace(compiler, "%p%scalar=%t%\n", level, cast);
     if (arguments.size() != 1) {
       compiler.log(bracket->open_bracket,
                    form("Cast routine %s%@%t% must be called with only 1 argument", name, first_type));
@@ -78,12 +78,12 @@ Code_Chunk* Bracket_Expression_type_invoke_c_emit(Bracket_Expression* bracket, C
                                                   std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::type_invoke);
   ZRCC_ASSERT(bracket->close_bracket->lexeme == Lexeme::close_invoke);
-  trace_write(compiler, "%p%=>type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level,
+  emit_trace(compiler, "%p%=>type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level,
               bracket->expression1, bracket->open_bracket->value, bracket->expression2,
               bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
   type_invoke(compiler, bracket, code_chunk, level);
-  trace_write(compiler, "%p%<=type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
+  emit_trace(compiler, "%p%<=type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
               bracket->expression1, bracket->open_bracket->value, bracket->expression2,
               bracket->close_bracket->value, code_chunk);
   return code_chunk;

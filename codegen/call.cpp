@@ -1,6 +1,6 @@
 #include "codegen/call.h"
 
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
@@ -34,7 +34,7 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
                      Compiler& compiler) {
   if (Type::is_routine(argument_type) && Type::is_replaced(takes_type)) {
     form_append(code, "((%s%)(%s%))", Type::replaced_c_type(takes_type), argument->code);
-  } else if (takes_type->replaced && Type::is_scalar(takes_type, type_context(compiler))) {
+  } else if (takes_type->replaced && Type::is_scalar(takes_type, compiler.type_context)) {
     form_append(code, "((CAST)(%s%)).xpointer", argument->code);
   } else if (takes_type->replaced) {
     form_append(code, "((void *)(%s%))", argument->code);
@@ -77,8 +77,8 @@ Result_Form result_form_trace(Compiler& compiler, Type* result, std::uint32_t le
   Result_Form shape = Compiler_result_form(compiler, result);
   static constexpr std::string_view names[] = {"", "parameter", "scalar", "default"};
   if (shape != Result_Form::plain) {
-    trace_write(compiler, "%p%return_replaced\n", level);
-    trace_write(compiler, "%p%%s%\n", level, names[static_cast<int>(shape)]);
+    emit_trace(compiler, "%p%return_replaced\n", level);
+    emit_trace(compiler, "%p%%s%\n", level, names[static_cast<int>(shape)]);
   }
   return shape;
 }
@@ -92,14 +92,14 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
   if (Routine_Declaration_is_parameter(compiler.current_routine, result)) {
     return Result_Form::parameter;
   }
-  return Type::is_scalar(result, type_context(compiler)) ? Result_Form::scalar : Result_Form::object;
+  return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
 }
 
 void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
                            Code_Chunk* left_code_chunk, Token* open_bracket,
                            const std::vector<Expression*>& expressions, Code_Chunk* code_chunk,
                            std::uint32_t level) {
-  trace_write(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
+  emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
               routine_type, left_code_chunk, open_bracket->value);
   const std::vector<Type*>& takes = type_items(routine_type->takes_types);
   const std::vector<Type*>& returns = type_items(routine_type->return_types);
@@ -134,6 +134,6 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
       code_chunk->types.insert(code_chunk->types.end(), returns.begin(), returns.end());
     }
   }
-  trace_write(compiler, "%p%<=routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
+  emit_trace(compiler, "%p%<=routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
               routine_type, left_code_chunk, open_bracket->value);
 }

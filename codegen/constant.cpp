@@ -1,19 +1,11 @@
 #include "codegen/constant.h"
 
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "syntax/root.h"
 
 namespace {
-
-/// The C text and type of a constant.
-Code_Chunk* constant_chunk(std::string code, Type* type) {
-  Code_Chunk* chunk = Code_Chunk::create();
-  chunk->code = std::move(code);
-  chunk->types.push_back(type);
-  return chunk;
-}
 
 /// Reports why `expression` is no constant.
 Code_Chunk* unable(Compiler& compiler, Expression* expression, std::string_view reason) {
@@ -43,7 +35,7 @@ int escape_code(std::string_view escape) {
 Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
   std::string_view text = expression->character->value;
   if (text.size() == 3) {
-    return constant_chunk(std::string(text), compiler.type_character);
+    return chunk_make(std::string(text), compiler.type_character);
   }
   if (text.size() > 4 && text[1] == '\\' && text[text.size() - 2] == '\\') {
     int code = escape_code(text.substr(2, text.size() - 4));
@@ -53,10 +45,10 @@ Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
     }
     const char octal[] = {static_cast<char>('0' + ((code >> 6) & 3)), static_cast<char>('0' + ((code >> 3) & 7)),
                           static_cast<char>('0' + (code & 7)), '\0'};
-    return constant_chunk(form("'\\%s%'", octal), compiler.type_character);
+    return chunk_make(form("'\\%s%'", octal), compiler.type_character);
   }
   compiler.log(expression->character, form("Unrecognized character constant %e%", expression));
-  return constant_chunk("0", compiler.type_character);
+  return chunk_make("0", compiler.type_character);
 }
 
 Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
@@ -69,7 +61,7 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
   } else if (last == 'd' || last == 'D') {
     text.remove_suffix(1);
   }
-  return constant_chunk(form("((%s%)%s%)", Type::base_name(type), text), type);
+  return chunk_make(form("((%s%)%s%)", Type::base_name(type), text), type);
 }
 
 /// Integer constants take the suffixes b, c, i, s and u (of either case);
@@ -89,11 +81,11 @@ Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
   if (text.size() >= 2 && !is_digit && text.size() > (hexadecimal ? 3u : 1u)) {
     for (const Suffix& suffix : suffixes) {
       if (suffix.letter == last) {
-        return constant_chunk(std::string(text.substr(0, text.size() - 1)), suffix.type);
+        return chunk_make(std::string(text.substr(0, text.size() - 1)), suffix.type);
       }
     }
   }
-  return constant_chunk(std::string(text), compiler.type_unsigned);
+  return chunk_make(std::string(text), compiler.type_unsigned);
 }
 
 /// name@Type: the value of the constant of that typed name.
@@ -132,7 +124,7 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
   if (value == nullptr) {
     return nullptr;
   }
-  return constant_chunk(form("((%c%)(%s%))", scalar, value->code), scalar);
+  return chunk_make(form("((%c%)(%s%))", scalar, value->code), scalar);
 }
 
 /// a op b op c: "(a op b op c)", all members of one type.
@@ -167,7 +159,7 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
     previous_type = previous_type == nullptr ? type : previous_type;
   }
   code += ')';
-  return constant_chunk(std::move(code), previous_type);
+  return chunk_make(std::move(code), previous_type);
 }
 
 Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
@@ -175,7 +167,7 @@ Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint
   if (value == nullptr || value->types.size() != 1) {
     return nullptr;
   }
-  return constant_chunk(form("(%s%%s%)", expression->unary->operator_->value, value->code), value->types[0]);
+  return chunk_make(form("(%s%%s%)", expression->unary->operator_->value, value->code), value->types[0]);
 }
 
 }  // namespace

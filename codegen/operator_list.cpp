@@ -1,6 +1,6 @@
 #include "codegen/operator_list.h"
 
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "codegen/operator_list_form.h"
@@ -60,7 +60,7 @@ struct Member {
 std::string member_misfit(Compiler& compiler, List_Class list_class, const Member& member) {
   switch (list_class) {
     case List_Class::arithmetic:
-      if (Type::is_number_scalar(member.type, type_context(compiler))) return "";
+      if (Type::is_number_scalar(member.type, compiler.type_context)) return "";
       return form("%e% isn't Integer/Unsigned/Float/Double", member.expression);
     case List_Class::shift:
       if (Type::is_non_float_scalar(member.type)) return "";

@@ -1,7 +1,7 @@
 // The statement dispatch, its location, and the one-line statements.
 #include "codegen/statement.h"
 
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement_block.h"
 #include "syntax/statement.h"
@@ -19,7 +19,8 @@ Token* Statement_location_get(Statement* statement) {
     case Statement_Kind::do_nothing: return statement->do_nothing->do_nothing->keyword;
     case Statement_Kind::if_: {
       const std::vector<If_Clause*>& clauses = statement->if_->if_clauses;
-      return clauses.empty() ? nullptr : clauses[0]->if_part->if_->keyword;
+      bool has_if = !clauses.empty() && clauses[0]->kind == If_Clause_Kind::if_part;
+      return has_if ? clauses[0]->if_part->if_->keyword : nullptr;
     }
     case Statement_Kind::return_:
       return statement->return_->kind == Return_Clause_Kind::expression

@@ -1,5 +1,5 @@
 // assert: a run-time check of a Logical expression.
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "syntax/statement.h"

@@ -1,5 +1,5 @@
 // if, else_if, else: one C if statement.
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "codegen/statement_block.h"

@@ -2,7 +2,7 @@
 // reaches only the innermost loop, and a break inside a switch only leaves
 // the switch, so every other jump goes to a label that the loop writer
 // places after the loop (break) or at the end of its body (continue).
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/statement.h"
 #include "compiler/fail.h"
 #include "driver/unsigned_convert.h"

@@ -1,5 +1,5 @@
 // return, with or without a value, checked against the routine's result.
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "declarations/routine_declaration.h"

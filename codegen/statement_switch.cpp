@@ -1,7 +1,7 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
@@ -123,7 +123,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
     enumeration_switch_write(statement, chunk->code, type, define, buffer, compiler);
     return;
   }
-  if (!Type::is_scalar(type, type_context(compiler)) || Type::is_float_scalar(type)) {
+  if (!Type::is_scalar(type, compiler.type_context) || Type::is_float_scalar(type)) {
     compiler.log(Expression::location_get(expression),
                  form("Type %t% is not an enumeration or non-float scalar", type));
     return;

@@ -2,7 +2,7 @@
 // once, and with all_cases_required every value must have its case.
 #include <algorithm>
 
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/constant.h"
 #include "codegen/statement_switch.h"
 #include "compiler/define_data.h"

@@ -1,5 +1,5 @@
 // while loops, and the break and continue labels they place.
-#include "codegen/call_support.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "codegen/statement_block.h"

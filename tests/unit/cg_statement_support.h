@@ -10,6 +10,7 @@
 
 #include "cg_expression_support.h"
 #include "codegen/statement.h"
+#include "declarations/routine_declaration.h"
 #include "syntax/routine_clause.h"
 
 /// The C text of a body and the messages, as printed.
@@ -19,10 +20,8 @@ struct Translated {
 };
 
 /// The top-level clauses of a body: arguments and locals are registered,
-/// statements translated, with tracing on for the trace line.
+/// the rest visited as the routine emitter visits them.
 inline void clause_visit(Routine_Clause* clause, std::string& buffer, Compiler& compiler) {
-  bool tracing = compiler.tracing;
-  Token* location = nullptr;
   switch (clause->kind) {
     case Routine_Clause_Kind::take:
       compiler.variable_insert(clause->take->name->value, clause->take->type, true);
@@ -30,30 +29,8 @@ inline void clause_visit(Routine_Clause* clause, std::string& buffer, Compiler& 
     case Routine_Clause_Kind::local:
       compiler.variable_insert(clause->local->name->value, clause->local->type, false);
       return;
-    case Routine_Clause_Kind::assert: location = clause->assert->assert->keyword; break;
-    case Routine_Clause_Kind::call: location = clause->call->call->keyword; break;
-    case Routine_Clause_Kind::if_: location = clause->if_->if_clauses[0]->if_part->if_->keyword; break;
-    case Routine_Clause_Kind::return_: location = clause->return_->kind == Return_Clause_Kind::expression
-                                                      ? clause->return_->expression->return_->keyword
-                                                      : clause->return_->empty->return_->keyword;
-      break;
-    case Routine_Clause_Kind::set: location = clause->set->set; break;
-    case Routine_Clause_Kind::switch_: location = clause->switch_->switch_->keyword; break;
-    case Routine_Clause_Kind::while_: location = clause->while_->while_->keyword; break;
-    default: return;
+    default: Routine_Clause_visit(clause, buffer, compiler); return;
   }
-  compiler.tracing = Token::line_number_get(location) == compiler.trace_line;
-  switch (clause->kind) {
-    case Routine_Clause_Kind::assert: Assert_Statement_visit(clause->assert, buffer, compiler); break;
-    case Routine_Clause_Kind::call: Call_Statement_visit(clause->call, buffer, compiler); break;
-    case Routine_Clause_Kind::if_: If_Statement_visit(clause->if_, buffer, compiler); break;
-    case Routine_Clause_Kind::return_: Return_Statement_visit(clause->return_, buffer, compiler); break;
-    case Routine_Clause_Kind::set: Set_Statement_visit(clause->set, buffer, compiler); break;
-    case Routine_Clause_Kind::switch_: Switch_Statement_visit(clause->switch_, buffer, compiler); break;
-    case Routine_Clause_Kind::while_: While_Statement_visit(clause->while_, buffer, compiler); break;
-    default: break;
-  }
-  compiler.tracing = tracing;
 }
 
 /// Parses `declarations` and then `body` as the body of `routine`, enters
