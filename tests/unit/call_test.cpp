@@ -101,3 +101,35 @@ TEST(Call, Problems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Call, TraceLines) {
+  std::string body = std::string(arguments) + "    y :@= twice@(x)\n";
+  testing::internal::CaptureStderr();
+  Translated translated = translate(declarations, body, "routine test@Test\n", lines_count(declarations) + 8);
+  std::string trace = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(translated.c, "    y = Unsigned__twice(x);\n");
+  EXPECT_EQ(trace,
+            "=>c_emit@Expression(y :@= twice@(x))\n"
+            "=>c_emit@Binary_Expression(y :@=  twice@(x))\n"
+            "=>define_assign_c_emit@Bin_Expr(y :@=  twice@(x))\n"
+            " =>c_emit@Expression( twice@(x))\n"
+            " =>type_invoke_c_emit@bracket_expression( twice @( x ))\n"
+            "  =>c_emit@Expression(x)\n"
+            "  <=c_emit@Expression(x) => { x <[Unsigned]> }\n"
+            "  =>replace@Type(t:[Unsigned <= Unsigned], f:Unsigned, a:Unsigned)\n"
+            "  <=replace@Type(t:[Unsigned <= Unsigned], f:Unsigned, a:Unsigned) => [Unsigned <= Unsigned]\n"
+            " routine=\"Unsigned__twice\"\n"
+            "  =>routine_call@Compiler(*,  twice, [Unsigned <= Unsigned], Unsigned__twice, \"@(\", *, *)\n"
+            "   =>c_emit@Expression(x)\n"
+            "   <=c_emit@Expression(x) => { x <[Unsigned]> }\n"
+            "  <=routine_call@Compiler(*,  twice, [Unsigned <= Unsigned], Unsigned__twice, \"@(\", *, *)\n"
+            " <=type_invoke_c_emit@bracket_expression( twice @( x )) => { Unsigned__twice(x) <[Unsigned]> }\n"
+            " <=c_emit@Expression( twice@(x)) => { Unsigned__twice(x) <[Unsigned]> }\n"
+            "<=define_assign_c_emit@Bin_Expr(y :@=  twice@(x))=>y = Unsigned__twice(x)\n"
+            "<=c_emit@Binary_Expression(y :@=  twice@(x))=>y = Unsigned__twice(x)\n"
+            "<=c_emit@Expression(y :@= twice@(x)) => { y = Unsigned__twice(x) <[]> }\n");
+}
+
+}  // namespace
