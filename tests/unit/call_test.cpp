@@ -27,15 +27,19 @@ constexpr std::string_view declarations =
     "routine fetch1@Bytes\n    takes bytes Bytes\n    takes index Unsigned\n    returns Unsigned\n"
     "    c_array_access\n"
     "routine fetch1@Integer\n    takes value Integer\n    returns Integer\n"
+    "define Pair\n    external\n"
+    "routine fetch1@Pair\n    takes pair Pair\n    takes index Unsigned\n    returns_nothing\n"
+    "define Odd\n    external\n"
+    "routine fetch1@Odd\n    takes pair Pair\n    takes index Unsigned\n    returns Unsigned\n"
     "constant hundred@Unsigned Unsigned = 100\n"
     "global counter@Unsigned Unsigned\n";
 
 constexpr std::string_view arguments =
     "    takes x Unsigned\n    takes s String\n    takes a Array[String]\n    takes u Array[Unsigned]\n"
-    "    takes b Bytes\n    takes n Integer\n";
+    "    takes b Bytes\n    takes n Integer\n    takes p Pair\n    takes o Odd\n";
 
 /// The prefix of a message at the body's last line (the one after the arguments).
-std::string at_last() { return at(declarations, 7); }
+std::string at_last() { return at(declarations, 9); }
 
 struct Case {
   std::string_view line;
@@ -88,6 +92,8 @@ TEST(Call, Problems) {
       {"    y :@= x[x]\n", "Routine/global/external/constant fetch1@Unsigned does not exist"},
       {"    y :@= a[s]\n", "fetch1@Array[String] takes Unsigned as 2nd arg, not String"},
       {"    y :@= n[x]\n", "fetch1@Integer takes 1 arguments instead of 2"},
+      {"    y :@= p[x]\n", "fetch1@Pair returns 0 values instead of 1"},
+      {"    y :@= o[x]\n", "fetch1@Odd takes Pair as 1st arg, not Odd"},
   };
   for (const Case& each : cases) {
     Translated translated = translate(declarations, std::string(arguments) + std::string(each.line));
@@ -107,7 +113,7 @@ namespace {
 TEST(Call, TraceLines) {
   std::string body = std::string(arguments) + "    y :@= twice@(x)\n";
   testing::internal::CaptureStderr();
-  Translated translated = translate(declarations, body, "routine test@Test\n", lines_count(declarations) + 8);
+  Translated translated = translate(declarations, body, "routine test@Test\n", lines_count(declarations) + 10);
   std::string trace = testing::internal::GetCapturedStderr();
   EXPECT_EQ(translated.c, "    y = Unsigned__twice(x);\n");
   EXPECT_EQ(trace,

@@ -34,7 +34,8 @@ inline void clause_visit(Routine_Clause* clause, std::string& buffer, Compiler& 
 }
 
 /// Parses `declarations` and then `body` as the body of `routine`, enters
-/// the declarations and translates the body of the last routine. With a
+/// the declarations and translates the body of the last routine. What
+/// parsing logs comes first in the messages. With a
 /// `trace_line`, tracing switches on for that line (of the whole text).
 inline Translated translate(std::string_view declarations, std::string_view body,
                             std::string_view routine = "routine test@Test\n", std::uint32_t trace_line = 0) {
@@ -47,10 +48,6 @@ inline Translated translate(std::string_view declarations, std::string_view body
   compiler.tokenizer->tokenize(file);
   Root* root = compiler.parser->parse(file->tokens);
   Translated translated;
-  compiler.messages->dump(translated.messages);
-  if (!translated.messages.empty()) {
-    return translated;  // a test text that does not parse is a broken test
-  }
   declarations_enter(root, compiler);
   Routine_Declaration* last = nullptr;
   for (Declaration* declaration : root->declarations) {

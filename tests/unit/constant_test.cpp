@@ -85,6 +85,14 @@ TEST(Constant, Evaluation) {
       {"missing@Test", "{?? <>}",
        "Routine/global/external/constant missing@Test does not exist\n"
        "Unable to evaluate  missing@Test as a constant (reason: \"binary:no typed_name\")\n"},
+      {"'ab'", "{ 0 <[Character]> }", "Unrecognized character constant  'ab'\n"},
+      {"5@Test", "{?? <>}", "Unable to evaluate  5@Test as a constant (reason: \"binary:no symbol\")\n"},
+      {"x@Array[5]", "{?? <>}",
+       "5 is not a correctly formed type\n"
+       "Unable to evaluate  x@Array[5] as a constant (reason: \"binary:no type\")\n"},
+      {"1 + x", "{?? <>}",
+       "Unable to evaluate  x as a constant (reason: \"symbol\")\n"
+       "Unable to evaluate  1 + x as a constant (reason: \"list:no constant\")\n"},
       {"counter@Test", "{?? <>}",
        "Unable to evaluate  counter@Test as a constant (reason: \"binary:no constant\")\n"},
   };

@@ -82,6 +82,8 @@ TEST(Operator_List, OperatorRoutines) {
        "minus@String routine returns 0 values, not 1"},
       {"routine minus@String\n    takes left Unsigned\n    takes right String\n    returns String\n",
        "Argument 1 of minus@String has type Unsigned, not String"},
+      {"routine minus@String\n    takes left String\n    takes right Unsigned\n    returns String\n",
+       "Argument 2 of minus@String has type Unsigned, not String"},
       {"routine minus@String\n    takes left String\n    takes right String\n    returns Unsigned\n",
        "minus@String returns type Unsigned, not String"},
       {"global minus@String String\n", "minus@String exists, but is not a routine"},

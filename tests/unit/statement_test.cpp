@@ -15,7 +15,8 @@ constexpr std::string_view scalars =
 
 constexpr std::string_view colours =
     "define Colour\n    enumeration\n        red\n        green\n        blue\n"
-    "external red@Colour Colour\nexternal green@Colour Colour\nexternal blue@Colour Colour\n";
+    "external red@Colour Colour\nexternal green@Colour Colour\nexternal blue@Colour Colour\n"
+    "external purple@Colour Colour\n";  // declared for the type, but no value of the enumeration
 
 std::string declarations(std::string_view more = "") { return std::string(scalars) + std::string(more); }
 
@@ -135,11 +136,12 @@ TEST(Statement, AssertNeedsLogical) {
 }
 
 TEST(Statement, Returns) {
+  constexpr std::string_view f_routine = "routine f@Test\n    takes_nothing\n    returns_nothing\n";
   struct Return_Case {
     std::string_view routine;
     std::string_view body;
     std::string_view c;
-    std::string_view message;  ///< at the body's last line
+    std::string message;  ///< at the body's last line
   };
   const Return_Case cases[] = {
       {"    returns Unsigned\n", "    return 5\n", "    return 5;\n", ""},
@@ -147,14 +149,22 @@ TEST(Statement, Returns) {
        "Returning ' 5i' (type Integer) instead of type Unsigned"},
       {"    returns_nothing\n", "    return 5\n", "    return;\n",
        "Returning a value from a routine that returns nothing"},
+      {"    returns Unsigned\n", "    return f@Test()\n", "    return ;\n",
+       "Expression  f@Test() evaluates to 0 types\n" + at(2, f_routine) + "Expression  f@Test() does not have a type"},
   };
   for (const Return_Case& each : cases) {
     std::string body = std::string(each.routine) + std::string(each.body);
-    Translated translated = translate(declarations(), body);
+    Translated translated = translate(declarations(f_routine), body);
     EXPECT_EQ(translated.c, each.c) << body;
-    std::string expected = each.message.empty() ? "" : at(2) + std::string(each.message) + "\n";
+    std::string expected = each.message.empty() ? "" : at(2, f_routine) + each.message + "\n";
     EXPECT_EQ(translated.messages, expected) << body;
   }
+}
+
+TEST(Statement, EmptyReturn) {
+  Translated translated = translate(declarations(), "    returns Unsigned\n    return\n");
+  EXPECT_EQ(translated.c, "    return;\n");
+  EXPECT_EQ(translated.messages, at(2) + "Routine needs to return a value of type Unsigned\n");
 }
 
 TEST(Statement, EnumerationSwitch) {
@@ -197,10 +207,12 @@ TEST(Statement, EnumerationSwitchProblems) {
        "~2: Missing case \"blue\" in switch statement\n"},
       {"        case red, green, red\n            do_nothing\n",
        "~3: Duplicate case name \"red\" in switch\n~3: Previous case name \"red\" is here\n"},
-      {"        case red, green, blue\n            do_nothing\n        case purple\n            do_nothing\n",
-       "~5: Case purple is not valid for Colour\n"},
+      {"        case red, green, blue\n            do_nothing\n        case violet\n            do_nothing\n",
+       "~5: Case violet is not valid for Colour\n"},
       {"        case red, green, blue, 5\n            do_nothing\n", "~3:  5 is not symbol\n"},
       {"        case 5\n            do_nothing\n", "~3: Case  5 is not valid\n"},
+      {"        case red, green, blue, purple\n            do_nothing\n        all_cases_required\n",
+       "~3: Illegal case \"purple\" in switch statement\n"},
       {"        case red, f@(c)\n            do_nothing\n", "~3:  f@(c) is not symbol\n"},
   };
   for (const Problem& each : problems) {
@@ -228,12 +240,14 @@ TEST(Statement, SwitchProblems) {
   struct Problem {
     std::string_view body;
     std::uint32_t line;
-    std::string_view message;
+    std::string message;
   };
   const Problem problems[] = {
       {"    takes i Unsigned\n    switch i\n        case 1i\n            do_nothing\n", 3,
        " 1i has type Integer, not Unsigned"},
       {"    takes i Unsigned\n    switch i\n        case 1, 2i\n            do_nothing\n", 3, "Type of  2i is wrong"},
+      {"    takes i Unsigned\n    switch i\n        case 1, i\n            do_nothing\n", 3,
+       "Unable to evaluate  i as a constant (reason: \"symbol\")\n" + at(3) + " i is not a constant"},
       {"    takes i Unsigned\n    switch i\n        case 1 = 1\n            do_nothing\n", 3,
        "case value  1 = 1 is not a const."},
       {"    takes i Unsigned\n    switch i\n        all_cases_required\n", 3,
