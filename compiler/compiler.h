@@ -1,5 +1,7 @@
 #pragma once
-// The compiler record: the one owner of every table of a run.
+// The compiler record: the one owner of every table of a run. There is one
+// per run, reachable from anywhere through `one_and_only` (the fail routine
+// and the message echo need it without an argument).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,10 +9,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/declarations.h"
+#include "compiler/phase.h"
+#include "compiler/source.h"
+#include "compiler/variable.h"
+#include "driver/options.h"
+#include "driver/private_directory.h"
 #include "lexer/file.h"
 #include "lexer/messages.h"
 #include "lexer/token.h"
 #include "lexer/tokenizer.h"
+#include "syntax/type.h"
+
+struct Define_Data;
+struct Defines_Prefix_Declaration;
+struct Enumeration_Prefix_Clause;
+struct Include_String_Declaration;
+struct Parser;
+struct Routine_Declaration;
 
 /// Hashes std::string keys and std::string_view probes alike, so lookups
 /// by slice build no string.
@@ -19,21 +35,122 @@ struct Text_Hash {
   std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+/// A table from text to `Value`.
+template <typename Value>
+using Text_Table = std::unordered_map<std::string, Value, Text_Hash, std::equal_to<>>;
+
+/// The value under `key`, or nullptr.
+template <typename Value>
+Value table_lookup(const Text_Table<Value>& table, std::string_view key) {
+  auto found = table.find(key);
+  return found == table.end() ? nullptr : found->second;
+}
+
+/// Typed names as keys: by name and base type (`x@Array[String]` is `x@Array[Integer]`).
+struct Typed_Name_Hash {
+  std::size_t operator()(Typed_Name* typed_name) const { return Typed_Name::hash(typed_name); }
+};
+struct Typed_Name_Equal {
+  bool operator()(Typed_Name* typed_name1, Typed_Name* typed_name2) const {
+    return Typed_Name::equal(typed_name1, typed_name2);
+  }
+};
+
+struct Compiler;
+
+/// The compiler's tables and trace switch, as the operations on types see them.
+struct Compiler_Type_Context final : Type_Context {
+  Compiler* compiler = nullptr;
+
+  Type* scalar_lookup(std::string_view name) const override;
+  Type* simple_type_lookup(std::string_view name) const override;
+  void log(Token* location, std::string_view text) override;
+  bool tracing() const override;
+};
+
 /// All translation state of one run.
 struct Compiler {
-  /// Files read, by name (base name, middlefix and suffix).
-  std::unordered_map<std::string, File*, Text_Hash, std::equal_to<>> file_table;
-  Messages* messages = nullptr;   ///< all diagnostics
-  std::vector<std::string> searches;  ///< directories in which files are looked up, in order
-  std::string temporary;          ///< scratch text shared by many routines
+  std::vector<std::uint32_t> break_labels;  ///< label numbers for `break`, innermost loop last
+  std::string buffer;  ///< the text of the module file being built; one buffer serves every file
+  std::uint32_t c_indent = 0;               ///< C indentation depth: four blanks a level
+  std::vector<Collection*> collections;     ///< every collection, in registration order
+  Text_Table<Collection*> collection_table;
+  std::vector<std::uint32_t> continue_labels;    ///< label numbers for `continue`
+  Routine_Declaration* current_routine = nullptr;  ///< the routine being translated
+  bool cast_suppress = false;                     ///< set while a call statement's expression is emitted
+  Text_Table<Define_Declaration*> define_table;   ///< type definitions by base name
+  std::vector<Define_Declaration*> defines;       ///< every type definition, in the order found
+  std::vector<Defines_Prefix_Declaration*> defines_prefixes;  ///< the current module's
+  /// The extracted #define values of the module scanned last (its file's list).
+  std::vector<Define_Data*>* define_datas = nullptr;
+  std::vector<std::string_view> error_kinds;  ///< location stack: what is being processed
+  std::vector<Token*> error_tokens;           ///< location stack: where
+  std::vector<Enumeration_Prefix_Clause*> enumeration_prefixes;  ///< the current module's
+  Text_Table<File*> file_table;               ///< files read, by name
+  std::vector<Source*> global_libraries;      ///< nothing adds to it; the headers walk it
+  std::vector<Include_String_Declaration*> includes;  ///< the current module's
+  std::uint32_t label_count = 0xFFFF0000u;    ///< generated C labels; each routine restarts at 0
+  std::uint32_t level = 0;                    ///< block nesting depth
+  std::vector<std::string> loads;             ///< strings of `load` declarations, from the link scan
+  std::vector<std::uint32_t> loop_levels;     ///< the level of each enclosing loop
+  Messages* messages = nullptr;               ///< all diagnostics
+  std::string middlefix;  ///< between base name and extension of every generated file
+  Options* options = nullptr;
+  Parser* parser = nullptr;  ///< one parser, reused for every file
+  Phase phase = Phase::c_emit;  ///< the phase of the visit under way
+  Text_Table<Type*> scalar_table;             ///< scalar types by name
+  std::vector<Type*> scanned_types;           ///< types to initialise, from the link scan
+  std::vector<std::string> searches;          ///< lookup directories, in order
+  std::string search_options;                 ///< the -I options of every C compiler command
+  std::string other_typedefs;                 ///< typedefs for the header's "Other typedefs" section
+  Text_Table<Type*> simple_table;             ///< what each simple type stands for
+  std::string simple_typedefs;                ///< nothing adds to it; a header empties it
+  Source* source = nullptr;                   ///< the module whose tree is being registered
+  std::vector<Source*> sources;               ///< every module, in registration order
+  Text_Table<Source*> source_table;           ///< modules by base name
+  std::vector<std::uint32_t> switch_levels;   ///< the level of each enclosing switch
+  std::vector<Variable*> temporaries;         ///< the temporaries of the routine being translated
+  std::string temporary;                      ///< scratch text shared by many routines
   Tokenizer* tokenizer = nullptr;
-  std::uint32_t trace_line = 0;   ///< source line at which tracing switches on (0: never)
-  bool tracing = false;           ///< the trace switch: messages are echoed at once
+  std::uint32_t trace_line = 0;  ///< source line at which tracing switches on (0: never)
+  bool tracing = false;          ///< the trace switch: messages are echoed at once
+  Type* type_byte = nullptr;     ///< the built-in types
+  Type* type_character = nullptr;
+  Type* type_double = nullptr;
+  Type* type_zarn_c = nullptr;  ///< the type of the program's main routine `main@Zarn_C`
+  Type* type_float = nullptr;
+  Type* type_integer = nullptr;
+  Type* type_long_integer = nullptr;
+  Type* type_long_unsigned = nullptr;
+  Type* type_logical = nullptr;
+  Type* type_quad = nullptr;
+  Type* type_pointer_pointer = nullptr;
+  Type* type_short = nullptr;
+  Type* type_string = nullptr;
+  Type* type_unsigned = nullptr;
+  /// Routines, globals, externals and constants by typed name.
+  std::unordered_map<Typed_Name*, Typed_Name_Object*, Typed_Name_Hash, Typed_Name_Equal> typed_name_object_table;
+  std::vector<Variable*> variables;           ///< the current routine's variables, in insertion order
+  Text_Table<Variable*> variable_table;       ///< the current routine's variables by name
+  bool undefs_generated = false;              ///< the current C file has its #undef block
+  Declaration_Routines declarations;          ///< what the passes ask of each declaration
+  Private_Directory private_directory;        ///< the run's own directory for files outside "."
+  Compiler_Type_Context type_context;         ///< what the operations on types consult
+  bool failing = false;                       ///< an internal failure is being reported
 
-  /// The compiler of this run, logging into `messages`; it becomes the one
-  /// that `one_and_only` returns.
+  /// The compiler of a run with `options`, logging into `messages`: every
+  /// table empty, the built-in types made and the scalars among them
+  /// registered. It becomes the one that `one_and_only` returns.
+  static Compiler* create(Options* options, Messages* messages);
+  /// The same for a run without a command line (default options).
   static Compiler* create(Messages* messages);
+  /// The compiler of this run; nullptr before `create`.
   static Compiler* one_and_only();
+
+  /// Runs `routine` over every module, including modules added while the
+  /// pass runs, then prints the pass's messages. True when any routine
+  /// reported an error or any message was logged: the run stops.
+  bool phase_run(std::string_view label, Pass_Routine routine);
 
   /// Logs `text` at `location`; while tracing, also writes it to standard error.
   void log(Token* location, std::string_view text);
@@ -42,4 +159,56 @@ struct Compiler {
   bool messages_dump();
   /// Sets `tracing` to whether `location` stands on `trace_line`.
   void trace(Token* location);
+
+  /// The location stack, read only by the internal-failure report.
+  void location_push(std::string_view kind, Token* location);
+  void location_pop();
+
+  /// One block level deeper (variables) and one C indentation step further.
+  void level_begin();
+  /// Back out of a block: its locals go out of scope.
+  void level_end();
+  /// The current C indentation in blanks.
+  std::uint32_t c_pad_get() const;
+  /// Appends the current C indentation to `text`.
+  void pad_append(std::string& text) const;
+  /// Appends the block of #undef lines to `buffer`, once per C file.
+  void undefs_append(std::string& buffer);
+
+  /// Registers the module `base_name` unless it is known: finds, reads and
+  /// parses it and registers, depth first, every module it names. `token`
+  /// is where it was named (nullptr on the command line).
+  std::uint32_t source_register(std::string_view base_name, Token* token);
+  /// Finds or makes the collection `collection_declaration` names, adds
+  /// `source` to it and reads the version.
+  Collection* collection_register(Collection_Declaration* collection_declaration, Source* source);
+
+  /// Enters a routine, global, external or constant; a different second
+  /// declaration of the same typed name is reported at `error_location` and
+  /// at the first. `from` names the calling visit. Always false.
+  bool typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object, Token* error_location,
+                         std::string_view from);
+  /// The entry, or nullptr; a missing one is reported unless `error_location` is nullptr.
+  Typed_Name_Object* typed_name_lookup(Typed_Name* typed_name, Token* error_location);
+  /// The same lookup from a separate name and type.
+  Typed_Name_Object* type_name_lookup(std::string_view name, Type* type, Token* error_location);
+  /// The same, but the entry must be a routine.
+  Typed_Name_Object* type_name_routine_lookup(std::string_view name, Type* type, Token* error_location);
+
+  /// Enters every type definition into the definition and scalar tables.
+  void defines_check();
+  void define_register(Define_Declaration* define);
+  void scalar_insert(std::string_view name, Type* type, Token* location);
+  Type* scalar_lookup(std::string_view name) const;
+  void simple_type_insert(std::string_view simple_name, Type* actual_type);
+  Type* simple_type_lookup(std::string_view simple_name) const;
+
+  /// Enters an argument (level 0) or a local; a second one of the same name
+  /// is reported and the first returned.
+  Variable* variable_insert(std::string_view name, Type* type, bool is_argument);
+  Variable* variable_lookup(std::string_view name) const;
+  /// A new temporary `t__<n>` of `type`; its name.
+  const std::string& variable_temporary(Type* type);
+  /// Removes the current routine's variables from the variable table.
+  void variables_clear();
 };

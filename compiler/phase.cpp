@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "lexer/form.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 13> phase_names = {
@@ -27,3 +29,9 @@ std::string_view name_of(const Names& names, Enumeration value) {
 std::string_view string_convert(Phase phase) { return name_of(phase_names, phase); }
 
 std::string_view string_convert(Compile_Phase phase) { return name_of(compile_phase_names, phase); }
+
+void f(std::string& out, std::string_view directive, Phase phase) { f(out, directive, string_convert(phase)); }
+
+void f(std::string& out, std::string_view directive, Compile_Phase phase) {
+  f(out, directive, string_convert(phase));
+}

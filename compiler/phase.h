@@ -1,6 +1,7 @@
 #pragma once
 // Phases: which output a visit of a module's tree is producing.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 /// The phase of the visit under way; each declaration decides from it what to append.
@@ -21,3 +22,7 @@ enum class Compile_Phase : std::uint8_t {
 std::string_view string_convert(Phase phase);
 /// The name of a compile phase ("" for an unknown value).
 std::string_view string_convert(Compile_Phase phase);
+
+/// The phase's name, formatted as text.
+void f(std::string& out, std::string_view directive, Phase phase);
+void f(std::string& out, std::string_view directive, Compile_Phase phase);

@@ -1,24 +1,30 @@
 #include "driver/private_directory.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-const std::string& Private_Directory::path() {
-  if (!path_.empty()) return path_;
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = base != nullptr && *base != '\0' ? base : "/tmp";
-  pattern += "/zrcc-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (::mkdtemp(name.data()) != nullptr) path_ = name.data();
-  return path_;
+#include "lexer/form.h"
+
+std::string Private_Directory::base() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  return tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
 }
 
 std::string Private_Directory::file_path(const std::string& name) {
-  const std::string& directory = path();
-  return directory.empty() ? std::string() : directory + "/" + name;
+  if (path_.empty()) {
+    std::string pattern = base() + "/zrcc-XXXXXX";
+    std::vector<char> made(pattern.begin(), pattern.end());
+    made.push_back('\0');
+    if (::mkdtemp(made.data()) == nullptr) {
+      std::fputs(form("Can not make a private directory in %v%\n", base()).c_str(), stderr);
+      return "";
+    }
+    path_ = made.data();
+  }
+  return path_ + "/" + name;
 }
 
 void Private_Directory::remove() {

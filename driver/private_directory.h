@@ -8,14 +8,14 @@
 /// The run's private directory, made on first use and removed at the end.
 class Private_Directory {
  public:
-  /// The directory's path, made under `$TMPDIR` (else /tmp) on the first call;
-  /// "" when it cannot be made.
-  const std::string& path();
-  /// `name` inside the directory; "" when the directory cannot be made.
+  /// `name` inside the directory. When the directory cannot be made, says so
+  /// on standard error and returns "": the caller ends the run with status 1.
   std::string file_path(const std::string& name);
   /// Removes the directory and everything in it; a later `path` makes a new one.
   void remove();
 
  private:
+  /// The base directory: `$TMPDIR`, else /tmp.
+  static std::string base();
   std::string path_;
 };

@@ -2,6 +2,7 @@
 // Expressions: the tree built by the operator-precedence parser from the
 // tokens of one line, and the precedence tables and lexeme rewrites it uses.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,15 @@ struct Expression {
 
   Expression() : binary(nullptr) {}
 
+  /// New nodes of each kind; a leaf of `kind` holds `token`.
+  static Expression* create(Binary_Expression* binary);
+  static Expression* create(Bracket_Expression* bracket);
+  static Expression* create(List_Expression* list);
+  static Expression* create(Parenthesis_Expression* parenthesis);
+  static Expression* create(Unary_Expression* unary);
+  static Expression* create(Error* error);
+  static Expression* create(Expression_Kind kind, Token* token);
+
   /// Parses the expression that runs from the parser's `index` to the end of
   /// its line. On success `index` is left at the line's `end_of_line`; on
   /// failure returns nullptr with `index` unchanged, after logging a message.
@@ -63,9 +73,12 @@ struct Expression {
   static void traverse(Expression* expression, Traverser& traverser);
 
   /// Checks operand/operator alternation and bracket matching and rewrites
-  /// ambiguous lexemes; returns the index of the expression's last token, or
-  /// 0 on failure.
-  static std::uint32_t prescan(Parser& parser, bool trace);
+  /// ambiguous lexemes; returns the index of the expression's last token,
+  /// nothing on failure (after logging a message).
+  static std::optional<std::uint32_t> prescan(Parser& parser, bool trace);
+  /// The prescan's bracket check: pops the opener that `token` closes and
+  /// settles the closing token's lexeme; true, after logging, on a mismatch.
+  static bool bracket_pop(Parser& parser, Token* token, bool trace);
   /// Builds the tree of the tokens from `index` to `end_index`; nullptr on failure.
   static Expression* shift_reduce(Parser& parser, std::uint32_t end_index, bool trace);
 
@@ -123,6 +136,10 @@ Lexeme unary_transmute(Lexeme lexeme);
 Lexeme invoke_transmute(Lexeme lexeme);
 /// Brackets after `@` and a type name: type arguments.
 Lexeme type_transmute(Lexeme lexeme);
+
+/// Writes both stacks of the expression parser to standard error, after
+/// the token at `index`; a debugging aid.
+void stacks_show(const Parser& parser, std::uint32_t index);
 
 /// `%e%`: the expression's source text.
 void f(std::string& out, std::string_view directive, Expression* expression);

@@ -2,21 +2,25 @@
 // Types as written in source: plain names, parameterized names and routine
 // types, and the typed names `name@Type` that name routines and globals.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "lexer/token.h"
 #include "syntax/parser.h"
 
 struct Parameterized_Type;
 struct Routine_Type;
+struct Type_Context;
 
-#define TYPE_KIND(identifier, name) identifier,
 /// The alternatives of `Type`, in their fixed order.
 enum class Type_Kind : std::uint8_t {
-  TYPE_KIND(parameterized, "parameterized")
-  TYPE_KIND(simple, "simple")
-  TYPE_KIND(routine, "routine")
-};
+#define TYPE_KIND(identifier, name) identifier,
+#include "syntax/type_kind.def"
 #undef TYPE_KIND
+};
+
+/// The name of a type kind ("" for an unknown value).
+std::string_view string_convert(Type_Kind kind);
 
 /// A type; nullptr stands for "no type".
 struct Type {
@@ -31,6 +35,52 @@ struct Type {
   Type() : simple(nullptr) {}
   static Type* parse(Parser& parser);
   static void traverse(Type* type, Traverser& traverser);
+
+  /// A simple type named by a new symbol token of its own (no file, position 0).
+  static Type* simple_create(std::string_view name);
+  /// A deep copy that shares the tokens; the copy is never `replaced`.
+  static Type* copy(Type* type);
+
+  /// Orders routine < parameterized < simple, then by names and sub-types;
+  /// `replaced` plays no part. No type sorts before every type.
+  static int compare(Type* type1, Type* type2);
+  static bool equal(Type* type1, Type* type2) { return compare(type1, type2) == 0; }
+  /// Consistent with `equal`: sums of the name hashes of the parts.
+  static std::uint32_t hash(Type* type);
+
+  /// The name without type arguments; "NONE" for a routine type.
+  static std::string_view base_name(Type* type);
+  /// The base name after following simple types to what they stand for.
+  static std::string_view c_base_name(Type* type, const Type_Context& context);
+  /// Where to report about the type.
+  static Token* location_get(Type* type);
+
+  static bool is_parameterized(Type* type);
+  static bool is_routine(Type* type);
+  /// A simple type in the compiler's scalar table.
+  static bool is_scalar(Type* type, const Type_Context& context);
+  static bool is_float_scalar(Type* type);
+  static bool is_number_scalar(Type* type, const Type_Context& context);
+  static bool is_non_float_scalar(Type* type);
+  static bool is_logical(Type* type);
+  /// Whether substitution put a type argument anywhere into `type`.
+  static bool is_replaced(Type* type);
+  /// Whether `parameter` is one of the type arguments of `type`.
+  static bool is_parameter(Type* parameter, Type* type);
+
+  /// Substitutes type parameters: where `type` mentions a sub-type of
+  /// `formal_type`, the sub-type of `actual_type` at the same position takes
+  /// its place. Mismatched shapes are reported at `location` and leave
+  /// `type` unchanged. `level` indents trace lines.
+  static Type* replace(Type* type, Type* formal_type, Type* actual_type, Token* location,
+                       std::uint32_t level, Type_Context& context);
+
+  /// The C declaration of `argument_name` ("" for none) with this type;
+  /// type parameters of `parameters_type` become "void *".
+  static std::string c_type(Type* type, Type* parameters_type, std::string_view argument_name,
+                            const Type_Context& context);
+  /// The C spelling inside generated calls: replaced parameters are "void *".
+  static std::string replaced_c_type(Type* type);
 };
 
 /// A name followed by type arguments in brackets: `Array[String]`.
@@ -42,6 +92,7 @@ struct Parameterized_Type {
 
   static Parameterized_Type* parse(Parser& parser);
   static void traverse(Parameterized_Type* type, Traverser& traverser);
+  static Parameterized_Type* copy(Parameterized_Type* type);
 };
 
 /// A routine type: `[results <= arguments]`, either list possibly empty.
@@ -54,6 +105,7 @@ struct Routine_Type {
 
   static Routine_Type* parse(Parser& parser);
   static void traverse(Routine_Type* type, Traverser& traverser);
+  static Routine_Type* copy(Routine_Type* type);
 };
 
 /// `name@Type`: how routines, globals, constants and externals are named.
@@ -64,4 +116,40 @@ struct Typed_Name {
 
   static Typed_Name* parse(Parser& parser);
   static void traverse(Typed_Name* typed_name, Traverser& traverser);
+
+  /// Same name and same base type: `x@Array[String]` equals `x@Array[Integer]`.
+  static bool equal(Typed_Name* typed_name1, Typed_Name* typed_name2);
+  /// Consistent with `equal`.
+  static std::uint32_t hash(Typed_Name* typed_name);
+  /// The display of a typed-name table key: "{null@Typed_Name}" for none.
+  static void show(Typed_Name* typed_name, std::string& buffer);
 };
+
+/// What the operations on types need from the compiler: its scalar and
+/// simple-type tables, its message list and its trace switch. The compiler
+/// implements it; tests supply small tables of their own.
+struct Type_Context {
+  /// The scalar type named `name`, or nullptr.
+  virtual Type* scalar_lookup(std::string_view name) const = 0;
+  /// The type that the simple type named `name` stands for, or nullptr.
+  virtual Type* simple_type_lookup(std::string_view name) const = 0;
+  /// Logs a message at `location`.
+  virtual void log(Token* location, std::string_view text) = 0;
+  /// Whether trace lines are wanted.
+  virtual bool tracing() const = 0;
+
+  /// The context that `%t%` consults in C mode, where no argument can carry
+  /// one; nullptr (the default) means empty tables.
+  static Type_Context* installed;
+
+ protected:
+  ~Type_Context() = default;
+};
+
+/// `%t%`: a type as written; "c" in the directive follows simple types to
+/// their C base names, "b" leaves out type arguments. "NO_TYPE" for none.
+void f(std::string& out, std::string_view directive, Type* type);
+/// `%r%`: a routine type as written.
+void f(std::string& out, std::string_view directive, Routine_Type* routine_type);
+/// `%t%` of a typed name: "name@Type".
+void f(std::string& out, std::string_view directive, Typed_Name* typed_name);

@@ -14,10 +14,11 @@ scratch=$(cd "$scratch" && pwd -P)
 failed=0
 
 # Prints a file with the machine-dependent directories replaced by @BIN@ (the
-# directory of ZRCC) and @CASE@ (the scratch directory), so expectations hold
-# on every machine.
+# directory of ZRCC) and @CASE@ (the scratch directory), and the random part
+# of the name of ZRCC's private directory by XXXXXX, so expectations hold on
+# every machine and in every run.
 normalise() {
-  BIN="$bin_directory" CASE="$scratch" perl -pe 's/\Q$ENV{BIN}\E/\@BIN\@/g; s/\Q$ENV{CASE}\E/\@CASE\@/g' "$1"
+  BIN="$bin_directory" CASE="$scratch" perl -pe 's/\Q$ENV{BIN}\E/\@BIN\@/g; s/\Q$ENV{CASE}\E/\@CASE\@/g; s{/zrcc-[A-Za-z0-9]{6}/}{/zrcc-XXXXXX/}g' "$1"
 }
 
 # expect [-o] ACTUAL EXPECTED [DEFAULT]: compares the file ACTUAL with

@@ -49,33 +49,36 @@ TEST(PrivateDirectory, IsMadeOnceUnderTmpdirAndRemovedWithItsFiles) {
   std::filesystem::create_directories(base);
   ::setenv("TMPDIR", base.c_str(), 1);
   Private_Directory directory;
-  std::string path = directory.path();
+  std::filesystem::path entry = directory.file_path("hello.c");
   ::unsetenv("TMPDIR");
-  ASSERT_FALSE(path.empty());
-  EXPECT_EQ(std::filesystem::path(path).parent_path(), base);
-  EXPECT_EQ(directory.path(), path);
+  ASSERT_FALSE(entry.empty());
+  std::filesystem::path made = entry.parent_path();
+  EXPECT_EQ(made.parent_path(), base);
+  EXPECT_EQ(std::filesystem::path(directory.file_path("includes.c")).parent_path(), made);
   struct stat status;
-  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  ASSERT_EQ(::stat(made.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0700u);
-  std::ofstream(directory.file_path("hello.c")) << "int x;\n";
-  EXPECT_TRUE(std::filesystem::exists(path + "/hello.c"));
+  std::ofstream(entry) << "int x;\n";
+  EXPECT_TRUE(std::filesystem::exists(entry));
   directory.remove();
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(made));
   std::filesystem::remove_all(base);
 }
 
 TEST(PrivateDirectory, TwoRunsGetDistinctDirectories) {
   Private_Directory first, second;
-  ASSERT_FALSE(first.path().empty());
-  EXPECT_NE(first.path(), second.path());
+  std::string path1 = first.file_path("hello.c"), path2 = second.file_path("hello.c");
+  ASSERT_FALSE(path1.empty());
+  EXPECT_NE(path1, path2);
   first.remove();
   second.remove();
 }
 
-TEST(PrivateDirectory, AnUnwritableBaseGivesNoPath) {
+TEST(PrivateDirectory, AnUnusableBaseIsReported) {
   ::setenv("TMPDIR", "/nonexistent/zrcc", 1);
   Private_Directory directory;
-  EXPECT_EQ(directory.path(), "");
+  testing::internal::CaptureStderr();
   EXPECT_EQ(directory.file_path("x.c"), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can not make a private directory in \"/nonexistent/zrcc\"\n");
   ::unsetenv("TMPDIR");
 }

@@ -1,0 +1,156 @@
+// The files of one module: the generated Zarn companion (.zrg), the header
+// (.h) and the C file (.c), its C compilation, and the link scan. One buffer
+// serves every file in turn; each section is the module's tree (and its
+// companion's) visited in the phase of that section.
+#include <cstdio>
+
+#include "compiler/compiler.h"
+#include "compiler/define_data.h"
+#include "compiler/fail.h"
+#include "compiler/output_file.h"
+#include "compiler/declarations.h"
+#include "driver/shell.h"
+#include "syntax/root.h"
+
+namespace {
+
+std::string generated_name(const Source* source, const Compiler& compiler, std::string_view extension) {
+  return form("%s%%s%%s%", source->base_name, compiler.middlefix, extension);
+}
+
+void companion_visit(Source* source, Compiler& compiler, Phase phase) {
+  if (source->zrg != nullptr) Root_visit(source->zrg->root, compiler.buffer, compiler, phase);
+}
+
+/// The module's tree, then its companion's, in `phase`.
+void both_visit(Source* source, Compiler& compiler, Phase phase) {
+  Root_visit(source->zrc->root, compiler.buffer, compiler, phase);
+  companion_visit(source, compiler, phase);
+}
+
+bool has_tree(const Source* source) { return source->zrc != nullptr && source->zrc->root != nullptr; }
+
+}  // namespace
+
+std::uint32_t Source::zrg_generate(Source* source, Compiler& compiler) {
+  if (!has_tree(source)) return 1;
+  std::string& buffer = compiler.buffer;
+  buffer.clear();
+  Root_visit(source->zrc->root, buffer, compiler, Phase::generate_emit);
+  for (Define_Data* data : source->zrc->define_datas) {
+    form_append(buffer, "external %s%@%s% %s%\n", data->new_name, data->type_name, data->type_name);
+  }
+  if (buffer.empty()) return 0;
+  std::string file_name = generated_name(source, compiler, ".zrg");
+  if (!text_write(file_name, buffer)) return 1;
+  // The companion is compiled from the text just built, not read back: its
+  // diagnostics still name the file.
+  File* zrg = File::create(file_name, buffer);
+  compiler.tokenizer->tokenize(zrg);
+  zrg->root = compiler.parser->parse(zrg->tokens);
+  source->zrg = zrg;
+  return 0;
+}
+
+std::uint32_t Source::typed_name_object_find(Source* source, Compiler& compiler) {
+  if (!has_tree(source)) return 1;
+  compiler.buffer.clear();
+  Root_visit(source->zrc->root, compiler.buffer, compiler, Phase::zrh_scan);
+  ZRCC_ASSERT(source->zrg == nullptr || source->zrg->root != nullptr);
+  companion_visit(source, compiler, Phase::zrh_scan);
+  return 0;
+}
+
+std::uint32_t Source::h_emit(Source* source, Compiler& compiler) {
+  if (!source->should_compile(compiler)) return 0;
+  std::string& buffer = compiler.buffer;
+  const std::string& base = source->base_name;
+  buffer.clear();
+  form_append(buffer, "#ifndef %u%_INCLUDED\n#define %u%_INCLUDED 1\n\n", base, base);
+  buffer += "/* Declare all enum's and typedef's first: */\n/* h_emit1 */\n";
+  if (!has_tree(source)) return 1;
+  Root_visit(source->zrc->root, buffer, compiler, Phase::h_typedefs_emit);
+  buffer += "/* h_emit2 */\n";
+  companion_visit(source, compiler, Phase::h_typedefs_emit);
+  buffer += "/* h_emit3 */\n";
+  buffer += compiler.simple_typedefs;
+  compiler.simple_typedefs.clear();
+  buffer += "\n/* Include other libraries exactly once: */\n";
+  for (Source* library : compiler.global_libraries) {
+    const std::string& name = library->base_name;
+    form_append(buffer, "#ifndef %u%_INCLUDED\n#include \"%s%.h\"\n#endif /* %u%_INCLUDED */\n", name, name, name);
+  }
+  both_visit(source, compiler, Phase::h_includes_emit);
+  if (!compiler.other_typedefs.empty()) {
+    buffer += "\n/* Other typedefs: */\n";
+    buffer += compiler.other_typedefs;
+    compiler.other_typedefs.clear();
+  }
+  buffer += "\n/* Define the structures: */\n";
+  both_visit(source, compiler, Phase::h_structs_emit);
+  buffer += "\n/* Declare the routine prototypes: */\n";
+  both_visit(source, compiler, Phase::h_externs_emit);
+  // The module's own extracted values: its header can name their types.
+  const std::vector<Define_Data*>& datas = source->zrc->define_datas;
+  if (!datas.empty()) buffer += "\n/* Declare extracted #define values: */\n";
+  for (Define_Data* data : datas) {
+    form_append(buffer, "extern %s% %s%__%s%;\n", data->type_name, data->type_name, data->new_name);
+  }
+  form_append(buffer, "#endif /* %u%_INCLUDED */\n", base);
+  return text_write(generated_name(source, compiler, ".h"), buffer) ? 0 : 1;
+}
+
+std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
+  std::uint32_t errors = 0;
+  if (source->should_compile(compiler)) {
+    compiler.undefs_generated = false;
+    if (!has_tree(source)) return 1;
+    std::string& buffer = compiler.buffer;
+    buffer.clear();
+    form_append(buffer, "#include \"%s%%s%.h\"/*cc2*/\n", source->base_name, compiler.middlefix);
+    both_visit(source, compiler, Phase::c_emit);
+    const std::vector<Define_Data*>& datas = source->zrc->define_datas;
+    if (!datas.empty()) {
+      buffer += "\n/* #define values: */\n";
+      for (Define_Data* data : datas) {
+        form_append(buffer, "%s% %s%__%s% = %s%;\t/* =%s% */\n", data->type_name, data->type_name, data->new_name,
+                    data->old_name, data->value);
+      }
+      buffer += "\n";
+    }
+    Root_visit(source->zrc->root, buffer, compiler, Phase::c_defines_emit);
+    buffer += "\n";
+    if (!text_write(generated_name(source, compiler, ".c"), buffer)) errors = 1;
+  }
+  errors += compiler.messages->size_get();
+  compiler.messages_dump();
+  return errors;
+}
+
+std::string Source::c_compile_command(Source* source, Compiler& compiler) {
+  const Options& options = *compiler.options;
+  std::string command = options.compiler_executable;
+  command += " -c";
+  if (options.debug) command += " -g";
+  // Members of a collection go into a shared library.
+  if (source->collection != nullptr) command += " -fPIC";
+  if (options.optimize) command += " -O2";
+  if (options.profile) command += " -pg";
+  form_append(command, " %s% %s%", compiler.search_options, shell_quote(generated_name(source, compiler, ".c")));
+  return command;
+}
+
+std::uint32_t Source::c_compile(Source* source, Compiler& compiler) {
+  if (!source->should_compile(compiler)) return 0;
+  std::string command = c_compile_command(source, compiler);
+  std::fputs(form("%s%\n", command).c_str(), stderr);
+  // The C compiler's own diagnostics reach the terminal; its status is not examined.
+  shell_execute(command);
+  return 0;
+}
+
+std::uint32_t Source::link_scan(Source* source, Compiler& compiler) {
+  if (!has_tree(source)) return 0;
+  Root_visit(source->zrc->root, compiler.buffer, compiler, Phase::link_scan);
+  return 0;
+}

@@ -1,0 +1,123 @@
+// The typed-name, definition and scalar tables: how routines, globals,
+// externals, constants and type definitions are found by name.
+#include "compiler/compiler.h"
+#include "compiler/fail.h"
+#include "syntax/root.h"
+
+namespace {
+
+/// Where the declaration behind a typed-name entry stands.
+Token* location_get(Typed_Name_Object* object) {
+  switch (object->kind) {
+    case Typed_Name_Object_Kind::constant:
+      return object->constant->end_of_line;
+    case Typed_Name_Object_Kind::external:
+      return object->external->end_of_line;
+    case Typed_Name_Object_Kind::external_named:
+      return object->external_named->end_of_line;
+    case Typed_Name_Object_Kind::global:
+      return object->global->end_of_line;
+    case Typed_Name_Object_Kind::routine:
+      return object->routine->end_of_line;
+  }
+  fail("Variant", __FILE_NAME__, __LINE__);
+}
+
+}  // namespace
+
+bool Compiler::typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object,
+                                 Token* error_location, std::string_view from) {
+  ZRCC_ASSERT(typed_name_object != nullptr);
+  auto [entry, inserted] = typed_name_object_table.try_emplace(typed_name, typed_name_object);
+  Typed_Name_Object* existing = entry->second;
+  // An identical second declaration (the same external seen through two
+  // interfaces, say) is accepted silently; the first entry stays.
+  if (inserted || declarations.typed_name_object_equal(typed_name_object, existing)) return false;
+  log(error_location, form("Routine/global/ext/const %t% already exists (from: %s%", typed_name, from));
+  log(location_get(existing), form("Previous %t% defined here", typed_name));
+  return false;
+}
+
+Typed_Name_Object* Compiler::typed_name_lookup(Typed_Name* typed_name, Token* error_location) {
+  auto found = typed_name_object_table.find(typed_name);
+  if (found != typed_name_object_table.end()) return found->second;
+  // Without a location the lookup only probes.
+  if (error_location != nullptr) {
+    log(error_location, form("Routine/global/external/constant %t% does not exist", typed_name));
+  }
+  return nullptr;
+}
+
+Typed_Name_Object* Compiler::type_name_lookup(std::string_view name, Type* type, Token* error_location) {
+  ZRCC_ASSERT(type != nullptr);
+  Token token;
+  token.lexeme = Lexeme::symbol;
+  token.value = name;
+  if (error_location != nullptr) {
+    token.file = error_location->file;
+    token.position = error_location->position;
+  }
+  Typed_Name typed_name;
+  typed_name.name = &token;
+  typed_name.type = type;
+  return typed_name_lookup(&typed_name, error_location);
+}
+
+Typed_Name_Object* Compiler::type_name_routine_lookup(std::string_view name, Type* type, Token* error_location) {
+  Typed_Name_Object* found = type_name_lookup(name, type, error_location);
+  if (found == nullptr || found->kind == Typed_Name_Object_Kind::routine || error_location == nullptr) {
+    return found;
+  }
+  log(error_location, form("%s%@%t% already exists", name, type));
+  log(location_get(found), form("%s%@%t% previously defined here", name, type));
+  return nullptr;
+}
+
+void Compiler::defines_check() {
+  for (Define_Declaration* define : defines) define_register(define);
+}
+
+void Compiler::define_register(Define_Declaration* define) {
+  std::string_view define_name = Type::base_name(define->type);
+  if (Define_Declaration* earlier = table_lookup(define_table, define_name)) {
+    messages->log2(define->end_of_line, earlier->end_of_line,
+                   form("%t% is defined in multiple locations\n", define->type));
+    return;
+  }
+  define_table.emplace(define_name, define);
+  for (Define_Clause* clause : define->define_clauses) {
+    switch (clause->kind) {
+      case Define_Clause_Kind::simple:
+        if (Type::is_scalar(clause->simple->type, type_context)) {
+          scalar_insert(define_name, Type::simple_create(define_name), clause->simple->end_of_line);
+        }
+        break;
+      case Define_Clause_Kind::simple_numeric:
+        scalar_insert(define_name, clause->simple_numeric->type, clause->simple_numeric->end_of_line);
+        break;
+      case Define_Clause_Kind::base_type:
+        scalar_insert(define_name, Type::simple_create(define_name), clause->base_type->end_of_line);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Compiler::scalar_insert(std::string_view name, Type* type, Token* location) {
+  if (scalar_table.contains(name)) {
+    log(location, form("Duplicate scalar %t% being defined", type));
+    return;
+  }
+  scalar_table.emplace(name, type);
+}
+
+Type* Compiler::scalar_lookup(std::string_view name) const { return table_lookup(scalar_table, name); }
+
+void Compiler::simple_type_insert(std::string_view simple_name, Type* actual_type) {
+  simple_table.insert_or_assign(std::string(simple_name), actual_type);
+}
+
+Type* Compiler::simple_type_lookup(std::string_view simple_name) const {
+  return table_lookup(simple_table, simple_name);
+}

@@ -1,0 +1,50 @@
+// Module registration: each module is found, read and parsed when it is first
+// named, and the modules it names are registered before it returns, so the
+// module list is in depth-first discovery order.
+#include "compiler/compiler.h"
+#include "compiler/declarations.h"
+#include "syntax/root.h"
+
+std::uint32_t Compiler::source_register(std::string_view base_name, Token* token) {
+  if (source_table.contains(base_name)) return messages->size_get();
+  Source* source = Source::create(base_name);
+  source_table.emplace(source->base_name, source);
+  // Listed from now on, found or not: a cycle of libraries ends here.
+  sources.push_back(source);
+  File* file = File::read(source->base_name, "", ".zrc", *this);
+  if (file == nullptr) {
+    log(token, form("Unable to find library/interface/require %v%\n", source->base_name));
+    return 1 + messages->size_get();
+  }
+  source->zrc = file;
+  file->root = parser->parse(file->tokens);
+  // A module with problems, or after any earlier problem, names no further
+  // modules: registration stops spreading at the first error.
+  if (messages->size_get() == 0) {
+    Source* outer = this->source;
+    this->source = source;
+    std::string unused;
+    Root_visit(file->root, unused, *this, Phase::source_find);
+    this->source = outer;
+  }
+  return messages->size_get();
+}
+
+Collection* Compiler::collection_register(Collection_Declaration* collection_declaration, Source* source) {
+  std::string_view name = collection_declaration->name->value;
+  Collection* collection = table_lookup(collection_table, name);
+  if (collection == nullptr) {
+    collection = Collection::create(name, source);
+    collection_table.emplace(collection->name, collection);
+    collections.push_back(collection);
+  } else {
+    collection->sources.push_back(source);
+  }
+  // Every declaration reads its version into the shared record: the last one
+  // registered names the library.
+  Token* number = collection_declaration->float_number;
+  if (!collection->version_read(number->value)) {
+    log(number, form("Version number (%v%) is not in major.minor form", number->value));
+  }
+  return collection;
+}

@@ -1,0 +1,108 @@
+// A type definition in every pass, and the kinds of definition.
+#include "declarations/define_declaration.h"
+
+#include "compiler/compiler.h"
+#include "compiler/fail.h"
+#include "declarations/define_emit.h"
+#include "declarations/define_support.h"
+
+namespace {
+
+void source_find(Define_Declaration* define, Compiler& compiler) {
+  ZRCC_ASSERT(compiler.source != nullptr);
+  compiler.defines.push_back(define);
+  compiler.source->defines.push_back(define);
+}
+
+/// The #define extraction fills the clauses gathered here.
+void prefix_scan(Define_Declaration* define, Compiler& compiler) {
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::enumeration_prefix) {
+      compiler.enumeration_prefixes.push_back(clause->enumeration_prefix);
+    }
+  }
+}
+
+/// Enters the definitions of the generated text, which the definition check
+/// did not see, and every definition's aliases. Of two definitions of one
+/// name the first stays, silently.
+void zrh_scan(Define_Declaration* define, Compiler& compiler) {
+  std::string_view name = define_name(define);
+  Define_Declaration* known = table_lookup(compiler.define_table, name);
+  if (known != nullptr && known != define) return;
+  if (known == nullptr) compiler.define_table.emplace(name, define);
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::simple) compiler.simple_type_insert(name, clause->simple->type);
+  }
+}
+
+/// The program entry initialises every type that has an Initialize routine
+/// of its own making (an external type brings its own).
+void link_scan(Define_Declaration* define, Compiler& compiler) {
+  if (Define_Declaration_is_enumeration(define) || Define_Declaration_is_simple(define) ||
+      Define_Declaration_is_base_type(define) || Define_Declaration_is_registers(define)) {
+    return;
+  }
+  compiler.scanned_types.push_back(define->type);
+}
+
+}  // namespace
+
+void Define_Declaration_visit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  switch (compiler.phase) {
+    case Phase::source_find: source_find(define, compiler); return;
+    case Phase::prefix_scan: prefix_scan(define, compiler); return;
+    case Phase::zrh_scan: zrh_scan(define, compiler); return;
+    case Phase::generate_emit: Define_Declaration_generate_emit(define, buffer, compiler); return;
+    case Phase::h_typedefs_emit: Define_Declaration_h_typedefs_emit(define, buffer, compiler); return;
+    case Phase::h_structs_emit: Define_Declaration_h_structs_emit(define, buffer, compiler); return;
+    case Phase::h_externs_emit: Define_Declaration_h_externs_emit(define, buffer, compiler); return;
+    case Phase::c_defines_emit: Define_Declaration_c_defines_emit(define, buffer, compiler); return;
+    case Phase::link_scan: link_scan(define, compiler); return;
+    default: return;
+  }
+}
+
+bool Define_Declaration_is_enumeration(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::enumeration) ||
+         define_has(define, Define_Clause_Kind::enumeration_prefix);
+}
+
+bool Define_Declaration_is_record(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::record);
+}
+
+bool Define_Declaration_is_variant(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::variant);
+}
+
+bool Define_Declaration_is_record_import(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::record_import);
+}
+
+bool Define_Declaration_is_registers(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::registers);
+}
+
+bool Define_Declaration_is_simple(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::simple) || define_has(define, Define_Clause_Kind::simple_numeric);
+}
+
+bool Define_Declaration_is_simple_numeric(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::simple_numeric);
+}
+
+bool Define_Declaration_is_external(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::external);
+}
+
+bool Define_Declaration_is_base_type(const Define_Declaration* define) {
+  return define_has(define, Define_Clause_Kind::base_type);
+}
+
+Generate_Clause* Define_Declaration_generate(const Define_Declaration* define) {
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::generate) return clause->generate;
+  }
+  return nullptr;
+}

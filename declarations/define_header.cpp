@@ -1,0 +1,119 @@
+// A type definition's C types in the module header: enumerations and
+// typedefs first, structure bodies later, so that every structure can name
+// every type.
+#include "compiler/compiler.h"
+#include "compiler/define_data.h"
+#include "declarations/define_emit.h"
+#include "declarations/define_support.h"
+#include "lexer/form.h"
+#include "syntax/type_items.h"
+
+namespace {
+
+/// A routine type within `type` that has more than one result, which C
+/// cannot spell; nullptr if there is none.
+Type* several_results(Type* type) {
+  if (!Type::is_routine(type)) return nullptr;
+  const std::vector<Type*>& results = type_items(type->routine->return_types);
+  if (results.size() > 1) return type;
+  for (const Comma_Separated<Type>* list : {type->routine->return_types, type->routine->takes_types}) {
+    for (Type* item : type_items(list)) {
+      if (Type* found = several_results(item)) return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The C declaration of a member; "" after reporting a type that C cannot spell.
+std::string member_declaration(Define_Declaration* define, Field* field, Compiler& compiler) {
+  if (Type* routine = several_results(field->type)) {
+    compiler.log(field->name, form("%t% returns %d% types; only one is supported", routine,
+                                   type_items(routine->routine->return_types).size()));
+    return "";
+  }
+  return Type::c_type(field->type, define->type, field->name->value, compiler.type_context);
+}
+
+/// The C enumeration NAME__Enum with its enumerators NAME___value, which
+/// take C's default values 0, 1, 2 in order, and its typedef.
+void enumeration_emit(std::string& buffer, std::string_view name, const std::vector<std::string_view>& values) {
+  form_append(buffer, "enum %s%__Enum {\n", name);
+  for (std::string_view value : values) form_append(buffer, "    %s%___%s%,\n", name, value);
+  buffer += "};\n";
+  form_append(buffer, "typedef enum %s%__Enum %k%;\n", name, name);
+}
+
+std::vector<std::string_view> define_data_names(const Enumeration_Prefix_Clause* clause) {
+  std::vector<std::string_view> names;
+  for (Define_Data* data : clause->define_datas) names.push_back(data->new_name);
+  return names;
+}
+
+/// The tag member and the union of the alternatives.
+void variant_members_emit(std::string& buffer, Define_Declaration* define, Variant_Clause* variant,
+                          Compiler& compiler) {
+  form_append(buffer, "    %k% %k%;\n", Type::base_name(variant->kind_type), variant->kind_name->value);
+  buffer += "    union {\n";
+  for (Field* member : fields_of(variant->field_clauses)) {
+    std::string declaration = member_declaration(define, member, compiler);
+    if (!declaration.empty()) form_append(buffer, "\t%s%;/*u*/\n", declaration);
+  }
+  form_append(buffer, "    } %s%__union;\n", variant->kind_name->value);
+}
+
+}  // namespace
+
+void Define_Declaration_h_typedefs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  std::string_view name = define_name(define);
+  bool is_structure = false;
+  for (Define_Clause* clause : define->define_clauses) {
+    switch (clause->kind) {
+      case Define_Clause_Kind::enumeration: enumeration_emit(buffer, name, clause->enumeration->item_names()); break;
+      case Define_Clause_Kind::enumeration_prefix:
+        if (clause->enumeration_prefix->define_datas_initialized) {
+          enumeration_emit(buffer, name, define_data_names(clause->enumeration_prefix));
+        }
+        break;
+      case Define_Clause_Kind::record:
+      case Define_Clause_Kind::variant: is_structure = true; break;
+      case Define_Clause_Kind::record_import:
+        form_append(buffer, "typedef %s% %s%;\n", Token::string_convert(clause->record_import->string, compiler),
+                    name);
+        break;
+      case Define_Clause_Kind::registers: form_append(buffer, "typedef int %s%;\n", name); break;
+      case Define_Clause_Kind::simple_numeric:
+        // After the includes, where the C types a numeric alias may name are known.
+        form_append(compiler.other_typedefs, "typedef %t% %s%;\n", clause->simple_numeric->type, name);
+        break;
+      case Define_Clause_Kind::base_type:
+        form_append(buffer, "typedef %s% %s%;\n", Token::string_convert(clause->base_type->string, compiler), name);
+        break;
+      default: break;
+    }
+  }
+  // A record type is always a pointer to its structure.
+  if (is_structure) form_append(buffer, "typedef struct %s%__Struct *%k%;\n", name, name);
+}
+
+void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  std::string_view name = define_name(define);
+  bool is_open = false;
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind != Define_Clause_Kind::record && clause->kind != Define_Clause_Kind::variant) continue;
+    if (!is_open) form_append(buffer, "struct %s%__Struct {\n", name);
+    is_open = true;
+    if (clause->kind == Define_Clause_Kind::variant) {
+      variant_members_emit(buffer, define, clause->variant, compiler);
+      continue;
+    }
+    for (Field* field : fields_of(clause->record->field_clauses)) {
+      std::string declaration = member_declaration(define, field, compiler);
+      if (!declaration.empty()) form_append(buffer, "    %k%;\n", declaration);
+    }
+  }
+  if (!is_open) return;
+  buffer += "};\n";
+  if (!Type::is_parameterized(define->type)) {
+    form_append(buffer, "extern struct %s%__Struct %s%__Initial;/*D1*/\n", name, name);
+  }
+}

@@ -1,0 +1,278 @@
+// A type definition's objects and object routines: the null object, and the
+// new, erase and Initialize routines in the C file, and their declarations
+// in the header. The names are the convention that generated and
+// hand-written C share: T__null, T__Initial, T__new, T__erase,
+// T__Initialize, and T__v with the C enumerator T___v for each value v.
+#include "compiler/compiler.h"
+#include "compiler/define_data.h"
+#include "declarations/define_declaration.h"
+#include "declarations/define_emit.h"
+#include "declarations/define_support.h"
+#include "lexer/form.h"
+
+namespace {
+
+/// What a definition gets; the first kind it has decides.
+enum class Object_Kind { external, enumeration, record, record_import, registers, simple_numeric, simple, base_type, other };
+
+Object_Kind object_kind(const Define_Declaration* define) {
+  if (Define_Declaration_is_external(define)) return Object_Kind::external;
+  if (Define_Declaration_is_enumeration(define)) return Object_Kind::enumeration;
+  if (Define_Declaration_is_record(define) || Define_Declaration_is_variant(define)) return Object_Kind::record;
+  if (Define_Declaration_is_record_import(define)) return Object_Kind::record_import;
+  if (Define_Declaration_is_registers(define)) return Object_Kind::registers;
+  if (Define_Declaration_is_simple_numeric(define)) return Object_Kind::simple_numeric;
+  if (Define_Declaration_is_simple(define)) return Object_Kind::simple;
+  if (Define_Declaration_is_base_type(define)) return Object_Kind::base_type;
+  return Object_Kind::other;
+}
+
+/// How a record field is set up, by its type.
+enum class Field_Kind { parameter, routine, parameterized, float_scalar, scalar, object };
+
+Field_Kind field_kind(const Field* field, const Define_Declaration* define, Compiler& compiler) {
+  if (Type::is_routine(field->type)) return Field_Kind::routine;
+  if (Type::is_parameter(field->type, define->type)) return Field_Kind::parameter;
+  if (Type::is_parameterized(field->type)) return Field_Kind::parameterized;
+  if (Type::is_float_scalar(field->type)) return Field_Kind::float_scalar;
+  if (Type::is_scalar(field->type, compiler.type_context)) return Field_Kind::scalar;
+  return Field_Kind::object;
+}
+
+/// The value names of every enumeration clause, and the #define names of
+/// every enumeration_prefix clause (all of them, or only filled ones).
+struct Value_Name {
+  std::string_view name;
+  const Define_Data* data = nullptr;  ///< the #define behind the value, if any
+};
+
+std::vector<Value_Name> value_names(const Define_Declaration* define, bool filled_only) {
+  std::vector<Value_Name> names;
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::enumeration) {
+      for (std::string_view item : clause->enumeration->item_names()) names.push_back({item, nullptr});
+    }
+    if (clause->kind == Define_Clause_Kind::enumeration_prefix &&
+        (!filled_only || clause->enumeration_prefix->define_datas_initialized)) {
+      for (Define_Data* data : clause->enumeration_prefix->define_datas) names.push_back({data->new_name, data});
+    }
+  }
+  return names;
+}
+
+/// Calls `visit` with the tag type's name and each member of every variant clause.
+template <typename Visit>
+void variant_members_walk(const Define_Declaration* define, Visit visit) {
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind != Define_Clause_Kind::variant) continue;
+    std::string_view kind_name = Type::base_name(clause->variant->kind_type);
+    for (Field* member : fields_of(clause->variant->field_clauses)) visit(kind_name, member);
+  }
+}
+
+/// The value globals of each variant's tag enumeration: the tag enumeration
+/// is a definition of the generated text, whose objects are never written.
+void variant_globals_emit(Define_Declaration* define, std::string& buffer, Object_Kind kind) {
+  if (kind == Object_Kind::external || kind == Object_Kind::enumeration) return;
+  variant_members_walk(define, [&](std::string_view kind_name, Field* member) {
+    form_append(buffer, "%k% %t%__%s% = %s%___%s%;\n", kind_name, kind_name, member->name->value, kind_name,
+                member->name->value);
+  });
+}
+
+/// A field's initialiser in the null object's structure: every field 0 but
+/// those of other defined object types, which point at their null objects.
+/// An alias stands for the type it names, as everywhere in C.
+void initial_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
+  Field_Kind kind = field_kind(field, define, compiler);
+  if (kind == Field_Kind::parameter || kind == Field_Kind::routine) {
+    buffer += "    0,\n";
+    return;
+  }
+  if (table_lookup(compiler.define_table, Type::base_name(field->type)) == nullptr) {
+    compiler.log(field->name, form("Field type %t% is not defined", field->type));
+    buffer += ",\n";
+    return;
+  }
+  std::string_view c_name = Type::c_base_name(field->type, compiler.type_context);
+  Define_Declaration* c_define = table_lookup(compiler.define_table, c_name);
+  if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) {
+    buffer += "    0,\n";
+  } else if (kind == Field_Kind::parameterized || (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
+    form_append(buffer, "    (%k%)0,\n", c_name);
+  } else {
+    form_append(buffer, "    &%s%__Initial,\n", c_name);
+  }
+}
+
+void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler, Object_Kind kind) {
+  std::string_view name = define_name(define);
+  switch (kind) {
+    case Object_Kind::enumeration:
+      form_append(buffer, "%k% %s%__null = (%k%)0;\n", name, name, name);
+      for (const Value_Name& value : value_names(define, true)) {
+        if (value.data == nullptr) {
+          form_append(buffer, "%k% %s%__%s% = %s%___%s%;\n", name, name, value.name, name, value.name);
+          continue;
+        }
+        form_append(buffer, "%s% %s%__%s% = %s%___%s%;\n", name, name, value.name, name, value.name);
+        form_append(buffer, "Unsigned Unsigned__%s% = %s%;\n", value.name, value.data->value);
+      }
+      return;
+    case Object_Kind::record:
+      form_append(buffer, "struct %s%__Struct %s%__Initial = {\n", name, name);
+      for (Field* field : record_fields(define)) initial_field_emit(define, field, buffer, compiler);
+      buffer += "};\n\n";
+      form_append(buffer, "%k% %s%__null = &%s%__Initial;\n", name, name, name);
+      return;
+    case Object_Kind::record_import:
+    case Object_Kind::base_type: form_append(buffer, "%k% %s%__null;\n", name, name); return;
+    case Object_Kind::simple_numeric: form_append(buffer, "%k% %s%__null = (%t%)0;\n", name, name, name); return;
+    case Object_Kind::other:
+      compiler.log(define->define->keyword, "No record, enumeration, variant, or record_import clause");
+      return;
+    default: return;
+  }
+}
+
+/// Resets one field of the record `variable` to its type's default.
+void erase_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
+  std::string_view name = define_name(define);
+  std::string_view field_name = field->name->value;
+  std::string_view type_name = Type::base_name(field->type);
+  switch (field_kind(field, define, compiler)) {
+    case Field_Kind::parameter:
+      form_append(buffer, "    /* %s% (type %t%) is parameterized */\n", field_name, field->type);
+      return;
+    case Field_Kind::float_scalar: form_append(buffer, "    %lk%->%k% = 0.0;\n", name, field_name); return;
+    case Field_Kind::scalar: form_append(buffer, "    %lk%->%k% = 0;\n", name, field_name); return;
+    case Field_Kind::object:
+      // The C name, so that an alias reaches its target's null object.
+      form_append(buffer, "    %lk%->%k% = %cb%__null;\n", name, field_name, field->type);
+      return;
+    case Field_Kind::parameterized:
+      form_append(buffer, "    if (%lk%->%k% == 0) {\n", name, field_name);
+      form_append(buffer, "\t%lk%->%k% = %s%__new();\n", name, field_name, type_name);
+      buffer += "    } else {\n";
+      form_append(buffer, "\t%s%__erase(%lk%->%k%);\n", type_name, name, field_name);
+      buffer += "    }\n";
+      return;
+    case Field_Kind::routine: form_append(buffer, "\t%lk%->%k% = 0;\n", name, field_name); return;
+  }
+}
+
+/// The head of a routine that takes one object of the define's type.
+void erase_head_emit(std::string_view name, std::string& buffer) {
+  form_append(buffer, "void %s%__erase(\n", name);
+  form_append(buffer, "  %k% %lk%)\n", name, name);
+  buffer += "{\n";
+}
+
+void erase_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler, Object_Kind kind) {
+  std::string_view name = define_name(define);
+  switch (kind) {
+    case Object_Kind::enumeration:
+      erase_head_emit(name, buffer);
+      buffer += "    /* do nothing */\n}\n\n";
+      return;
+    case Object_Kind::record:
+      erase_head_emit(name, buffer);
+      for (Field* field : record_fields(define)) erase_field_emit(define, field, buffer, compiler);
+      buffer += "}\n\n";
+      return;
+    case Object_Kind::other:
+      compiler.log(define->define->keyword, "There is no enumeration, record, variant, or record_import clause");
+      return;
+    default: return;
+  }
+}
+
+/// Gives one field of a new record its type's default.
+void new_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
+  std::string_view name = define_name(define);
+  std::string_view field_name = field->name->value;
+  switch (field_kind(field, define, compiler)) {
+    case Field_Kind::parameter:
+    case Field_Kind::routine: form_append(buffer, "    %lk%->%k% = 0;\n", name, field_name); return;
+    case Field_Kind::parameterized:
+      form_append(buffer, "    %lk%->%k% = %s%__new();\n", name, field_name, Type::base_name(field->type));
+      return;
+    default:
+      // The C name, so that an alias reaches its target's null object.
+      form_append(buffer, "    %lk%->%k% = %cb%__null;\n", name, field_name, field->type);
+      return;
+  }
+}
+
+void new_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler, Object_Kind kind) {
+  if (kind != Object_Kind::record && kind != Object_Kind::record_import && kind != Object_Kind::other) return;
+  std::string_view name = define_name(define);
+  form_append(buffer, "%k% %s%__new(void)\n", name, name);
+  buffer += "{\n";
+  form_append(buffer, "    %k% %lk%;\n", name, name);
+  // Declared as the C library does, so that a module that includes
+  // <stdlib.h> compiles too.
+  buffer += "    extern void *malloc(__SIZE_TYPE__);\n";
+  buffer += "\n";
+  form_append(buffer, "    %lk% = (%k%)malloc(sizeof(*%lk%));\n", name, name, name);
+  for (Field* field : record_fields(define)) new_field_emit(define, field, buffer, compiler);
+  form_append(buffer, "    return %lk%;\n", name);
+  buffer += "}\n\n";
+}
+
+void initialize_emit(Define_Declaration* define, std::string& buffer, Object_Kind kind) {
+  if (kind != Object_Kind::enumeration && kind != Object_Kind::record && kind != Object_Kind::record_import &&
+      kind != Object_Kind::other) {
+    return;
+  }
+  std::string_view name = define_name(define);
+  form_append(buffer, "void %s%__Initialize(void)\n", name);
+  buffer += "{\n";
+  if (kind != Object_Kind::record_import) form_append(buffer, "    %s%__erase(%s%__null);\n", name, name);
+  buffer += "}\n\n";
+}
+
+}  // namespace
+
+void Define_Declaration_c_defines_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  compiler.undefs_append(buffer);
+  form_append(buffer, "/* {%s%} stuff: */\n\n", define_name(define));
+  Object_Kind kind = object_kind(define);
+  variant_globals_emit(define, buffer, kind);
+  null_emit(define, buffer, compiler, kind);
+  erase_emit(define, buffer, compiler, kind);
+  new_emit(define, buffer, compiler, kind);
+  initialize_emit(define, buffer, kind);
+}
+
+void Define_Declaration_h_externs_emit(Define_Declaration* define, std::string& buffer, Compiler&) {
+  std::string_view name = define_name(define);
+  switch (object_kind(define)) {
+    case Object_Kind::external:
+    case Object_Kind::registers:
+    case Object_Kind::simple_numeric:
+    case Object_Kind::simple:
+    case Object_Kind::base_type: return;
+    case Object_Kind::enumeration:
+      for (const Value_Name& value : value_names(define, false)) {
+        if (value.data == nullptr) {
+          form_append(buffer, "extern %k% %s%__%s%;/*D3*/\n", name, name, value.name);
+          continue;
+        }
+        form_append(buffer, "extern Unsigned Unsigned__%s%;/*D4*/\n", value.name);
+        form_append(buffer, "extern %s% %s%__%s%;/*D5*/\n", name, name, value.name);
+      }
+      form_append(buffer, "extern %cb% %s%__null;/*D6*/\n", define->type, name);
+      form_append(buffer, "extern String %s%__string_convert(%k%);/*D7*/\n", name, name);
+      form_append(buffer, "extern void %s%__erase(%k%);/*D8*/\n", name, name);
+      return;
+    default:
+      variant_members_walk(define, [&](std::string_view kind_name, Field* member) {
+        form_append(buffer, "extern %k% %s%__%s%;/*D9*/\n", kind_name, kind_name, member->name->value);
+      });
+      form_append(buffer, "extern %s% %s%__null;/*D10*/\n", name, name);
+      form_append(buffer, "extern %s% %s%__new(void);/*D11*/\n", name, name);
+      form_append(buffer, "extern void %s%__erase(%s%);/*D12*/\n", name, name);
+      return;
+  }
+}

@@ -1,0 +1,126 @@
+#include "driver/build.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "compiler/compiler.h"
+#include "driver/shell.h"
+#include "syntax/type.h"
+
+namespace {
+
+/// " <base><middlefix>.o" for one object of the link.
+void object_append(std::string& command, std::string_view base_name, const Compiler& compiler) {
+  form_append(command, " %s%", shell_quote(form("%s%%s%.o", base_name, compiler.middlefix)));
+}
+
+/// Compiles the required C files, sorted and each once, and names their objects.
+void requires_append(std::string& command, Compiler& compiler) {
+  Options& options = *compiler.options;
+  std::vector<std::string> bases = options.require_bases;
+  std::sort(bases.begin(), bases.end());
+  bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
+  for (const std::string& base : bases) {
+    // A file that no search directory holds is not reported: the link then
+    // names an object that does not exist, and the linker says so.
+    if (File* file = File::read(base, "", ".c", compiler)) {
+      std::string compile = options.compiler_executable;
+      compile += " -g";
+      if (options.optimize) compile += " -O2";
+      form_append(compile, " -c -o %s% %s% %s%", shell_quote(form("%s%%s%.o", base, compiler.middlefix)),
+                  compiler.search_options, shell_quote(form("%s%/%s%.c", file->directory, base)));
+      std::fputs(form("%s%\n", compile).c_str(), stderr);
+      shell_execute(compile);
+    }
+    object_append(command, base, compiler);
+  }
+}
+
+std::string output_name(const Compiler& compiler, const Build& build) {
+  if (!compiler.options->executable_name.empty()) return compiler.options->executable_name;
+  if (build.library_generate) return build.library_full_name;
+  return form("%s%%s%", compiler.sources.front()->base_name, compiler.middlefix);
+}
+
+}  // namespace
+
+Build Build::create(Compiler& compiler) {
+  Build build;
+  const Source* first = compiler.sources.front();
+  build.collection0 = first->collection;
+  build.library_generate = build.collection0 != nullptr;
+  if (!build.library_generate) {
+    build.main_file_name = compiler.private_directory.file_path(form("%s%%s%.c", first->base_name, compiler.middlefix));
+  } else {
+    const Collection& collection = *build.collection0;
+    build.library_full_name =
+        form("lib%s%.so.%d%.%d%", collection.name, collection.version_major, collection.version_minor);
+    build.library_partial_name = form("lib%s%.so.%d%", collection.name, collection.version_major);
+  }
+  return build;
+}
+
+std::string link_command(Compiler& compiler, const Build& build) {
+  const Options& options = *compiler.options;
+  std::string command = options.linker_executable;
+  if (build.library_generate) form_append(command, " -shared %s%", shell_quote("-Wl,-soname," + build.library_partial_name));
+  command += " -g";
+  if (options.optimize) command += " -O2";
+  form_append(command, " -o %s% ", shell_quote(output_name(compiler, build)));
+  if (!options.plain_main && !build.library_generate) command += shell_quote(build.main_file_name);
+  for (Source* source : compiler.sources) {
+    if (build.library_generate) {
+      if (source->collection == build.collection0) object_append(command, source->base_name, compiler);
+    } else if (source->collection == nullptr) {
+      // Modules of other collections come from their libraries (-l below).
+      Source::link_scan(source, compiler);
+      object_append(command, source->base_name, compiler);
+    }
+  }
+  requires_append(command, compiler);
+  if (options.profile) command += " -pg ";
+  if (!build.library_generate && !compiler.collections.empty()) {
+    command += options.linker_options;
+    for (Collection* collection : compiler.collections) form_append(command, " -l%s%", shell_quote(collection->name));
+  }
+  // A load string is linker text its module's author wrote: it goes in as written.
+  std::vector<std::string> loads = compiler.loads;
+  std::sort(loads.begin(), loads.end());
+  loads.erase(std::unique(loads.begin(), loads.end()), loads.end());
+  for (const std::string& load : loads) form_append(command, " %s%", load);
+  return command;
+}
+
+std::string main_file_text(std::vector<Type*> scanned_types) {
+  std::stable_sort(scanned_types.begin(), scanned_types.end(),
+                   [](Type* type1, Type* type2) { return Type::compare(type1, type2) < 0; });
+  scanned_types.erase(std::unique(scanned_types.begin(), scanned_types.end(), Type::equal), scanned_types.end());
+  std::string text =
+      "typedef struct Array__Struct *Array;\n"
+      "typedef struct String__Struct *String;\n\n"
+      "extern Array Array__new(void);\n"
+      "extern String String__new(void);\n"
+      "extern void String__unix_append(String, char *);\n"
+      "extern void Array__append(Array, String);\n\n"
+      "extern int Zarn_C__main(Array);\n"
+      "int main(\n"
+      "  int argc,\n"
+      "  char **argv)\n"
+      "{\n"
+      "    int index;\n"
+      "    int phase;\n"
+      "    Array arguments;\n"
+      "    String argument;\n\n"
+      "    arguments = Array__new();\n"
+      "    for (index = 0; index < argc; index++) {\n"
+      "\targument = String__new();\n"
+      "\tString__unix_append(argument, argv[index]);\n"
+      "\tArray__append(arguments, argument);\n"
+      "    }\n"
+      "\n";
+  for (Type* type : scanned_types) form_append(text, "    %s%__Initialize();\n", Type::base_name(type));
+  text +=
+      "    return Zarn_C__main(arguments);\n"
+      "}\n";
+  return text;
+}

@@ -1,0 +1,71 @@
+#include "driver/driver.h"
+
+#include <cstdio>
+
+#include "compiler/compiler.h"
+#include "compiler/output_file.h"
+#include "driver/build.h"
+#include "driver/options.h"
+#include "driver/shell.h"
+
+namespace {
+
+struct Pass {
+  const char* label;
+  Pass_Routine routine;
+};
+
+/// The passes over all modules, in order; each must end cleanly for the next to run.
+constexpr Pass passes[] = {
+    {"5a", Source::prefix_scan}, {"5b", Source::zrg_generate}, {"7", Source::typed_name_object_find},
+    {"8", Source::h_emit},       {"9", Source::c_emit},
+};
+
+/// Writes the entry file, shows the link command and runs it.
+int link_run(Compiler& compiler) {
+  Build build = Build::create(compiler);
+  if (!build.library_generate && build.main_file_name.empty()) return 1;
+  std::string command = link_command(compiler, build);
+  if (!build.library_generate && !text_write(build.main_file_name, main_file_text(compiler.scanned_types))) {
+    return 1;
+  }
+  std::fputs(form("link command: %v%\n", command).c_str(), stderr);
+  shell_execute(command);
+  return compiler.messages_dump() ? 1 : 0;
+}
+
+/// The stages after the command line; the exit status.
+int stages_run(Compiler& compiler) {
+  for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
+  if (compiler.messages_dump()) return 1;
+  compiler.defines_check();
+  if (compiler.messages_dump()) return 1;
+  for (const Pass& pass : passes) {
+    if (compiler.phase_run(pass.label, pass.routine)) return 1;
+  }
+  for (Source* source : compiler.sources) Source::c_compile(source, compiler);
+  if (compiler.messages_dump()) return 1;
+  return link_run(compiler);
+}
+
+}  // namespace
+
+int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations) {
+  Options* options = Options::extract(arguments);
+  if (options == nullptr) return 1;
+  // Every compile and link carries -g, whatever the command line said.
+  options->debug = true;
+  if (!options->interface_extract.empty()) {
+    std::fputs("Interface extraction (-X) is not available in this build\n", stderr);
+    return 1;
+  }
+  if (options->source_bases.empty()) {
+    std::fputs("No source base given: ZRCC [options] base...\n", stderr);
+    return 1;
+  }
+  Compiler& compiler = *Compiler::create(options, Messages::create());
+  compiler.declarations = declarations;
+  int status = stages_run(compiler);
+  compiler.private_directory.remove();
+  return status;
+}

@@ -1,0 +1,80 @@
+// The if statement, parsed by hand: an `if` line and the `else_if` and
+// `else` lines after it at the same level form one statement.
+#include "lexer/arena.h"
+#include "lexer/form.h"
+#include "lexer/messages.h"
+#include "syntax/grammar.h"
+#include "syntax/statement.h"
+
+namespace {
+
+/// Parses a part of kind `kind` and appends it; false if it does not parse.
+template <typename Part>
+bool part_append(Parser& parser, If_Statement& statement, If_Clause_Kind kind, Part* If_Clause::*member) {
+  Part* part = Part::parse(parser);
+  if (part == nullptr) {
+    return false;
+  }
+  auto* clause = arena_new<If_Clause>();
+  clause->kind = kind;
+  clause->*member = part;
+  statement.if_clauses.push_back(clause);
+  return true;
+}
+
+}  // namespace
+
+If_Statement* If_Statement::parse(Parser& parser) {
+  If_Statement statement;
+  bool have_if = false;
+  bool have_else = false;
+  for (;;) {
+    Token* token = parser.current();
+    auto log = [&](std::string_view text) { parser.messages->log(token, form(text)); };
+    if (token->lexeme != Lexeme::symbol) {
+      break;
+    }
+    if (token->value == "if") {
+      if (have_if) {
+        break;  // the next if statement
+      }
+      if (!part_append(parser, statement, If_Clause_Kind::if_part, &If_Clause::if_part)) {
+        log("Unable to parse if statement");
+        break;
+      }
+      have_if = true;
+    } else if (token->value == "else_if") {
+      if (!have_if) {
+        log("Lone 'else_if' with no preceeding 'if'");
+        break;
+      }
+      if (have_else) {
+        log("'else_if' follows 'else' in if statement");
+      }
+      if (!part_append(parser, statement, If_Clause_Kind::else_if_part, &If_Clause::else_if_part)) {
+        log("Unable to parse 'else_if'");
+        break;
+      }
+    } else if (token->value == "else") {
+      if (!have_if) {
+        log("Lone 'else' with no preceeding 'if'");
+        break;
+      }
+      if (have_else) {
+        log("More that one 'else' in if statement");
+        break;
+      }
+      if (!part_append(parser, statement, If_Clause_Kind::else_part, &If_Clause::else_part)) {
+        log("Unable to parse 'else' clause");
+        break;
+      }
+      have_else = true;
+    } else {
+      break;
+    }
+  }
+  return have_if ? arena_new<If_Statement>(std::move(statement)) : nullptr;
+}
+
+RECORD_TABLE(If_Statement, LIST(if_clauses))
+RECORD_TRAVERSE(If_Statement)

@@ -1,0 +1,179 @@
+// The parser core: the parser itself, tokens, keywords, error recovery and
+// comment lines.
+#include "syntax/parser.h"
+
+#include "compiler/fail.h"
+#include "lexer/arena.h"
+#include "lexer/form.h"
+#include "lexer/messages.h"
+#include "syntax/grammar.h"
+#include "syntax/root.h"
+
+Parser* Parser::create(Messages* messages) {
+  auto* parser = arena_new<Parser>();
+  parser->messages = messages;
+  parser->token_start = Token::create(nullptr, 0, Lexeme::start, "");
+  parser->token_end = Token::create(nullptr, 0, Lexeme::end, "");
+  return parser;
+}
+
+Root* Parser::parse(const std::vector<Token*>& list) {
+  ZRCC_ASSERT(!list.empty());
+  tokens = &list;
+  index = 0;
+  depth = 0;
+  depth_reported = false;
+  return Root::parse(*this);
+}
+
+void Parser::parse_append(Root* root, const std::vector<Token*>& list) {
+  Root* more = parse(list);
+  if (more != nullptr) {
+    root->declarations.insert(root->declarations.end(), more->declarations.begin(), more->declarations.end());
+  }
+}
+
+Root* Parser::two_parse(const std::vector<Token*>& zrc_tokens, const std::vector<Token*>& zrg_tokens) {
+  ZRCC_ASSERT(!zrc_tokens.empty() && !zrg_tokens.empty());
+  if (zrg_tokens.size() == 1) {
+    return parse(zrc_tokens);
+  }
+  // The trees keep pointing into the list, so it lives as long as they do.
+  auto* both = arena_new<std::vector<Token*>>(zrc_tokens.begin(), zrc_tokens.end() - 1);
+  both->insert(both->end(), zrg_tokens.begin(), zrg_tokens.end());
+  return parse(*both);
+}
+
+bool Parser::nesting_enter() {
+  if (depth == depth_limit) {
+    if (!depth_reported) {
+      messages->log(current(), form("Nested too deeply (more than %d% levels)", depth_limit));
+      depth_reported = true;
+    }
+    return false;
+  }
+  depth += 1;
+  return true;
+}
+
+Token* Token::parse(Parser& parser, Lexeme lexeme) {
+  Token* token = parser.current();
+  if (token->lexeme != lexeme) {
+    return nullptr;
+  }
+  parser.index += 1;
+  return token;
+}
+
+void Token::traverse(Token* token, Traverser& traverser) {
+  if (traverser.outline != nullptr) {
+    grammar::outline_token(traverser, token);
+  } else if (traverser.buffer != nullptr) {
+    traverser.buffer->append(token->white_space);
+    traverser.buffer->append(token->value);
+  }
+  traverser.tokens.push_back(token);
+}
+
+Keyword* Keyword::parse(Parser& parser, std::string_view match) {
+  Token* token = parser.current();
+  if (token->lexeme != Lexeme::symbol || token->value != match) {
+    return nullptr;
+  }
+  parser.index += 1;
+  auto* keyword = arena_new<Keyword>();
+  keyword->keyword = token;
+  return keyword;
+}
+
+void Keyword::traverse(Keyword* keyword, Traverser& traverser) { Token::traverse(keyword->keyword, traverser); }
+
+namespace {
+
+/// Logs "Could not parse '...'" at `location`, quoting the skipped tokens
+/// with one blank for the white space before each.
+void could_not_parse(Parser& parser, Token* location, const std::vector<Token*>& skipped) {
+  std::string& text = parser.temporary;
+  text.clear();
+  for (Token* token : skipped) {
+    if (!token->white_space.empty()) {
+      text += ' ';
+    }
+    text += token->value;
+  }
+  parser.messages->log(location, form("Could not parse '%s%'", text));
+}
+
+/// Appends the block that starts at `index` (an `open_indent`) up to and
+/// including its matching `close_indent`.
+void block_skip(Parser& parser, std::vector<Token*>& skipped) {
+  std::uint32_t depth = 0;
+  do {
+    Token* token = parser.current();
+    ZRCC_ASSERT(token->lexeme != Lexeme::end_of_file);
+    if (token->lexeme == Lexeme::open_indent) {
+      depth += 1;
+    } else if (token->lexeme == Lexeme::close_indent) {
+      depth -= 1;
+    }
+    skipped.push_back(token);
+    parser.index += 1;
+  } while (depth != 0);
+}
+
+/// The last of `tokens` that holds text, or nullptr.
+Token* last_text(const std::vector<Token*>& tokens) {
+  for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
+    if (!(*token)->value.empty()) {
+      return *token;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Error* Error::parse(Parser& parser) {
+  auto* error = arena_new<Error>();
+  std::vector<Token*>& skipped = error->tokens;
+  for (;;) {
+    Token* token = parser.current();
+    if (token->lexeme == Lexeme::end_of_file) {
+      // A last line continued into the end of the file has no end_of_line;
+      // its text must not vanish without a word. The end of the file lies on
+      // no line, so the message stands at the line's last word.
+      if (Token* location = last_text(skipped)) {
+        could_not_parse(parser, location, skipped);
+      }
+      return error;
+    }
+    if (token->lexeme == Lexeme::end_of_line) {
+      could_not_parse(parser, token, skipped);
+      skipped.push_back(token);
+      parser.index += 1;
+      if (parser.current()->lexeme == Lexeme::open_indent) {
+        block_skip(parser, skipped);
+      }
+      return error;
+    }
+    skipped.push_back(token);
+    parser.index += 1;
+  }
+}
+
+void Error::traverse(Error* error, Traverser& traverser) {
+  if (traverser.no_errors) {
+    return;
+  }
+  if (traverser.outline != nullptr) {
+    grammar::outline_open(traverser, "Error", '(');
+  }
+  for (Token* token : error->tokens) {
+    Token::traverse(token, traverser);
+  }
+  if (traverser.outline != nullptr) {
+    grammar::outline_close(traverser, ')');
+  }
+}
+
+RECORD(Note, TOKEN(comment), TOKEN(end_of_line))

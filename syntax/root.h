@@ -1,0 +1,207 @@
+#pragma once
+// The tree of a whole source file: its root and the one-line or block
+// declarations it is made of.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "syntax/define_clause.h"
+#include "syntax/parser.h"
+#include "syntax/routine_clause.h"
+#include "syntax/type.h"
+
+struct Expression;
+
+/// `zarn_c` version
+struct Zarn_C_Declaration {
+  Keyword* zarn_c = nullptr;
+  Token* float_number = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Zarn_C_Declaration* parse(Parser& parser);
+  static void traverse(Zarn_C_Declaration* declaration, Traverser& traverser);
+};
+
+/// `define` Type, then a block of clauses: a type definition.
+struct Define_Declaration {
+  Keyword* define = nullptr;
+  Type* type = nullptr;
+  Token* end_of_line = nullptr;
+  Token* open_indent = nullptr;
+  std::vector<Define_Clause*> define_clauses;
+  Token* close_indent = nullptr;
+
+  static Define_Declaration* parse(Parser& parser);
+  static void traverse(Define_Declaration* declaration, Traverser& traverser);
+  /// The first `enumeration` clause, or nullptr.
+  Enumeration_Clause* enumeration_get() const;
+  /// The first `enumeration_prefix` clause, or nullptr.
+  Enumeration_Prefix_Clause* enumeration_prefix_get() const;
+};
+
+/// `defines_prefix` prefix `=` match `@` type_name: C #define values to take.
+struct Defines_Prefix_Declaration {
+  Keyword* defines_prefix = nullptr;
+  Token* prefix = nullptr;
+  Token* equals = nullptr;
+  Token* match = nullptr;
+  Token* at_sign = nullptr;
+  Token* type_name = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Defines_Prefix_Declaration* parse(Parser& parser);
+  static void traverse(Defines_Prefix_Declaration* declaration, Traverser& traverser);
+};
+
+/// `external` name@Type `=` "C text"
+struct External_Named_Declaration {
+  Keyword* external = nullptr;
+  Typed_Name* typed_name = nullptr;
+  Token* equals = nullptr;
+  Token* string = nullptr;
+  Token* end_of_line = nullptr;
+
+  static External_Named_Declaration* parse(Parser& parser);
+  static void traverse(External_Named_Declaration* declaration, Traverser& traverser);
+};
+
+/// `external` name@Type Type
+struct External_Declaration {
+  Keyword* external = nullptr;
+  Typed_Name* typed_name = nullptr;
+  Type* type = nullptr;
+  Token* end_of_line = nullptr;
+
+  static External_Declaration* parse(Parser& parser);
+  static void traverse(External_Declaration* declaration, Traverser& traverser);
+};
+
+/// `global` name@Type Type
+struct Global_Declaration {
+  Keyword* global = nullptr;
+  Typed_Name* typed_name = nullptr;
+  Type* type = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Global_Declaration* parse(Parser& parser);
+  static void traverse(Global_Declaration* declaration, Traverser& traverser);
+};
+
+/// `global_library` name
+struct Global_Library_Declaration {
+  Keyword* global_library = nullptr;
+  Token* name = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Global_Library_Declaration* parse(Parser& parser);
+  static void traverse(Global_Library_Declaration* declaration, Traverser& traverser);
+};
+
+/// `library` name
+struct Library_Declaration {
+  Keyword* library = nullptr;
+  Token* name = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Library_Declaration* parse(Parser& parser);
+  static void traverse(Library_Declaration* declaration, Traverser& traverser);
+};
+
+/// `interface` name
+struct Interface_Declaration {
+  Keyword* interface = nullptr;
+  Token* name = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Interface_Declaration* parse(Parser& parser);
+  static void traverse(Interface_Declaration* declaration, Traverser& traverser);
+};
+
+/// `load` "file"
+struct Load_Declaration {
+  Keyword* load = nullptr;
+  Token* string = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Load_Declaration* parse(Parser& parser);
+  static void traverse(Load_Declaration* declaration, Traverser& traverser);
+};
+
+/// `include` "header"
+struct Include_String_Declaration {
+  Keyword* include = nullptr;
+  Token* string = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Include_String_Declaration* parse(Parser& parser);
+  static void traverse(Include_String_Declaration* declaration, Traverser& traverser);
+};
+
+/// `constant` name@Type Type `=` expression
+struct Constant_Declaration {
+  Keyword* constant = nullptr;
+  Typed_Name* typed_name = nullptr;
+  Type* type = nullptr;
+  Token* equals = nullptr;
+  Expression* expression = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Constant_Declaration* parse(Parser& parser);
+  static void traverse(Constant_Declaration* declaration, Traverser& traverser);
+};
+
+/// `require` name: a C file to compile with the module.
+struct Require_Declaration {
+  Keyword* require = nullptr;
+  Token* name = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Require_Declaration* parse(Parser& parser);
+  static void traverse(Require_Declaration* declaration, Traverser& traverser);
+};
+
+/// `collection` name version
+struct Collection_Declaration {
+  Keyword* collection = nullptr;
+  Token* name = nullptr;
+  Token* float_number = nullptr;
+  Token* end_of_line = nullptr;
+
+  static Collection_Declaration* parse(Parser& parser);
+  static void traverse(Collection_Declaration* declaration, Traverser& traverser);
+};
+
+/// `routine` name@Type, then a block of header clauses and statements.
+struct Routine_Declaration {
+  Keyword* routine = nullptr;
+  Typed_Name* typed_name = nullptr;
+  Token* end_of_line = nullptr;
+  Token* open_indent = nullptr;
+  std::vector<Routine_Clause*> routine_clauses;
+  Token* close_indent = nullptr;
+
+  static Routine_Declaration* parse(Parser& parser);
+  static void traverse(Routine_Declaration* declaration, Traverser& traverser);
+};
+
+/// One line (or block) at the top level of a module.
+#define VARIANT Declaration
+#define VARIANT_KIND Declaration_Kind
+#define VARIANT_LIST "syntax/declaration_kind.def"
+#include "syntax/variant.inc"
+
+/// A whole source file: its declarations, then `end_of_file`.
+struct Root {
+  std::vector<Declaration*> declarations;
+  Token* end_of_file = nullptr;
+
+  static Root* parse(Parser& parser);
+  static void traverse(Root* root, Traverser& traverser);
+};
+
+/// A declaration that names something by a typed name, as the compiler's
+/// typed-name table stores it. Built by the passes, never parsed.
+#define VARIANT Typed_Name_Object
+#define VARIANT_KIND Typed_Name_Object_Kind
+#define VARIANT_LIST "syntax/typed_name_object_kind.def"
+#include "syntax/variant.inc"

@@ -1,0 +1,88 @@
+// Types spelled in C: declarations of fields, arguments, locals and results,
+// and the casts of generated calls.
+#include <algorithm>
+#include <vector>
+
+#include "compiler/fail.h"
+#include "lexer/form.h"
+#include "syntax/type.h"
+#include "syntax/type_items.h"
+
+namespace {
+
+/// What a simple type stands for, followed through the simple-type table.
+/// A definition that leads back to a name already passed stops the walk, so
+/// circular definitions cannot hang the compiler.
+Type* actual_type(Type* type, const Type_Context& context) {
+  std::vector<std::string_view> passed;
+  while (type != nullptr && type->kind != Type_Kind::routine) {
+    std::string_view name = Type::base_name(type);
+    if (std::ranges::find(passed, name) != passed.end()) break;
+    passed.push_back(name);
+    Type* next = context.simple_type_lookup(name);
+    if (next == nullptr) break;
+    type = next;
+  }
+  return type;
+}
+
+/// " name", or nothing for no name.
+std::string declarator(std::string_view name) { return name.empty() ? std::string() : " " + std::string(name); }
+
+/// The items spelled by `spell` in parentheses, joined by ", "; "(void)" for none.
+template <typename Spell>
+std::string arguments_spell(const Comma_Separated<Type>* list, Spell spell) {
+  const auto& items = type_items(list);
+  if (items.empty()) return "(void)";
+  std::string text = "(";
+  for (std::size_t i = 0; i < items.size(); i++) {
+    if (i > 0) text += ", ";
+    text += spell(items[i]);
+  }
+  return text + ")";
+}
+
+/// "void " for no result, else the single result spelled and a blank.
+template <typename Spell>
+std::string result_spell(const Comma_Separated<Type>* list, Spell spell) {
+  const auto& items = type_items(list);
+  if (items.empty()) return "void ";
+  ZRCC_ASSERT(items.size() == 1);
+  return spell(items[0]) + " ";
+}
+
+}  // namespace
+
+std::string_view Type::c_base_name(Type* type, const Type_Context& context) {
+  ZRCC_ASSERT(type != nullptr);
+  if (type->kind != Type_Kind::simple) return base_name(type);
+  return base_name(actual_type(type, context));
+}
+
+std::string Type::c_type(Type* type, Type* parameters_type, std::string_view argument_name,
+                         const Type_Context& context) {
+  if (type == nullptr) return "void" + declarator(argument_name);
+  type = actual_type(type, context);
+  std::string name = form("%k%", argument_name);
+  switch (type->kind) {
+    case Type_Kind::simple:
+      if (is_parameter(type, parameters_type)) return "void *" + name;
+      return std::string(type->simple->value) + declarator(name);
+    case Type_Kind::parameterized: return std::string(type->parameterized->name->value) + declarator(name);
+    case Type_Kind::routine: break;
+  }
+  auto spell = [&](Type* item) { return c_type(item, parameters_type, "", context); };
+  return result_spell(type->routine->return_types, spell) + "(*" + name + ")" +
+         arguments_spell(type->routine->takes_types, spell);
+}
+
+std::string Type::replaced_c_type(Type* type) {
+  if (type == nullptr) return "void";
+  switch (type->kind) {
+    case Type_Kind::simple: return type->replaced ? "void *" : std::string(type->simple->value);
+    case Type_Kind::parameterized: return std::string(type->parameterized->name->value);
+    case Type_Kind::routine: break;
+  }
+  return result_spell(type->routine->return_types, replaced_c_type) + "(*)" +
+         arguments_spell(type->routine->takes_types, replaced_c_type);
+}
