@@ -17,6 +17,7 @@ Unsigned Main__counter;
 
 Integer main(void)
 {
+    return 0;
 }
 
 

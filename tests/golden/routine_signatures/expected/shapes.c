@@ -24,6 +24,8 @@ Unsigned Shapes__area(
     Unsigned result;
     Double scale;
     /* do_nothing */;
+    result = (width*height);
+    return result;
 }
 
 Logical Shapes__open(
@@ -38,6 +40,8 @@ void * Array__first(
   void *item)
 {
     void *found;
+    found = item;
+    return found;
 }
 
 void Shapes__sort(
@@ -54,6 +58,7 @@ ISR(TIMER0_OVF_vect)
 Integer Zarn_C__main(
   Array arguments)
 {
+    return 0;
 }
 
 
