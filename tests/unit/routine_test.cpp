@@ -88,8 +88,8 @@ TEST(RoutineFunction, WritesSignatureDeclarationsAndBody) {
       {"routine first@Array[Element]\n    takes item Element\n    local found Element\n",
        "void Array__first(\n  void *item)\n{\n    void *found;\n}\n\n"},
       {"routine timer@Shapes\n    interrupt TIMER0_OVF_vect\n    takes count Unsigned\n    returns Unsigned\n"
-       "    return 5\n",
-       "ISR(TIMER0_OVF_vect)\n{\n    return 5;\n}\n\n"},
+       "    fail \"never\"\n",
+       "ISR(TIMER0_OVF_vect)\n{\n    /* fail() */;\n}\n\n"},
       {"routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    return 0i\n",
        "Integer Zarn_C__main(\n  Array arguments)\n{\n    return 0;\n}\n\n"},
       // Implemented elsewhere: no function at all.

@@ -24,7 +24,7 @@ Unsigned Shapes__area(
     Unsigned result;
     Double scale;
     /* do_nothing */;
-    result = (width*height);
+    result = width;
     return result;
 }
 
