@@ -26,14 +26,47 @@ Returns_Clause* last_returns(Routine_Declaration* routine) {
   return last;
 }
 
-/// Results are single values: a clause with several types is reported.
-void returns_check(Routine_Declaration* routine, Compiler& compiler) {
+constexpr std::string_view several_results = "%t% returns %d% types; only one is supported";
+
+/// Routine types inside `type` (an argument, local or result) with more
+/// than one result.
+void type_results_check(Type* type, Compiler& compiler) {
+  if (type == nullptr || type->kind == Type_Kind::simple) return;
+  if (type->kind == Type_Kind::parameterized) {
+    for (Type* sub_type : type_items(type->parameterized->sub_types)) type_results_check(sub_type, compiler);
+    return;
+  }
+  const std::vector<Type*>& results = type_items(type->routine->return_types);
+  if (results.size() > 1) compiler.log(Type::location_get(type), form(several_results, type, results.size()));
+  for (Type* result : results) type_results_check(result, compiler);
+  for (Type* argument : type_items(type->routine->takes_types)) type_results_check(argument, compiler);
+}
+
+/// Results are single values, in the routine's own `returns` clauses and in
+/// the routine types it mentions: anything else is reported before any C
+/// text is written.
+void results_check(Routine_Declaration* routine, Compiler& compiler) {
   for (Routine_Clause* clause : routine->routine_clauses) {
-    if (clause->kind != Routine_Clause_Kind::returns) continue;
-    std::size_t count = type_items(clause->returns->return_types).size();
-    if (count > 1) {
-      compiler.log(clause->returns->returns->keyword,
-                   form("%t% returns %d% types; only one is supported", routine->typed_name, count));
+    switch (clause->kind) {
+      case Routine_Clause_Kind::returns: {
+        const std::vector<Type*>& results = type_items(clause->returns->return_types);
+        if (results.size() > 1) {
+          compiler.log(clause->returns->returns->keyword, form(several_results, routine->typed_name, results.size()));
+        }
+        for (Type* result : results) type_results_check(result, compiler);
+        break;
+      }
+      case Routine_Clause_Kind::take:
+        type_results_check(clause->take->type, compiler);
+        break;
+      case Routine_Clause_Kind::take_import:
+        type_results_check(clause->take_import->type, compiler);
+        break;
+      case Routine_Clause_Kind::local:
+        type_results_check(clause->local->type, compiler);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -57,7 +90,7 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
   compiler.tracing = true;
   switch (compiler.phase) {
     case Phase::zrh_scan:
-      returns_check(routine, compiler);
+      results_check(routine, compiler);
       compiler.typed_name_insert(routine->typed_name, Typed_Name_Object_create(routine), routine->typed_name->name,
                                  "visit@Routine_Declaration");
       break;

@@ -102,7 +102,10 @@ std::string main_file_text(std::vector<Type*> scanned_types) {
       "extern String String__new(void);\n"
       "extern void String__unix_append(String, char *);\n"
       "extern void Array__append(Array, String);\n\n"
-      "extern int Zarn_C__main(Array);\n"
+      "extern int Zarn_C__main(Array);\n";
+  // A call of an undeclared function is an error for current C compilers.
+  for (Type* type : scanned_types) form_append(text, "extern void %s%__Initialize(void);\n", Type::base_name(type));
+  text +=
       "int main(\n"
       "  int argc,\n"
       "  char **argv)\n"

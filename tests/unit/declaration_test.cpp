@@ -71,12 +71,12 @@ TEST(DeclarationVisit, LibraryIncludesCarryTheMiddlefix) {
   auto* options = new Options;
   options->suffix = "_x";
   Compiler& compiler = declaration_compiler(options);
-  Root* root = module_parse(compiler, "interface Zarn_C\nlibrary Zarn_C\n");
-  EXPECT_EQ(pass_text(compiler, root, Phase::h_includes_emit),
-            "#ifndef ZARN_C_INCLUDED\n#include \"Zarn_C_x.h\"/*D2*/\n#endif /* ZARN_C_INCLUDED */\n"
-            "#ifndef ZARN_C_INCLUDED\n#include \"Zarn_C_x.h\"/*D2*/\n#endif /* ZARN_C_INCLUDED */\n");
-  EXPECT_EQ(pass_text(compiler, root, Phase::c_emit),
-            "#include \"Zarn_C_x.h\"/*D1*/\n#include \"Zarn_C_x.h\"/*D1*/\n");
+  // A library named twice is included twice; each kind includes alike.
+  Root* root = module_parse(compiler, "interface Zarn_C\nlibrary Zarn_C\nglobal_library Zarn_C\n");
+  std::string guarded = "#ifndef ZARN_C_INCLUDED\n#include \"Zarn_C_x.h\"/*D2*/\n#endif /* ZARN_C_INCLUDED */\n";
+  EXPECT_EQ(pass_text(compiler, root, Phase::h_includes_emit), guarded + guarded + guarded);
+  std::string plain = "#include \"Zarn_C_x.h\"/*D1*/\n";
+  EXPECT_EQ(pass_text(compiler, root, Phase::c_emit), plain + plain + plain);
 }
 
 TEST(DeclarationVisit, NoteFollowsTheCIndentation) {

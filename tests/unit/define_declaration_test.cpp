@@ -22,7 +22,8 @@ TEST(DefineVisit, RegistrationListsEveryDefinitionInOrder) {
 }
 
 TEST(DefineVisit, PrefixScanGathersTheEnumerationPrefixClauses) {
-  Define_Module module("define Flag\n    enumeration_prefix F_\n    enumeration_prefix G_\ndefine Other\n    external\n");
+  Define_Module module(
+      "define Flag\n    enumeration_prefix F_\n    enumeration_prefix G_\ndefine Other\n    external\n");
   module.emit(Phase::prefix_scan);
   ASSERT_EQ(module.compiler->enumeration_prefixes.size(), 2u);
   EXPECT_EQ(module.compiler->enumeration_prefixes[1]->prefix->value, "G_");

@@ -37,7 +37,7 @@ class Routine_C_Compile : public testing::TestWithParam<const char*> {};
 
 TEST_P(Routine_C_Compile, ValidGoldenCasesBuild) {
   const Build builds[] = {
-      {"decl_every_kind", "-M main", {"main.o", "part.o", "face.o", "helper.o", "main"}},
+      {"decl_every_kind", "-M main", {"main.o", "part.o", "face.o", "extra.o", "helper.o", "main"}},
       {"routine_signatures", "shapes", {"shapes.o", "libshapes.so.1.0"}},
       {"cg_stmt_loops", "loops", {"loops.o", "libloops.so.1.0"}},
       {"cg_call_generic", "calls", {"calls.o", "libcalls.so.1.0"}},

@@ -87,11 +87,11 @@ TEST(RoutineFunction, WritesSignatureDeclarationsAndBody) {
        "void Shapes__open(\n  unsigned mode,\n  Integer int___k)\n{\n}\n\n"},
       {"routine first@Array[Element]\n    takes item Element\n    local found Element\n",
        "void Array__first(\n  void *item)\n{\n    void *found;\n}\n\n"},
-      {"routine timer@Shapes\n    interrupt TIMER0_OVF_vect\n    takes count Unsigned\n    returns Unsigned\n"
-       "    fail \"never\"\n",
-       "ISR(TIMER0_OVF_vect)\n{\n    /* fail() */;\n}\n\n"},
-      {"routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    return 0i\n",
-       "Integer Zarn_C__main(\n  Array arguments)\n{\n    return 0;\n}\n\n"},
+      {"routine timer@Shapes\n    interrupt TIMER0_OVF_vect\n    takes count Unsigned\n    returns_nothing\n"
+       "    do_nothing\n",
+       "ISR(TIMER0_OVF_vect)\n{\n    /* do_nothing */;\n}\n\n"},
+      {"routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    fail \"stop\"\n",
+       "Integer Zarn_C__main(\n  Array arguments)\n{\n    /* fail() */;\n}\n\n"},
       // Implemented elsewhere: no function at all.
       {"routine area_of@Shapes\n    returns Unsigned\n    external shapes_area\n", ""},
       {"routine byte@Shapes\n    takes value Integer\n    returns Byte\n    scalar_cast Byte\n", ""},
@@ -109,13 +109,13 @@ TEST(RoutineFunction, WritesSignatureDeclarationsAndBody) {
 
 TEST(RoutineFunction, PlainMainIsTheProgramsMain) {
   const char* text =
-      "routine main@Zarn_C\n    takes_nothing\n    returns Integer\n    return 0i\n"
-      "routine main@Other\n    takes_nothing\n    returns Integer\n    return 0i\n";
+      "routine main@Zarn_C\n    takes_nothing\n    returns Integer\n    fail \"stop\"\n"
+      "routine main@Other\n    takes_nothing\n    returns Integer\n    fail \"stop\"\n";
   auto* options = new Options;
   options->plain_main = true;
   Compiler& compiler = declaration_compiler(options);
   EXPECT_EQ(c_function(compiler, text),
-            "Integer main(void)\n{\n    return 0;\n}\n\nInteger Other__main(void)\n{\n    return 0;\n}\n\n");
+            "Integer main(void)\n{\n    /* fail() */;\n}\n\nInteger Other__main(void)\n{\n    /* fail() */;\n}\n\n");
 }
 
 TEST(RoutineFunction, UndefBlockComesOncePerFile) {
@@ -191,15 +191,30 @@ TEST(RoutineFunction, RoutineLevelMessagesShowAtOnce) {
 }
 
 TEST(RoutineRegistration, EntersTheTypedNameAndRejectsSeveralResults) {
-  Compiler& compiler = declaration_compiler();
-  Root* root = module_parse(compiler,
-                            "routine pair@Main\n    returns Integer, Integer\n"
-                            "routine one@Main\n    returns Integer\n");
-  testing::internal::CaptureStderr();
-  pass_text(compiler, root, Phase::zrh_scan);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(compiler.typed_name_object_table.size(), 2u);
-  EXPECT_EQ(messages_take(compiler), "main.zrc:2: pair@Main returns 2 types; only one is supported\n");
+  struct Case {
+    const char* clause;
+    const char* messages;
+  } cases[] = {
+      {"    returns Integer\n", ""},
+      {"    returns Integer, Integer\n", "main.zrc:2: run@Main returns 2 types; only one is supported\n"},
+      {"    takes compare [Integer, Logical <= String]\n",
+       "main.zrc:2: [Integer, Logical <= String] returns 2 types; only one is supported\n"},
+      {"    takes_import compare [Integer, Logical <= ] = \"void *compare\"\n",
+       "main.zrc:2: [Integer, Logical <= ] returns 2 types; only one is supported\n"},
+      {"    local items Array[[ <= [Unsigned, Unsigned, Unsigned <= ]]]\n",
+       "main.zrc:2: [Unsigned, Unsigned, Unsigned <= ] returns 3 types; only one is supported\n"},
+      {"    returns [Integer <= [Logical, Logical <= ]]\n",
+       "main.zrc:2: [Logical, Logical <= ] returns 2 types; only one is supported\n"},
+  };
+  for (const Case& item : cases) {
+    Compiler& compiler = declaration_compiler();
+    Root* root = module_parse(compiler, std::string("routine run@Main\n") + item.clause);
+    testing::internal::CaptureStderr();
+    pass_text(compiler, root, Phase::zrh_scan);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(compiler.typed_name_object_table.size(), 1u) << item.clause;
+    EXPECT_EQ(messages_take(compiler), item.messages) << item.clause;
+  }
 }
 
 TEST(RoutineCompatibility, AllowsOneBodyBesideExternalDeclarations) {

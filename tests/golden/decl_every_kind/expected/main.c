@@ -2,6 +2,7 @@
 /* # One declaration of each kind */
 #include "part.h"/*D1*/
 #include "face.h"/*D1*/
+#include "extra.h"/*D1*/
 #include "Zarn_C_C.h"/*D3*/
 #include "sys/stat.h"/*D3*/
 Unsigned Main__counter;

@@ -14,6 +14,9 @@
 #ifndef FACE_INCLUDED
 #include "face.h"/*D2*/
 #endif /* FACE_INCLUDED */
+#ifndef EXTRA_INCLUDED
+#include "extra.h"/*D2*/
+#endif /* EXTRA_INCLUDED */
 #ifndef ZARN_C_C_H_INCLUDED
 #include "Zarn_C_C.h"/*D4*/
 #endif /* ZARN_C_C_H_INCLUDED */

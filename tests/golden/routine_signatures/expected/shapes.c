@@ -24,8 +24,6 @@ Unsigned Shapes__area(
     Unsigned result;
     Double scale;
     /* do_nothing */;
-    result = width;
-    return result;
 }
 
 Logical Shapes__open(
@@ -40,8 +38,7 @@ void * Array__first(
   void *item)
 {
     void *found;
-    found = item;
-    return found;
+    /* fail() */;
 }
 
 void Shapes__sort(
@@ -58,7 +55,6 @@ ISR(TIMER0_OVF_vect)
 Integer Zarn_C__main(
   Array arguments)
 {
-    return 0;
 }
 
 
