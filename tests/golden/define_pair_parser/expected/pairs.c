@@ -14,12 +14,38 @@
 Pair Pair__parse(
   Parser parser)
 {
+    Unsigned index;
+    Pair pair;
+    index = parser->index;
+    ;
+    if () {
+        parser->index = index;
+        return Pair__null;
+    }
+    ;
+    if () {
+        parser->index = index;
+        return Pair__null;
+    }
+    ;
+    if () {
+        parser->index = index;
+        return Pair__null;
+    }
+    pair = Pair__new();
+    ;
+    ;
+    ;
+    return pair;
 }
 
 void Pair__traverse(
   Pair pair,
   Traverser traverser)
 {
+    (void);
+    (void);
+    (void);
 }
 
 
@@ -27,17 +53,59 @@ void Pair__traverse(
 String Item_Kind__string_convert(
   Item_Kind item_kind)
 {
+    switch (item_kind) {
+        case Item_Kind___end_of_line:
+            return ((String)"\013end_of_line");
+            break;
+        case Item_Kind___name:
+            return ((String)"\004name");
+            break;
+        case Item_Kind___pair:
+            return ((String)"\004pair");
+            break;
+    }
+    return ((String)"\000");
 }
 
 void Item__traverse(
   Item item,
   Traverser traverser)
 {
+    switch (item->kind) {
+        case Item_Kind___end_of_line:
+            (void);
+            break;
+        case Item_Kind___name:
+            (void);
+            break;
+        case Item_Kind___pair:
+            (void)Pair__traverse(((item->kind == Item_Kind___pair) ? item->kind__union.pair : (Pair)System__variant_object_fail((String)"\tpairs.zrg", 80)), traverser);
+            break;
+    }
 }
 
 Item Item__parse(
   Parser parser)
 {
+    Item item;
+    Pair pair;
+    item = Item__new();
+    ;
+    if () {
+        ;
+        return item;
+    }
+    ;
+    if () {
+        ;
+        return item;
+    }
+    pair = Pair__parse(parser);
+    if ((pair != Pair__null)) {
+        item->kind = Item_Kind___pair; item->kind__union.pair = pair;
+        return item;
+    }
+    return Item__null;
 }
 
 
