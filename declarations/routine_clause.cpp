@@ -1,0 +1,84 @@
+// One line of a routine body in the C pass, where it stands on its line, and
+// its source text for trace lines.
+#include "compiler/compiler.h"
+#include "declarations/routine_body.h"
+#include "declarations/routine_declaration.h"
+#include "syntax/root.h"
+
+void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
+  bool tracing = compiler.tracing;
+  compiler.trace(Routine_Clause_location_get(routine_clause));
+  switch (routine_clause->kind) {
+    case Routine_Clause_Kind::assert:
+    case Routine_Clause_Kind::call:
+    case Routine_Clause_Kind::if_:
+    case Routine_Clause_Kind::return_:
+    case Routine_Clause_Kind::set:
+    case Routine_Clause_Kind::switch_:
+    case Routine_Clause_Kind::while_:
+      Routine_Clause_statement_visit(routine_clause, buffer, compiler);
+      break;
+    case Routine_Clause_Kind::do_nothing:
+      compiler.pad_append(buffer);
+      buffer += "/* do_nothing */;\n";
+      break;
+    case Routine_Clause_Kind::fail:
+      compiler.pad_append(buffer);
+      buffer += "/* fail() */;\n";
+      break;
+    default:
+      break;
+  }
+  compiler.tracing = tracing;
+}
+
+namespace {
+
+Token* return_location(Return_Statement* statement) {
+  return statement->kind == Return_Clause_Kind::expression ? statement->expression->return_->keyword
+                                                           : statement->empty->return_->keyword;
+}
+
+Token* if_location(If_Statement* statement) {
+  if (statement->if_clauses.empty() || statement->if_clauses.front()->kind != If_Clause_Kind::if_part) {
+    return nullptr;
+  }
+  return statement->if_clauses.front()->if_part->if_->keyword;
+}
+
+}  // namespace
+
+Token* Routine_Clause_location_get(Routine_Clause* routine_clause) {
+  switch (routine_clause->kind) {
+    case Routine_Clause_Kind::end_of_line:
+      return routine_clause->end_of_line;
+    case Routine_Clause_Kind::note:
+      return routine_clause->note->comment;
+    case Routine_Clause_Kind::assert:
+      return routine_clause->assert->assert->keyword;
+    case Routine_Clause_Kind::call:
+      return routine_clause->call->call->keyword;
+    case Routine_Clause_Kind::do_nothing:
+      return routine_clause->do_nothing->do_nothing->keyword;
+    case Routine_Clause_Kind::switch_:
+      return routine_clause->switch_->switch_->keyword;
+    case Routine_Clause_Kind::while_:
+      return routine_clause->while_->while_->keyword;
+    case Routine_Clause_Kind::if_:
+      return if_location(routine_clause->if_);
+    case Routine_Clause_Kind::return_:
+      return return_location(routine_clause->return_);
+    case Routine_Clause_Kind::set:
+      return routine_clause->set->set;
+    case Routine_Clause_Kind::error:
+      return routine_clause->error->tokens.empty() ? nullptr : routine_clause->error->tokens.front();
+    default:
+      return nullptr;
+  }
+}
+
+void f(std::string& out, std::string_view, Routine_Clause* routine_clause) {
+  Traverser traverser;
+  traverser.buffer = &out;
+  Routine_Clause::traverse(routine_clause, traverser);
+}

@@ -1,0 +1,180 @@
+// A routine declaration in every pass, its prototype, and the questions that
+// the translation of calls asks about it.
+#include "declarations/routine_declaration.h"
+
+#include "compiler/compiler.h"
+#include "declarations/typed_name_object.h"
+#include "lexer/arena.h"
+#include "syntax/root.h"
+#include "syntax/type_items.h"
+
+namespace {
+
+/// The first clause of `kind`; nullptr if none.
+Routine_Clause* clause_find(Routine_Declaration* routine, Routine_Clause_Kind kind) {
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    if (clause->kind == kind) return clause;
+  }
+  return nullptr;
+}
+
+Returns_Clause* last_returns(Routine_Declaration* routine) {
+  Returns_Clause* last = nullptr;
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    if (clause->kind == Routine_Clause_Kind::returns) last = clause->returns;
+  }
+  return last;
+}
+
+constexpr std::string_view several_results = "%t% returns %d% types; only one is supported";
+
+/// Routine types inside `type` (an argument, local or result) with more
+/// than one result.
+void type_results_check(Type* type, Compiler& compiler) {
+  if (type == nullptr || type->kind == Type_Kind::simple) return;
+  if (type->kind == Type_Kind::parameterized) {
+    for (Type* sub_type : type_items(type->parameterized->sub_types)) type_results_check(sub_type, compiler);
+    return;
+  }
+  const std::vector<Type*>& results = type_items(type->routine->return_types);
+  if (results.size() > 1) compiler.log(Type::location_get(type), form(several_results, type, results.size()));
+  for (Type* result : results) type_results_check(result, compiler);
+  for (Type* argument : type_items(type->routine->takes_types)) type_results_check(argument, compiler);
+}
+
+/// Results are single values, in the routine's own `returns` clauses and in
+/// the routine types it mentions: anything else is reported before any C
+/// text is written.
+void results_check(Routine_Declaration* routine, Compiler& compiler) {
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    switch (clause->kind) {
+      case Routine_Clause_Kind::returns: {
+        const std::vector<Type*>& results = type_items(clause->returns->return_types);
+        if (results.size() > 1) {
+          compiler.log(clause->returns->returns->keyword, form(several_results, routine->typed_name, results.size()));
+        }
+        for (Type* result : results) type_results_check(result, compiler);
+        break;
+      }
+      case Routine_Clause_Kind::take:
+        type_results_check(clause->take->type, compiler);
+        break;
+      case Routine_Clause_Kind::take_import:
+        type_results_check(clause->take_import->type, compiler);
+        break;
+      case Routine_Clause_Kind::local:
+        type_results_check(clause->local->type, compiler);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+/// The type a take clause gives its argument.
+Type* take_type(Routine_Clause* clause) {
+  return clause->kind == Routine_Clause_Kind::take ? clause->take->type : clause->take_import->type;
+}
+
+/// A token made for the prototype, placed at the routine's name.
+Token* token_synthesize(Routine_Declaration* routine, Lexeme lexeme, std::string_view value) {
+  Token* name = routine->typed_name->name;
+  return Token::create(name->file, name->position, lexeme, value);
+}
+
+}  // namespace
+
+void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+  compiler.current_routine = routine;
+  bool tracing = compiler.tracing;
+  compiler.tracing = true;
+  switch (compiler.phase) {
+    case Phase::zrh_scan:
+      results_check(routine, compiler);
+      compiler.typed_name_insert(routine->typed_name, Typed_Name_Object_create(routine), routine->typed_name->name,
+                                 "visit@Routine_Declaration");
+      break;
+    case Phase::h_externs_emit:
+      Routine_Declaration_h_externs_emit(routine, buffer, compiler);
+      break;
+    case Phase::c_emit:
+      Routine_Declaration_c_emit(routine, buffer, compiler);
+      break;
+    default:
+      break;
+  }
+  compiler.tracing = tracing;
+}
+
+Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
+  auto* prototype = arena_new<Routine_Type>();
+  prototype->open_bracket = token_synthesize(routine, Lexeme::open_bracket, "[");
+  prototype->return_types = arena_new<Comma_Separated<Type>>();
+  if (Returns_Clause* returns = last_returns(routine)) *prototype->return_types = *returns->return_types;
+  prototype->less_than_or_equal = token_synthesize(routine, Lexeme::less_than_or_equal, "<=");
+  prototype->takes_types = arena_new<Comma_Separated<Type>>();
+  for (Routine_Clause* clause : Routine_Declaration_take_clauses_extract(routine)) {
+    if (!prototype->takes_types->sub_types.empty()) {
+      prototype->takes_types->commas.push_back(token_synthesize(routine, Lexeme::comma, ","));
+    }
+    prototype->takes_types->sub_types.push_back(take_type(clause));
+  }
+  prototype->close_bracket = token_synthesize(routine, Lexeme::close_bracket, "]");
+  auto* type = arena_new<Type>();
+  type->kind = Type_Kind::routine;
+  type->routine = prototype;
+  return type;
+}
+
+bool Routine_Declaration_compatible(Routine_Declaration* routine1, Routine_Declaration* routine2) {
+  if (!Typed_Name::equal(routine1->typed_name, routine2->typed_name) ||
+      !Type::equal(Routine_Declaration_prototype_extract(routine1), Routine_Declaration_prototype_extract(routine2))) {
+    return false;
+  }
+  Routine_Clause* external1 = clause_find(routine1, Routine_Clause_Kind::external);
+  Routine_Clause* external2 = clause_find(routine2, Routine_Clause_Kind::external);
+  // Two bodies for one routine clash; a body beside the declaration of its
+  // external C function does not.
+  if (external1 == nullptr || external2 == nullptr) return external1 != external2;
+  return Token::equal(external1->external->name, external2->external->name);
+}
+
+std::string_view Routine_Declaration_external(Routine_Declaration* routine) {
+  Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::external);
+  return clause == nullptr ? std::string_view() : clause->external->name->value;
+}
+
+std::string_view Routine_Declaration_interrupt(Routine_Declaration* routine) {
+  Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::interrupt);
+  return clause == nullptr ? std::string_view() : clause->interrupt->name->value;
+}
+
+Type* Routine_Declaration_scalar_cast(Routine_Declaration* routine) {
+  Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::scalar_cast);
+  return clause == nullptr ? nullptr : clause->scalar_cast->type;
+}
+
+bool Routine_Declaration_c_array_access(Routine_Declaration* routine) {
+  return clause_find(routine, Routine_Clause_Kind::c_array_access) != nullptr;
+}
+
+std::vector<Routine_Clause*> Routine_Declaration_take_clauses_extract(Routine_Declaration* routine) {
+  std::vector<Routine_Clause*> takes;
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    if (clause->kind == Routine_Clause_Kind::take || clause->kind == Routine_Clause_Kind::take_import) {
+      takes.push_back(clause);
+    }
+  }
+  return takes;
+}
+
+Type* Routine_Declaration_return_type(Routine_Declaration* routine) {
+  Returns_Clause* returns = last_returns(routine);
+  if (returns == nullptr) return nullptr;
+  const std::vector<Type*>& types = type_items(returns->return_types);
+  return types.empty() ? nullptr : types.front();
+}
+
+bool Routine_Declaration_is_parameter(Routine_Declaration* routine, Type* type) {
+  return Type::is_parameter(type, routine->typed_name->type);
+}

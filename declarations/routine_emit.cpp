@@ -1,0 +1,141 @@
+// A routine in C: its prototype in the module header, and its function in
+// the C file (signature, declarations of locals and temporaries, body,
+// closing brace).
+#include "compiler/compiler.h"
+#include "declarations/routine_declaration.h"
+#include "syntax/root.h"
+
+namespace {
+
+Type* owner_type(Routine_Declaration* routine) { return routine->typed_name->type; }
+
+std::string c_return_type(Routine_Declaration* routine, Compiler& compiler) {
+  return Type::c_type(Routine_Declaration_return_type(routine), owner_type(routine), "", compiler.type_context);
+}
+
+/// OWNER__NAME: the C name of a routine defined in the language.
+std::string c_function_name(Routine_Declaration* routine) {
+  return form("%s%__%s%", Type::base_name(owner_type(routine)), routine->typed_name->name->value);
+}
+
+/// The C declaration of one argument, with `name` as declarator ("" for
+/// the bare type, as prototypes write it).
+std::string argument_c_declaration(Routine_Declaration* routine, Routine_Clause* take, std::string_view name,
+                                   Compiler& compiler) {
+  if (take->kind == Routine_Clause_Kind::take_import) return Token::string_convert(take->take_import->string, compiler);
+  return Type::c_type(take->take->type, owner_type(routine), name, compiler.type_context);
+}
+
+/// `-M` makes the program's main routine the C program's own `main`.
+bool is_plain_main(Routine_Declaration* routine, Compiler& compiler) {
+  return compiler.options->plain_main && routine->typed_name->name->value == "main" &&
+         Type::equal(owner_type(routine), compiler.type_zarn_c);
+}
+
+/// The signature line(s) and the arguments entered as variables.
+void signature_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+  std::string_view interrupt = Routine_Declaration_interrupt(routine);
+  if (!interrupt.empty()) {
+    form_append(buffer, "ISR(%s%)\n", interrupt);
+    return;
+  }
+  std::string name = is_plain_main(routine, compiler) ? std::string("main") : c_function_name(routine);
+  form_append(buffer, "%s% %s%", c_return_type(routine, compiler), name);
+  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  if (takes.empty()) {
+    buffer += "(void)\n";
+    return;
+  }
+  buffer += "(\n";
+  for (std::size_t index = 0; index < takes.size(); index++) {
+    Routine_Clause* take = takes[index];
+    bool is_import = take->kind == Routine_Clause_Kind::take_import;
+    Token* argument = is_import ? take->take_import->name : take->take->name;
+    Type* type = is_import ? take->take_import->type : take->take->type;
+    form_append(buffer, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
+                index + 1 < takes.size() ? ",\n" : ")\n");
+    compiler.variable_insert(argument->value, type, true);
+  }
+}
+
+void locals_register(Routine_Declaration* routine, Compiler& compiler) {
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    if (clause->kind == Routine_Clause_Kind::local) {
+      compiler.variable_insert(clause->local->name->value, clause->local->type, false);
+    }
+  }
+}
+
+std::string body_emit(Routine_Declaration* routine, Compiler& compiler) {
+  std::string code;
+  compiler.level_begin();
+  for (Routine_Clause* clause : routine->routine_clauses) Routine_Clause_visit(clause, code, compiler);
+  compiler.level_end();
+  return code;
+}
+
+/// A routine with a result must not run off its end: its last statement
+/// (blank and comment lines aside) is a `return` or a `fail`.
+void end_check(Routine_Declaration* routine, Compiler& compiler) {
+  Type* return_type = Routine_Declaration_return_type(routine);
+  if (return_type == nullptr) return;
+  const std::vector<Routine_Clause*>& clauses = routine->routine_clauses;
+  for (auto clause = clauses.rbegin(); clause != clauses.rend(); ++clause) {
+    Routine_Clause_Kind kind = (*clause)->kind;
+    if (kind == Routine_Clause_Kind::end_of_line || kind == Routine_Clause_Kind::note) continue;
+    if (kind != Routine_Clause_Kind::return_ && kind != Routine_Clause_Kind::fail) {
+      compiler.log(routine->typed_name->at_sign,
+                   form("%t% returns %t% but does not end in return/fail", routine->typed_name, return_type));
+    }
+    return;
+  }
+}
+
+/// Locals, and the variables the body defined, then the temporaries; the
+/// arguments (level 0) are declared by the signature.
+void declarations_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+  auto declare = [&](Variable* variable) {
+    form_append(buffer, "    %s%;\n",
+                Type::c_type(variable->type, owner_type(routine), variable->name, compiler.type_context));
+  };
+  for (Variable* variable : compiler.variables) {
+    if (variable->level != 0) declare(variable);
+  }
+  for (Variable* temporary : compiler.temporaries) declare(temporary);
+}
+
+}  // namespace
+
+void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+  std::string_view external = Routine_Declaration_external(routine);
+  form_append(buffer, "extern %s% %s%(", c_return_type(routine, compiler),
+              external.empty() ? c_function_name(routine) : std::string(external));
+  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  if (takes.empty()) buffer += "void";
+  for (std::size_t index = 0; index < takes.size(); index++) {
+    if (index > 0) buffer += ", ";
+    buffer += argument_c_declaration(routine, takes[index], "", compiler);
+  }
+  buffer += ");\n";
+}
+
+void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+  compiler.label_count = 0;
+  // These routines are C functions, casts or indexing written elsewhere.
+  if (!Routine_Declaration_external(routine).empty() || Routine_Declaration_scalar_cast(routine) != nullptr ||
+      Routine_Declaration_c_array_access(routine)) {
+    return;
+  }
+  compiler.variables.clear();
+  compiler.temporaries.clear();
+  compiler.undefs_append(buffer);
+  signature_emit(routine, buffer, compiler);
+  buffer += "{\n";
+  locals_register(routine, compiler);
+  std::string code = body_emit(routine, compiler);
+  end_check(routine, compiler);
+  declarations_emit(routine, buffer, compiler);
+  buffer += code;
+  buffer += "}\n\n";
+  compiler.variables_clear();
+}

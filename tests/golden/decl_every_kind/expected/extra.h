@@ -1,0 +1,18 @@
+#ifndef EXTRA_INCLUDED
+#define EXTRA_INCLUDED 1
+
+/* Declare all enum's and typedef's first: */
+/* h_emit1 */
+/* h_emit2 */
+/* h_emit3 */
+
+/* Include other libraries exactly once: */
+#ifndef ZARN_C_C_H_INCLUDED
+#include "Zarn_C_C.h"/*D4*/
+#endif /* ZARN_C_C_H_INCLUDED */
+
+/* Define the structures: */
+
+/* Declare the routine prototypes: */
+extern Unsigned Extra__errors;;/*D13*/
+#endif /* EXTRA_INCLUDED */

@@ -1,0 +1,3 @@
+#include "face.h"/*cc2*/
+#include "Zarn_C_C.h"/*D3*/
+

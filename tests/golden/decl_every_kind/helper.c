@@ -1,0 +1,1 @@
+unsigned face_area(unsigned w, unsigned h) { return w * h; }

@@ -1,0 +1,2 @@
+/* An interrupt handler is a plain function on this machine. */
+#define ISR(vector) void vector(void)
