@@ -29,7 +29,7 @@ std::string define_listing_command(std::string_view preprocess) {
   return form("%s% | sed 's,#,,g' | sed '/[0-9]EE/d' | sed '/[0-9]D[DLF]/d'", preprocess);
 }
 
-std::vector<Token*>& define_listing_tokenize(Compiler& compiler, std::string_view name, std::string text,
+std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
                                              std::vector<std::uint32_t>* grown) {
   File* listing = File::create(name, std::move(text));
   Tokenizer& tokenizer = *compiler.tokenizer;

@@ -45,12 +45,13 @@ struct Define_Root {
 /// whose number forms the tokenizer would report as malformed.
 std::string define_listing_command(std::string_view preprocess);
 
-/// The listing `text`, tokenized with the compiler's tokenizer as the file
-/// `name`: every token, the end-of-file token last. Lexical problems are
+/// The output `text` of a host tool (a macro listing, preprocessed C),
+/// tokenized with the compiler's tokenizer as the file `name`: every token,
+/// structure tokens included, the end-of-file token last. Lexical problems are
 /// logged in the compiler's messages; when `grown` is given, it receives,
 /// for every token during whose reading the message list grew, the index
 /// one past that token.
-std::vector<Token*>& define_listing_tokenize(Compiler& compiler, std::string_view name, std::string text,
+std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
                                              std::vector<std::uint32_t>* grown = nullptr);
 
 /// The `define NAME NUMBER` lines among `tokens`, sorted by name (equal

@@ -79,7 +79,7 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   std::string include_list_path = compiler.private_directory.file_path("includes.c");
   if (include_list_path.empty() || !text_write(include_list_path, include_list(compiler))) return 1;
   std::vector<Token*>& tokens =
-      define_listing_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
+      output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
   for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, line);
   return 0;
 }
