@@ -98,7 +98,8 @@ void Declaration_library_visit(Library_Declaration* library, Interface_Declarati
 }
 
 void Load_Declaration_visit(Load_Declaration* declaration, std::string&, Compiler& compiler) {
-  if (compiler.phase == Phase::link_scan) compiler.loads.push_back(Token::string_convert(declaration->string, compiler));
+  if (compiler.phase != Phase::link_scan) return;
+  compiler.loads.push_back(Token::string_convert(declaration->string, compiler));
 }
 
 void Require_Declaration_visit(Require_Declaration* declaration, std::string&, Compiler& compiler) {

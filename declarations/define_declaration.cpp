@@ -25,8 +25,10 @@ void prefix_scan(Define_Declaration* define, Compiler& compiler) {
 
 /// Enters the definitions of the generated text, which the definition check
 /// did not see, and every definition's aliases. Of two definitions of one
-/// name the first stays, silently.
+/// name the first stays, silently. Members that C cannot spell are
+/// reported here, before any C is written.
 void zrh_scan(Define_Declaration* define, Compiler& compiler) {
+  Define_Declaration_members_check(define, compiler);
   std::string_view name = define_name(define);
   Define_Declaration* known = table_lookup(compiler.define_table, name);
   if (known != nullptr && known != define) return;

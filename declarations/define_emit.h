@@ -9,6 +9,9 @@ struct Define_Declaration;
 /// The header's enumerations and typedefs (pass h_typedefs_emit); the typedef
 /// of a numeric alias goes to the compiler's `other_typedefs` instead.
 void Define_Declaration_h_typedefs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
+/// Reports the record fields and variant members whose routine types have
+/// more than one result, which C cannot spell; before any C is written.
+void Define_Declaration_members_check(Define_Declaration* define, Compiler& compiler);
 /// The header's structure of a record or variant (pass h_structs_emit).
 void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
 /// The header's declarations of the objects and object routines (pass h_externs_emit).

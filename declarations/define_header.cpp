@@ -10,30 +10,6 @@
 
 namespace {
 
-/// A routine type within `type` that has more than one result, which C
-/// cannot spell; nullptr if there is none.
-Type* several_results(Type* type) {
-  if (!Type::is_routine(type)) return nullptr;
-  const std::vector<Type*>& results = type_items(type->routine->return_types);
-  if (results.size() > 1) return type;
-  for (const Comma_Separated<Type>* list : {type->routine->return_types, type->routine->takes_types}) {
-    for (Type* item : type_items(list)) {
-      if (Type* found = several_results(item)) return found;
-    }
-  }
-  return nullptr;
-}
-
-/// The C declaration of a member; "" after reporting a type that C cannot spell.
-std::string member_declaration(Define_Declaration* define, Field* field, Compiler& compiler) {
-  if (Type* routine = several_results(field->type)) {
-    compiler.log(field->name, form("%t% returns %d% types; only one is supported", routine,
-                                   type_items(routine->routine->return_types).size()));
-    return "";
-  }
-  return Type::c_type(field->type, define->type, field->name->value, compiler.type_context);
-}
-
 /// The C enumeration NAME__Enum with its enumerators NAME___value, which
 /// take C's default values 0, 1, 2 in order, and its typedef.
 void enumeration_emit(std::string& buffer, std::string_view name, const std::vector<std::string_view>& values) {
@@ -55,10 +31,29 @@ void variant_members_emit(std::string& buffer, Define_Declaration* define, Varia
   form_append(buffer, "    %k% %k%;\n", Type::base_name(variant->kind_type), variant->kind_name->value);
   buffer += "    union {\n";
   for (Field* member : fields_of(variant->field_clauses)) {
-    std::string declaration = member_declaration(define, member, compiler);
-    if (!declaration.empty()) form_append(buffer, "\t%s%;/*u*/\n", declaration);
+    form_append(buffer, "\t%s%;/*u*/\n",
+                Type::c_type(member->type, define->type, member->name->value, compiler.type_context));
   }
   form_append(buffer, "    } %s%__union;\n", variant->kind_name->value);
+}
+
+
+/// A routine type within `type` that has more than one result; nullptr if none.
+Type* several_results(Type* type) {
+  if (Type::is_parameterized(type)) {
+    for (Type* sub_type : type_items(type->parameterized->sub_types)) {
+      if (Type* found = several_results(sub_type)) return found;
+    }
+    return nullptr;
+  }
+  if (!Type::is_routine(type)) return nullptr;
+  if (type_items(type->routine->return_types).size() > 1) return type;
+  for (const Comma_Separated<Type>* list : {type->routine->return_types, type->routine->takes_types}) {
+    for (Type* item : type_items(list)) {
+      if (Type* found = several_results(item)) return found;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -107,13 +102,27 @@ void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& 
       continue;
     }
     for (Field* field : fields_of(clause->record->field_clauses)) {
-      std::string declaration = member_declaration(define, field, compiler);
-      if (!declaration.empty()) form_append(buffer, "    %k%;\n", declaration);
+      form_append(buffer, "    %k%;\n",
+                  Type::c_type(field->type, define->type, field->name->value, compiler.type_context));
     }
   }
   if (!is_open) return;
   buffer += "};\n";
   if (!Type::is_parameterized(define->type)) {
     form_append(buffer, "extern struct %s%__Struct %s%__Initial;/*D1*/\n", name, name);
+  }
+}
+
+void Define_Declaration_members_check(Define_Declaration* define, Compiler& compiler) {
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind != Define_Clause_Kind::record && clause->kind != Define_Clause_Kind::variant) continue;
+    const auto& lines = clause->kind == Define_Clause_Kind::record ? clause->record->field_clauses
+                                                                   : clause->variant->field_clauses;
+    for (Field* field : fields_of(lines)) {
+      if (Type* routine = several_results(field->type)) {
+        compiler.log(field->name, form("%t% returns %d% types; only one is supported", routine,
+                                       type_items(routine->routine->return_types).size()));
+      }
+    }
   }
 }

@@ -13,7 +13,17 @@
 namespace {
 
 /// What a definition gets; the first kind it has decides.
-enum class Object_Kind { external, enumeration, record, record_import, registers, simple_numeric, simple, base_type, other };
+enum class Object_Kind {
+  external,
+  enumeration,
+  record,  ///< a record or a variant
+  record_import,
+  registers,
+  simple_numeric,
+  simple,
+  base_type,
+  other,
+};
 
 Object_Kind object_kind(const Define_Declaration* define) {
   if (Define_Declaration_is_external(define)) return Object_Kind::external;
@@ -98,7 +108,8 @@ void initial_field_emit(Define_Declaration* define, Field* field, std::string& b
   Define_Declaration* c_define = table_lookup(compiler.define_table, c_name);
   if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) {
     buffer += "    0,\n";
-  } else if (kind == Field_Kind::parameterized || (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
+  } else if (kind == Field_Kind::parameterized ||
+             (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
     form_append(buffer, "    (%k%)0,\n", c_name);
   } else {
     form_append(buffer, "    &%s%__Initial,\n", c_name);

@@ -15,7 +15,8 @@
 // the lexeme of the token field that follows it and fails when it is empty.
 //
 // Variant rule: try the alternatives in order; the first that matches
-// decides the kind.
+// decides the kind. Each variant being parsed is one level of nesting, and
+// nesting is bounded (Parser::depth_limit).
 #include <cstddef>
 #include <string>
 #include <string_view>

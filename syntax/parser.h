@@ -36,6 +36,7 @@ struct Parser {
   /// later pass walks the tree recursively too.
   static constexpr std::uint32_t depth_limit = 256;
 
+  /// A parser that logs into `messages`, with no token list yet.
   static Parser* create(Messages* messages);
   /// Parses a whole token list (ending in `end_of_file`) into its tree;
   /// nullptr only for a list that holds no line at all.
@@ -49,6 +50,7 @@ struct Parser {
   /// instead, after logging "Nested too deeply" at the current token (once
   /// per token list: the failure unwinds through further refusals).
   bool nesting_enter();
+  /// Leaves the level entered last.
   void nesting_leave() { depth -= 1; }
   /// The token at `index`; every parse position lies inside the list.
   Token* current() const { return (*tokens)[index]; }

@@ -34,7 +34,7 @@ while [ "$SECONDS" -lt "$end" ]; do
   executions=$((executions + ${runs:-0}))
   echo "fuzz: session $sessions: ${runs:-0} executions, peak $(sed -n 's/^stat::peak_rss_mb: *//p' "$work/session.log") MB"
   if [ "$status" -ne 0 ]; then
-    cat "$work/session.log"
+    grep -v -E "^#[0-9]+ +(NEW|REDUCE|pulse)" "$work/session.log" | tail -60
     echo "fuzz: finding after $executions executions in $sessions sessions" >&2
     exit "$status"
   fi

@@ -54,8 +54,8 @@ std::string c_errors(const std::string& c_compiler, const std::string& text) {
   std::string pattern = (std::filesystem::temp_directory_path() / "zrcc_define_c.XXXXXX").string();
   std::filesystem::path directory = ::mkdtemp(pattern.data());
   std::ofstream(directory / "test.c") << text;
-  std::string command = c_compiler + strict_flags + " -I" ZRCC_SOURCE_DIR "/runtime " + (directory / "test.c").string() +
-                        " 2>&1";
+  std::string command =
+      c_compiler + strict_flags + " -I" ZRCC_SOURCE_DIR "/runtime " + (directory / "test.c").string() + " 2>&1";
   std::string output;
   FILE* pipe = ::popen(command.c_str(), "r");
   for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);

@@ -22,7 +22,8 @@ TEST(DefineVisit, RegistrationListsEveryDefinitionInOrder) {
 }
 
 TEST(DefineVisit, PrefixScanGathersTheEnumerationPrefixClauses) {
-  Define_Module module("define Flag\n    enumeration_prefix F_\n    enumeration_prefix G_\ndefine Other\n    external\n");
+  Define_Module module(
+      "define Flag\n    enumeration_prefix F_\n    enumeration_prefix G_\ndefine Other\n    external\n");
   module.emit(Phase::prefix_scan);
   ASSERT_EQ(module.compiler->enumeration_prefixes.size(), 2u);
   EXPECT_EQ(module.compiler->enumeration_prefixes[1]->prefix->value, "G_");
@@ -155,16 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "define Odd\n    enumeration_prefix O_\n    registers\n        bit b = \"\\q\"\n"
                     "    base_type \"\"\n    record_import \"\"\n        c = d Odd\n"));
 
-TEST(DefineHeaderStructures, AMemberThatCCannotSpellIsReported) {
+TEST(DefineVisit, NameScanReportsMembersThatCCannotSpell) {
   Define_Module module(std::string(scalar_prelude) +
                        "define Hook\n    record\n        run [Unsigned, Unsigned <= ]\n        count Unsigned\n"
+                       "        all Array[[ <= [Logical, String <= Unsigned]]]\n"
                        "    variant kind Hook_Kind\n        call [ <= [Logical, String <= Unsigned]]\n");
-  EXPECT_EQ(module.emit("Hook", Phase::h_structs_emit),
-            "struct Hook__Struct {\n    Unsigned count;\n    Hook_Kind kind;\n    union {\n    } kind__union;\n};\n"
-            "extern struct Hook__Struct Hook__Initial;/*D1*/\n");
   EXPECT_EQ(module.messages(),
             "test.zrc:11: [Unsigned, Unsigned <= ] returns 2 types; only one is supported\n"
-            "test.zrc:14: [Logical, String <= Unsigned] returns 2 types; only one is supported\n");
+            "test.zrc:13: [Logical, String <= Unsigned] returns 2 types; only one is supported\n"
+            "test.zrc:15: [Logical, String <= Unsigned] returns 2 types; only one is supported\n");
 }
 
 }  // namespace

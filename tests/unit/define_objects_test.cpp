@@ -52,15 +52,16 @@ const Objects_Case objects_cases[] = {
      "void Holder__Initialize(void)\n{\n    Holder__erase(Holder__null);\n}\n\n",
      "extern Holder Holder__null;/*D10*/\nextern Holder Holder__new(void);/*D11*/\n"
      "extern void Holder__erase(Holder);/*D12*/\n"},
-    {"record_named_like_a_c_keyword_in_lower_case", "define Switch\n    record\n        Count Unsigned\n        other Switch\n", "Switch",
+    {"record_named_like_a_c_keyword_in_lower_case",
+     "define Switch\n    record\n        Count Unsigned\n        Other Switch\n", "Switch",
      "/* {Switch} stuff: */\n\n"
      "struct Switch__Struct Switch__Initial = {\n    0,\n    &Switch__Initial,\n};\n\n"
      "Switch Switch__null = &Switch__Initial;\n"
      "void Switch__erase(\n  Switch switch___k)\n{\n    switch___k->Count = 0;\n"
-     "    switch___k->other = Switch__null;\n}\n\n"
+     "    switch___k->Other = Switch__null;\n}\n\n"
      "Switch Switch__new(void)\n{\n    Switch switch___k;\n    extern void *malloc(__SIZE_TYPE__);\n\n"
      "    switch___k = (Switch)malloc(sizeof(*switch___k));\n    switch___k->Count = Unsigned__null;\n"
-     "    switch___k->other = Switch__null;\n    return switch___k;\n}\n\n"
+     "    switch___k->Other = Switch__null;\n    return switch___k;\n}\n\n"
      "void Switch__Initialize(void)\n{\n    Switch__erase(Switch__null);\n}\n\n",
      "extern Switch Switch__null;/*D10*/\nextern Switch Switch__new(void);/*D11*/\n"
      "extern void Switch__erase(Switch);/*D12*/\n"},
@@ -96,8 +97,8 @@ const Objects_Case objects_cases[] = {
     {"simple_numeric", "define Count\n    simple_numeric Unsigned\n", "Count",
      "/* {Count} stuff: */\n\nCount Count__null = (Count)0;\n", ""},
     {"simple", "define Name\n    simple String\n", "Name", "/* {Name} stuff: */\n\n", ""},
-    {"base_type", "define Handle\n    base_type \"void *\"\n", "Handle", "/* {Handle} stuff: */\n\nHandle Handle__null;\n",
-     ""},
+    {"base_type", "define Handle\n    base_type \"void *\"\n", "Handle",
+     "/* {Handle} stuff: */\n\nHandle Handle__null;\n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Define_Objects, testing::ValuesIn(objects_cases),

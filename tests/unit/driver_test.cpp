@@ -1,9 +1,13 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "core_support.h"
+#include "declarations/declaration.h"
+#include "declarations/typed_name_object.h"
 #include "driver/build.h"
 #include "driver/driver.h"
+#include "driver/shell.h"
 
 namespace {
 
@@ -197,13 +201,17 @@ constexpr const char* fake_compiler =
     "done\n"
     "if [ -n \"$entry\" ]; then sleep 0.3; cp \"$entry\" \"$out\"; fi\n";
 
-/// Runs ZRCC with the test's declarations in `directory`, in a child process.
-pid_t run_in(const std::filesystem::path& directory, const std::vector<std::string>& arguments) {
+/// Runs ZRCC in `directory`, in a child process, with the test's
+/// declarations or with `declarations`.
+pid_t run_in(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
+             Declaration_Routines declarations = {recording_visit, same_type_equal}) {
   pid_t child = ::fork();
   if (child == 0) {
     std::filesystem::current_path(directory);
     std::freopen("stderr", "w", stderr);
-    ::_exit(Zarn_C::main(arguments, {recording_visit, same_type_equal}));
+    int status = Zarn_C::main(arguments, declarations);
+    std::fflush(nullptr);
+    ::_exit(status);
   }
   return child;
 }
@@ -250,8 +258,8 @@ TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
   std::filesystem::create_directory("inc");
   EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 0);
   std::string shown = directory.read("stderr");
-  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\nlink command: \"" + compiler +
-                               " -g -o hello ";
+  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\n" +
+                               "link command: \"" + compiler + " -g -o hello ";
   EXPECT_EQ(shown.substr(0, expected_start.size()), expected_start) << shown;
   EXPECT_NE(shown.find("/hello.c hello.o\"\n"), std::string::npos) << shown;
   EXPECT_NE(directory.read("hello").find("One__Initialize"), std::string::npos);
@@ -261,4 +269,36 @@ TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
   EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 1);
   EXPECT_EQ(directory.read("stderr"), "hello.zrc:1: Unable to find library/interface/require \"missing\"\n\n");
   EXPECT_FALSE(std::filesystem::exists("hello.h"));
+}
+
+TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
+  Scratch_Directory directory;
+  directory.write("Foo.zrc", "collection Foo 1.2\nlibrary Bar\n\ndefine Count\n    base_type \"int\"\n\n"
+                             "global counter@Foo Count\n");
+  directory.write("Bar.zrc", "collection Foo 1.2\nlibrary Foo\nglobal total@Bar Count\n");
+  std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "Foo"};
+  EXPECT_EQ(status_of(run_in(directory.path(), arguments, {Declaration_visit, Typed_Name_Object_equal})), 0);
+  EXPECT_NE(directory.read("stderr").find("link command: \"gcc -shared -Wl,-soname,libFoo.so.1 -g -o libFoo.so.1.2  "
+                                          "Foo.o Bar.o\"\n"),
+            std::string::npos)
+      << directory.read("stderr");
+  EXPECT_NE(shell_read("readelf -d libFoo.so.1.2").find("Library soname: [libFoo.so.1]"), std::string::npos);
+  void* library = ::dlopen((directory.path() / "libFoo.so.1.2").c_str(), RTLD_NOW);
+  ASSERT_NE(library, nullptr) << ::dlerror();
+  EXPECT_NE(::dlsym(library, "Foo__counter"), nullptr);
+  EXPECT_NE(::dlsym(library, "Bar__total"), nullptr);
+  ::dlclose(library);
+}
+
+TEST(Driver, AnEntryFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  Scratch_Directory directory;
+  directory.write("fake_cc.sh", fake_compiler);
+  directory.write("hello.zrc", "\n");
+  ::setenv("TMPDIR", "/nonexistent/zrcc", 1);
+  std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "-C", "sh fake_cc.sh", "hello"};
+  EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 1);
+  ::unsetenv("TMPDIR");
+  EXPECT_EQ(directory.read("stderr"),
+            "sh fake_cc.sh -c -g -I" ZRCC_BIN_DIR " -I.  hello.c\n"
+            "Can not make a private directory in \"/nonexistent/zrcc\"\n");
 }

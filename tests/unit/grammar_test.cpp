@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/define_data.h"
 #include "syntax/root.h"
 #include "syntax_fixture.h"
 
@@ -289,6 +290,10 @@ TEST(GrammarTest, AccessorsOfTypeDefinitions) {
   EXPECT_EQ(prefix->prefix->value, "E");
   EXPECT_TRUE(prefix->define_datas.empty());
   EXPECT_FALSE(prefix->define_datas_initialized);
+  Define_Data open{"E_OPEN", "e_open", "1", ""};
+  Define_Data shut{"E_SHUT", "e_shut", "2", ""};
+  prefix->define_datas = {&open, &shut};
+  EXPECT_EQ(prefix->item_names(), (std::vector<std::string_view>{"e_open", "e_shut"}));
 
   Parsed plain = module("define Point\n    record\n\tx Integer\n");
   EXPECT_EQ(plain.root->declarations.at(0)->define->enumeration_get(), nullptr);

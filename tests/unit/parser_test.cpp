@@ -192,6 +192,27 @@ TEST(ParserTest, NestingIsBounded) {
   EXPECT_EQ(source_of(parsed.root), blocks);
 }
 
+// Broken invariants end in the one fail routine, never in undefined reads.
+TEST(ParserDeathTest, BrokenInvariantsFail) {
+  Parsed parsed = parse_text("library A\n");
+  Declaration* declaration = parsed.root->declarations.at(0);
+  declaration->kind = static_cast<Declaration_Kind>(99);
+  Traverser traverser;
+  EXPECT_DEATH(Declaration::traverse(declaration, traverser), "Variant failure in \"grammar.h\"");
+
+  // A block left open at the end of a token list (the tokenizer always
+  // closes every block).
+  Token x{nullptr, Lexeme::symbol, 0, "x", ""};
+  Token end_of_line{nullptr, Lexeme::end_of_line, 1, "\n", ""};
+  Token open_indent{nullptr, Lexeme::open_indent, 2, "", ""};
+  Token end_of_file{nullptr, Lexeme::end_of_file, 2, "", ""};
+  std::vector<Token*> tokens = {&x, &end_of_line, &open_indent, &end_of_file};
+  Parser& parser = *parsed.parser;
+  parser.tokens = &tokens;
+  parser.index = 0;
+  EXPECT_DEATH(Error::parse(parser), "Assertion failure in \"parser.cpp\"");
+}
+
 TEST(TraverserTest, WritesTextAndCollectsEveryToken) {
   Parsed parsed = parse_text("library  Zarn_C   # the runtime\nbad line\n");
   std::string text;

@@ -87,11 +87,11 @@ TEST(RoutineFunction, WritesSignatureDeclarationsAndBody) {
        "void Shapes__open(\n  unsigned mode,\n  Integer int___k)\n{\n}\n\n"},
       {"routine first@Array[Element]\n    takes item Element\n    local found Element\n",
        "void Array__first(\n  void *item)\n{\n    void *found;\n}\n\n"},
-      {"routine timer@Shapes\n    interrupt TIMER0_OVF_vect\n    takes count Unsigned\n    returns Unsigned\n"
-       "    return count\n",
-       "ISR(TIMER0_OVF_vect)\n{\n}\n\n"},
-      {"routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    return 0\n",
-       "Integer Zarn_C__main(\n  Array arguments)\n{\n}\n\n"},
+      {"routine timer@Shapes\n    interrupt TIMER0_OVF_vect\n    takes count Unsigned\n    returns_nothing\n"
+       "    do_nothing\n",
+       "ISR(TIMER0_OVF_vect)\n{\n    /* do_nothing */;\n}\n\n"},
+      {"routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    fail \"stop\"\n",
+       "Integer Zarn_C__main(\n  Array arguments)\n{\n    /* fail() */;\n}\n\n"},
       // Implemented elsewhere: no function at all.
       {"routine area_of@Shapes\n    returns Unsigned\n    external shapes_area\n", ""},
       {"routine byte@Shapes\n    takes value Integer\n    returns Byte\n    scalar_cast Byte\n", ""},
@@ -109,12 +109,13 @@ TEST(RoutineFunction, WritesSignatureDeclarationsAndBody) {
 
 TEST(RoutineFunction, PlainMainIsTheProgramsMain) {
   const char* text =
-      "routine main@Zarn_C\n    takes_nothing\n    returns Integer\n    return 0\n"
-      "routine main@Other\n    takes_nothing\n    returns Integer\n    return 0\n";
+      "routine main@Zarn_C\n    takes_nothing\n    returns Integer\n    fail \"stop\"\n"
+      "routine main@Other\n    takes_nothing\n    returns Integer\n    fail \"stop\"\n";
   auto* options = new Options;
   options->plain_main = true;
   Compiler& compiler = declaration_compiler(options);
-  EXPECT_EQ(c_function(compiler, text), "Integer main(void)\n{\n}\n\nInteger Other__main(void)\n{\n}\n\n");
+  EXPECT_EQ(c_function(compiler, text),
+            "Integer main(void)\n{\n    /* fail() */;\n}\n\nInteger Other__main(void)\n{\n    /* fail() */;\n}\n\n");
 }
 
 TEST(RoutineFunction, UndefBlockComesOncePerFile) {

@@ -24,6 +24,7 @@ Unsigned Shapes__area(
     Unsigned result;
     Double scale;
     /* do_nothing */;
+    return width;
 }
 
 Logical Shapes__open(
@@ -38,6 +39,7 @@ void * Array__first(
   void *item)
 {
     void *found;
+    /* fail() */;
 }
 
 void Shapes__sort(
@@ -54,6 +56,7 @@ ISR(TIMER0_OVF_vect)
 Integer Zarn_C__main(
   Array arguments)
 {
+    return 0;
 }
 
 

@@ -1,0 +1,90 @@
+#include "shapes.h"/*cc2*/
+/* # A variant: a tag of a generated enumeration and a union of alternatives. */
+#include "Base.h"/*D1*/
+
+
+/* #undef lower case macros */
+#undef i386
+#undef linux
+#undef unix
+#undef errno
+#undef makedev
+#undef major
+#undef minor
+#undef alloca
+
+String Shape_Kind__string_convert(
+  Shape_Kind shape_kind)
+{
+    switch (shape_kind) {
+        case Shape_Kind___circle:
+            return ((String)"\006circle");
+            break;
+        case Shape_Kind___name:
+            return ((String)"\004name");
+            break;
+        case Shape_Kind___count:
+            return ((String)"\005count");
+            break;
+    }
+    return ((String)"\000");
+}
+
+
+/* {Circle} stuff: */
+
+struct Circle__Struct Circle__Initial = {
+    0,
+};
+
+Circle Circle__null = &Circle__Initial;
+void Circle__erase(
+  Circle circle)
+{
+    circle->radius = 0.0;
+}
+
+Circle Circle__new(void)
+{
+    Circle circle;
+    extern void *malloc(__SIZE_TYPE__);
+
+    circle = (Circle)malloc(sizeof(*circle));
+    circle->radius = Double__null;
+    return circle;
+}
+
+void Circle__Initialize(void)
+{
+    Circle__erase(Circle__null);
+}
+
+/* {Shape} stuff: */
+
+Shape_Kind Shape_Kind__circle = Shape_Kind___circle;
+Shape_Kind Shape_Kind__name = Shape_Kind___name;
+Shape_Kind Shape_Kind__count = Shape_Kind___count;
+struct Shape__Struct Shape__Initial = {
+};
+
+Shape Shape__null = &Shape__Initial;
+void Shape__erase(
+  Shape shape)
+{
+}
+
+Shape Shape__new(void)
+{
+    Shape shape;
+    extern void *malloc(__SIZE_TYPE__);
+
+    shape = (Shape)malloc(sizeof(*shape));
+    return shape;
+}
+
+void Shape__Initialize(void)
+{
+    Shape__erase(Shape__null);
+}
+
+
