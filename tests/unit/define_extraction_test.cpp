@@ -96,7 +96,7 @@ TEST(DefineExtraction, ListingKeepsOnlyPlainNumberLinesSortedByName) {
             "define ZED 3\ndefine A_HEX 0x1F\ndefine ALPHA 010\n\ndefine F(x) 4\ndefine STR \"s\"\n"
             "define NEG -1\ndefine EMPTY\ndefine TWO 1 2\ndefine PASTE a  b\ndefine ALPHA 7\n");
   std::string lines;
-  for (const Define_Line* line : define_lines_sorted(define_listing_tokenize(compiler, "listing", listing))) {
+  for (const Define_Line* line : define_lines_sorted(output_tokenize(compiler, "listing", listing))) {
     lines += form("%s%=%s% ", line->name->value, line->number->value);
   }
   EXPECT_EQ(lines, "ALPHA=010 ALPHA=7 A_HEX=0x1F ZED=3 ");
@@ -109,7 +109,7 @@ TEST(DefineExtraction, LexicalProblemsOfTheListingAreReportedWhereTheyGrewTheLis
   Compiler& compiler = core_compiler();
   std::vector<std::uint32_t> grown;
   std::vector<Token*>& tokens =
-      define_listing_tokenize(compiler, "listing", "define A 12e5\ndefine B 1\n", &grown);
+      output_tokenize(compiler, "listing", "define A 12e5\ndefine B 1\n", &grown);
   EXPECT_EQ(messages_text(compiler), "listing:1: Decimal number with hex digit ((\"12e\"))\n");
   ASSERT_EQ(grown.size(), 1u);
   EXPECT_EQ(tokens[grown[0] - 1]->value, "12e");
