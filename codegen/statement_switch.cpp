@@ -7,6 +7,7 @@
 #include "codegen/statement.h"
 #include "codegen/statement_block.h"
 #include "codegen/statement_switch.h"
+#include "declarations/define_declaration.h"
 #include "syntax/root.h"
 #include "syntax/statement.h"
 
@@ -119,7 +120,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
     compiler.log(statement->switch_->keyword, form("Type %t% is not declared", type));
     return;
   }
-  if (define->enumeration_get() != nullptr || define->enumeration_prefix_get() != nullptr) {
+  if (Define_Declaration_is_enumeration(define)) {
     enumeration_switch_write(statement, chunk->code, type, define, buffer, compiler);
     return;
   }
