@@ -28,10 +28,22 @@ void case_block(const std::vector<Statement*>& statements, std::string& buffer, 
 struct Scalar_Form final : Switch_Form {
   Compiler& compiler;
   Type* type;
+  /// The C text of every case value written, and where it stands.
+  std::vector<std::pair<std::string, Token*>> used_values;
 
   Scalar_Form(Compiler& compiler, Type* type) : compiler(compiler), type(type) {}
 
-  void case_write(Code_Chunk* constant, std::string& buffer) {
+  /// C rejects a switch with two equal case values; values written alike
+  /// are reported here instead.
+  void case_write(Code_Chunk* constant, Token* location, std::string& buffer) {
+    for (const auto& [code, previous] : used_values) {
+      if (code == constant->code) {
+        compiler.log(location, form("Duplicate case value %qv% in switch", code));
+        compiler.log(previous, form("Previous case value %qv% is here", code));
+        return;
+      }
+    }
+    used_values.emplace_back(constant->code, location);
     compiler.pad_append(buffer);
     form_append(buffer, "case %s%:\n", constant->code);
   }
@@ -43,7 +55,7 @@ struct Scalar_Form final : Switch_Form {
       if (constant == nullptr) {
         compiler.log(location, form("case value %e% is not a const.", cases));
       } else if (Type::equal(constant->types[0], type)) {
-        case_write(constant, buffer);
+        case_write(constant, location, buffer);
       } else {
         compiler.log(location, form("%e% has type %t%, not %t%", cases, constant->types[0], type));
       }
@@ -57,7 +69,7 @@ struct Scalar_Form final : Switch_Form {
       } else if (!Type::equal(constant->types[0], type)) {
         compiler.log(location, form("Type of %e% is wrong", element));
       } else {
-        case_write(constant, buffer);
+        case_write(constant, location, buffer);
       }
     }
   }
