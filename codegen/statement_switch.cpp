@@ -1,6 +1,8 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
+#include <unordered_map>
+
 #include "codegen/emit_support.h"
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
@@ -29,21 +31,19 @@ struct Scalar_Form final : Switch_Form {
   Compiler& compiler;
   Type* type;
   /// The C text of every case value written, and where it stands.
-  std::vector<std::pair<std::string, Token*>> used_values;
+  std::unordered_map<std::string, Token*> used_values;
 
   Scalar_Form(Compiler& compiler, Type* type) : compiler(compiler), type(type) {}
 
   /// C rejects a switch with two equal case values; values written alike
   /// are reported here instead.
   void case_write(Code_Chunk* constant, Token* location, std::string& buffer) {
-    for (const auto& [code, previous] : used_values) {
-      if (code == constant->code) {
-        compiler.log(location, form("Duplicate case value %qv% in switch", code));
-        compiler.log(previous, form("Previous case value %qv% is here", code));
-        return;
-      }
+    auto [place, is_new] = used_values.emplace(constant->code, location);
+    if (!is_new) {
+      compiler.log(location, form("Duplicate case value %qv% in switch", constant->code));
+      compiler.log(place->second, form("Previous case value %qv% is here", constant->code));
+      return;
     }
-    used_values.emplace_back(constant->code, location);
     compiler.pad_append(buffer);
     form_append(buffer, "case %s%:\n", constant->code);
   }
