@@ -49,3 +49,19 @@ Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, 
              names.exit, left, operator_text, right, chunk);
   return chunk;
 }
+
+/// The C text of a record that a variant access names twice (the tag test,
+/// then the member): a record whose text calls a routine is evaluated once,
+/// into a temporary, so that the call is made once.
+struct Record_Twice {
+  std::string first;  ///< where the record is named first
+  std::string again;  ///< where it is named again
+};
+
+inline Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler& compiler) {
+  if (!record->contains_call) {
+    return {record->code, record->code};
+  }
+  const std::string& temporary = compiler.variable_temporary(record_type);
+  return {form("(%s% = %c%)", temporary, record), temporary};
+}

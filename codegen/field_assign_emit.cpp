@@ -123,8 +123,9 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   }
   Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
   std::string_view tag = variant->kind_name->value;
-  return chunk_make(form("%c%->%k% = %s%___%s%; %c%->%k%__union.%k% = %c%", record, tag,
-                         Type::base_name(variant->kind_type), field->value, record, tag, field->value, value),
+  Record_Twice named = record_twice(record, record_type, compiler);
+  return chunk_make(form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %c%", named.first, tag,
+                         Type::base_name(variant->kind_type), field->value, named.again, tag, field->value, value),
                     nullptr);
 }
 

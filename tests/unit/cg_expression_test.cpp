@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cg_expression_support.h"
+#include "codegen/binary_emit.h"
 
 namespace {
 
@@ -163,6 +164,21 @@ TEST(Expression_emit, call_contents_become_argument_lists) {
     EXPECT_EQ(listed->list->operators, std::vector<Token*>{nullptr}) << call;
     EXPECT_EQ(listed->list->location, Expression::location_get(inside)) << call;
   }
+}
+
+// Trees the parser never builds are broken invariants, not input problems.
+TEST(Expression_emit_death, impossible_trees_fail) {
+  Compiler& compiler = *Compiler::create(Messages::create());
+  Expression* expression = call_expression_parse(compiler, "    call a + b\n");
+  auto* binary = new Binary_Expression;
+  binary->left = expression->list->expressions[0];
+  binary->operator_ = expression->list->operators[1];
+  binary->right = expression->list->expressions[1];
+  EXPECT_DEATH(Binary_Expression_c_emit(binary, compiler, 0), "Need some code for add\nAssertion failure");
+  Expression* typed = call_expression_parse(compiler, "    call x@Array[T]\n");
+  EXPECT_DEATH(Bracket_Expression_c_emit(typed->binary->right->bracket, compiler, 0), "Assertion failure");
+  EXPECT_DEATH(Expression_string_c_emit(Token::create(nullptr, 0, Lexeme::string, "'x'"), compiler),
+               "Assertion failure");
 }
 
 }  // namespace
