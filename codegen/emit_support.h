@@ -1,5 +1,7 @@
 #pragma once
-// Helpers shared by the expression translators: trace lines and new chunks.
+// Helpers shared by the translators of expressions and statements: trace
+// lines, new chunks, the trace frame of binary translators, and records named
+// twice.
 #include <cstdio>
 #include <string_view>
 
@@ -38,8 +40,8 @@ struct Binary_Trace {
 /// Runs `translate(left, right)` on the operands without their parentheses,
 /// between the entry and exit trace lines of `names`.
 template <typename Translate>
-Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, Compiler& compiler,
-                          std::uint32_t level, Translate&& translate) {
+Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, Compiler& compiler, std::uint32_t level,
+                          Translate&& translate) {
   Expression* left = Expression_parenthesis_remove(binary->left);
   Expression* right = Expression_parenthesis_remove(binary->right);
   std::string_view operator_text = binary->operator_->value;

@@ -70,8 +70,8 @@ TEST(Expression_emit, names_are_variables_or_arguments) {
       "    call nothing\n";
   Emitted emitted = emit("", body);
   EXPECT_EQ(emitted.chunks, "{ int___k <[Unsigned]> }\n{ later <[String]> }\n{?? <>}\n");
-  EXPECT_EQ(emitted.messages, at("", 4) + "Variable/argument later being used before being assigned to\n" +
-                                  at("", 5) + "nothing is not a variable or argument\n");
+  EXPECT_EQ(emitted.messages, at("", 4) + "Variable/argument later being used before being assigned to\n" + at("", 5) +
+                                  "nothing is not a variable or argument\n");
 }
 
 TEST(Expression_emit, prefix_operators_and_parentheses_keep_the_operand_type) {
@@ -132,11 +132,20 @@ struct Equal_Case {
 
 TEST(Expression_emit, equality_is_structural) {
   const Equal_Case cases[] = {
-      {"a + b - 1", "a  +  b-1", true}, {"a + b", "a - b", false},     {"f[a]", "f[b]", false},
-      {"f(a, 'c')", "f(a, 'c')", true}, {"f(a)", "f[a]", false},        {"a.b", "a.c", false},
-      {"-a", "-a", true},               {"-a", "!a", false},            {"(a)", "(a)", true},
-      {"(a)", "a", false},              {"x@T[U]", "x@T[U]", true},     {"1.5", "1.5", true},
-      {"\"s\"", "\"t\"", false},        {"a, b", "a, b, c", false},
+      {"a + b - 1", "a  +  b-1", true},
+      {"a + b", "a - b", false},
+      {"f[a]", "f[b]", false},
+      {"f(a, 'c')", "f(a, 'c')", true},
+      {"f(a)", "f[a]", false},
+      {"a.b", "a.c", false},
+      {"-a", "-a", true},
+      {"-a", "!a", false},
+      {"(a)", "(a)", true},
+      {"(a)", "a", false},
+      {"x@T[U]", "x@T[U]", true},
+      {"1.5", "1.5", true},
+      {"\"s\"", "\"t\"", false},
+      {"a, b", "a, b, c", false},
   };
   for (const Equal_Case& equal_case : cases) {
     Compiler& compiler = *Compiler::create(Messages::create());
