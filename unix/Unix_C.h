@@ -9,8 +9,8 @@
  * The names are an external interface: Unix.zrc declares every routine
  * here for Zarn, and generated C calls them by these names.
  */
-#ifndef UNIX_C_INCLUDED
-#define UNIX_C_INCLUDED 1
+#ifndef UNIX_C_H_INCLUDED
+#define UNIX_C_H_INCLUDED 1
 
 #include <dirent.h>
 #include <stdint.h>
@@ -193,4 +193,4 @@ extern Integer Unix_SHA1_Context__test(void);
 }
 #endif
 
-#endif /* UNIX_C_INCLUDED */
+#endif /* UNIX_C_H_INCLUDED */
