@@ -10,6 +10,19 @@ struct Compiler;
 struct Expression;
 struct Routine_Type;
 struct Token;
+struct Type;
+
+/// How a call's result that stands for a type parameter comes back from the
+/// pointer-sized word the routine returns.
+enum class Result_Form {
+  plain,      ///< not a replaced type parameter: used as it is
+  parameter,  ///< a parameter of the routine being translated: stays a word
+  scalar,     ///< stored in a Pointer_Pointer temporary and read back
+  object,     ///< cast to the object type
+};
+
+/// The form of a call result of type `result` (nullptr for none).
+Result_Form Compiler_result_form(Compiler& compiler, Type* result);
 
 /// Appends to `code_chunk` the call of the routine whose C text is
 /// `left_code_chunk` and whose type is `routine_type`, with `expressions`

@@ -14,13 +14,17 @@ void object_append(std::string& command, std::string_view base_name, const Compi
   form_append(command, " %s%", shell_quote(form("%s%%s%.o", base_name, compiler.middlefix)));
 }
 
+/// `texts` sorted, each once.
+std::vector<std::string> sorted_once(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
+}
+
 /// Compiles the required C files, sorted and each once, and names their objects.
 void requires_append(std::string& command, Compiler& compiler) {
-  Options& options = *compiler.options;
-  std::vector<std::string> bases = options.require_bases;
-  std::sort(bases.begin(), bases.end());
-  bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
-  for (const std::string& base : bases) {
+  const Options& options = *compiler.options;
+  for (const std::string& base : sorted_once(options.require_bases)) {
     // A file that no search directory holds is not reported: the link then
     // names an object that does not exist, and the linker says so.
     if (File* file = File::read(base, "", ".c", compiler)) {
@@ -50,7 +54,8 @@ Build Build::create(Compiler& compiler) {
   build.collection0 = first->collection;
   build.library_generate = build.collection0 != nullptr;
   if (!build.library_generate) {
-    build.main_file_name = compiler.private_directory.file_path(form("%s%%s%.c", first->base_name, compiler.middlefix));
+    std::string entry = form("%s%%s%.c", first->base_name, compiler.middlefix);
+    build.main_file_name = compiler.private_directory.file_path(entry);
   } else {
     const Collection& collection = *build.collection0;
     build.library_full_name =
@@ -63,7 +68,9 @@ Build Build::create(Compiler& compiler) {
 std::string link_command(Compiler& compiler, const Build& build) {
   const Options& options = *compiler.options;
   std::string command = options.linker_executable;
-  if (build.library_generate) form_append(command, " -shared %s%", shell_quote("-Wl,-soname," + build.library_partial_name));
+  if (build.library_generate) {
+    form_append(command, " -shared %s%", shell_quote("-Wl,-soname," + build.library_partial_name));
+  }
   command += " -g";
   if (options.optimize) command += " -O2";
   form_append(command, " -o %s% ", shell_quote(output_name(compiler, build)));
@@ -84,10 +91,7 @@ std::string link_command(Compiler& compiler, const Build& build) {
     for (Collection* collection : compiler.collections) form_append(command, " -l%s%", shell_quote(collection->name));
   }
   // A load string is linker text its module's author wrote: it goes in as written.
-  std::vector<std::string> loads = compiler.loads;
-  std::sort(loads.begin(), loads.end());
-  loads.erase(std::unique(loads.begin(), loads.end()), loads.end());
-  for (const std::string& load : loads) form_append(command, " %s%", load);
+  for (const std::string& load : sorted_once(compiler.loads)) form_append(command, " %s%", load);
   return command;
 }
 

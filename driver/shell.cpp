@@ -8,7 +8,8 @@ namespace {
 /// Characters no shell gives a meaning inside a word.
 bool is_plain(char character) {
   return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-         (character >= '0' && character <= '9') || std::string_view("_-./+,:=@%").find(character) != std::string_view::npos;
+         (character >= '0' && character <= '9') ||
+         std::string_view("_-./+,:=@%").find(character) != std::string_view::npos;
 }
 
 }  // namespace

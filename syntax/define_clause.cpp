@@ -1,6 +1,7 @@
 // The grammar of the clauses of a type definition.
 #include "syntax/define_clause.h"
 
+#include "compiler/define_data.h"
 #include "syntax/grammar.h"
 
 RECORD(Enumeration_Clause, KEYWORD(enumeration), TOKEN(end_of_line), BLOCK(item_clauses))
@@ -53,6 +54,14 @@ std::vector<std::string_view> Enumeration_Clause::item_names() const {
     if (clause->kind == Item_Clause_Kind::item) {
       names.push_back(clause->item->name->value);
     }
+  }
+  return names;
+}
+
+std::vector<std::string_view> Enumeration_Prefix_Clause::item_names() const {
+  std::vector<std::string_view> names;
+  for (Define_Data* data : define_datas) {
+    names.push_back(data->new_name);
   }
   return names;
 }

@@ -50,6 +50,8 @@ struct Enumeration_Prefix_Clause {
 
   static Enumeration_Prefix_Clause* parse(Parser& parser);
   static void traverse(Enumeration_Prefix_Clause* clause, Traverser& traverser);
+  /// The Zarn names of the values taken from C, in order.
+  std::vector<std::string_view> item_names() const;
 };
 
 /// `record`, then a block of fields.

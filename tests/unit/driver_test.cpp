@@ -209,7 +209,9 @@ pid_t run_in(const std::filesystem::path& directory, const std::vector<std::stri
   if (child == 0) {
     std::filesystem::current_path(directory);
     std::freopen("stderr", "w", stderr);
-    ::_exit(Zarn_C::main(arguments, declarations));
+    int status = Zarn_C::main(arguments, declarations);
+    std::fflush(nullptr);
+    ::_exit(status);
   }
   return child;
 }
@@ -256,8 +258,8 @@ TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
   std::filesystem::create_directory("inc");
   EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 0);
   std::string shown = directory.read("stderr");
-  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\nlink command: \"" + compiler +
-                               " -g -o hello ";
+  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\n" +
+                               "link command: \"" + compiler + " -g -o hello ";
   EXPECT_EQ(shown.substr(0, expected_start.size()), expected_start) << shown;
   EXPECT_NE(shown.find("/hello.c hello.o\"\n"), std::string::npos) << shown;
   EXPECT_NE(directory.read("hello").find("One__Initialize"), std::string::npos);
@@ -286,4 +288,17 @@ TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
   EXPECT_NE(::dlsym(library, "Foo__counter"), nullptr);
   EXPECT_NE(::dlsym(library, "Bar__total"), nullptr);
   ::dlclose(library);
+}
+
+TEST(Driver, AnEntryFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
+  Scratch_Directory directory;
+  directory.write("fake_cc.sh", fake_compiler);
+  directory.write("hello.zrc", "\n");
+  ::setenv("TMPDIR", "/nonexistent/zrcc", 1);
+  std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "-C", "sh fake_cc.sh", "hello"};
+  EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 1);
+  ::unsetenv("TMPDIR");
+  EXPECT_EQ(directory.read("stderr"),
+            "sh fake_cc.sh -c -g -I" ZRCC_BIN_DIR " -I.  hello.c\n"
+            "Can not make a private directory in \"/nonexistent/zrcc\"\n");
 }

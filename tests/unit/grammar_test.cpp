@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/define_data.h"
 #include "syntax/root.h"
 #include "syntax_fixture.h"
 
@@ -216,6 +217,7 @@ TEST(GrammarTest, LinesThatFitNoAlternative) {
        "test.zrc:2: Could not parse ' generate parse traverse'\n"},
       {module, "define Colour\n    generate\n", "test.zrc:2: Could not parse ' generate'\n"},
       {module, "global g@T [Integer <= String,]\n", "test.zrc:1: Could not parse 'global g@T [Integer <= String,]'\n"},
+      {routine_body, "f(x)\n", "test.zrc:2: Could not parse ' f(x)'\n"},
       {routine_body, "break\n", "test.zrc:2: Could not parse ' break'\n"},
       {routine_body, "continue 1\n", "test.zrc:2: Could not parse ' continue 1'\n"},
       {loop_body, "fail \"not here\"\n", "test.zrc:3: Could not parse ' fail \"not here\"'\n"},
@@ -289,6 +291,10 @@ TEST(GrammarTest, AccessorsOfTypeDefinitions) {
   EXPECT_EQ(prefix->prefix->value, "E");
   EXPECT_TRUE(prefix->define_datas.empty());
   EXPECT_FALSE(prefix->define_datas_initialized);
+  Define_Data open{"E_OPEN", "e_open", "1", ""};
+  Define_Data shut{"E_SHUT", "e_shut", "2", ""};
+  prefix->define_datas = {&open, &shut};
+  EXPECT_EQ(prefix->item_names(), (std::vector<std::string_view>{"e_open", "e_shut"}));
 
   Parsed plain = module("define Point\n    record\n\tx Integer\n");
   EXPECT_EQ(plain.root->declarations.at(0)->define->enumeration_get(), nullptr);

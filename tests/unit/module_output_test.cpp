@@ -62,7 +62,8 @@ TEST(ModuleOutput, ExtractedValuesAndCollectedTypedefs) {
   directory.write("A.zrc", "\n");
   Compiler& compiler = core_compiler();
   compiler.source_register("A", nullptr);
-  compiler.sources[0]->zrc->define_datas.push_back(arena_new<Define_Data>(Define_Data{"O_RDONLY", "o_rdonly", "0", "Flags"}));
+  Define_Data value{"O_RDONLY", "o_rdonly", "0", "Flags"};
+  compiler.sources[0]->zrc->define_datas.push_back(arena_new<Define_Data>(value));
   EXPECT_FALSE(compiler.phase_run("", Source::zrg_generate));
   EXPECT_EQ(directory.read("A.zrg"), "external o_rdonly@Flags Flags\n");
   ASSERT_NE(compiler.sources[0]->zrg, nullptr);

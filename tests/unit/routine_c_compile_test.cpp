@@ -39,6 +39,8 @@ TEST_P(Routine_C_Compile, ValidGoldenCasesBuild) {
   const Build builds[] = {
       {"decl_every_kind", "-M main", {"main.o", "part.o", "face.o", "extra.o", "helper.o", "main"}},
       {"routine_signatures", "shapes", {"shapes.o", "libshapes.so.1.0"}},
+      {"cg_stmt_loops", "loops", {"loops.o", "libloops.so.1.0"}},
+      {"cg_call_generic", "calls", {"calls.o", "libcalls.so.1.0"}},
   };
   for (const Build& build : builds) {
     std::string pattern = (fs::temp_directory_path() / "zrcc_routine_c.XXXXXX").string();

@@ -18,6 +18,7 @@ Unsigned Main__counter;
 
 Integer main(void)
 {
+    return 0;
 }
 
 

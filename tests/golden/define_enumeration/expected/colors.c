@@ -14,6 +14,18 @@
 String Color__string_convert(
   Color color)
 {
+    switch (color) {
+        case Color___red:
+            return ((String)"\003red");
+            break;
+        case Color___green:
+            return ((String)"\005green");
+            break;
+        case Color___blue:
+            return ((String)"\004blue");
+            break;
+    }
+    return ((String)"\000");
 }
 
 

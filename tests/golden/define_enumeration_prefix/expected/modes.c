@@ -15,21 +15,77 @@
 Unsigned Mode__value(
   Mode mode)
 {
+    Unsigned value;
+    value = 0;
+    switch (mode) {
+        case Mode___mode_execute:
+            value = 1;
+            break;
+        case Mode___mode_read:
+            value = 4;
+            break;
+        case Mode___mode_write:
+            value = 2;
+            break;
+    }
+    return value;
 }
 
 String Mode__string(
   Mode mode)
 {
+    String result;
+    result = ((String)"\000");
+    switch (mode) {
+        case Mode___mode_execute:
+            result = ((String)"\014mode_execute");
+            break;
+        case Mode___mode_read:
+            result = ((String)"\011mode_read");
+            break;
+        case Mode___mode_write:
+            result = ((String)"\012mode_write");
+            break;
+    }
+    return result;
 }
 
 Unsigned Mode__unsigned(
   Mode mode)
 {
+    Unsigned result;
+    result = 0;
+    switch (mode) {
+        case Mode___mode_execute:
+            result = 0;
+            break;
+        case Mode___mode_read:
+            result = 1;
+            break;
+        case Mode___mode_write:
+            result = 2;
+            break;
+    }
+    return result;
 }
 
 Mode Mode__next(
   Mode mode)
 {
+    Mode result;
+    result = mode;
+    switch (mode) {
+        case Mode___mode_execute:
+            result = Mode__mode_read;
+            break;
+        case Mode___mode_read:
+            result = Mode__mode_write;
+            break;
+        case Mode___mode_write:
+            result = Mode__mode_execute;
+            break;
+    }
+    return result;
 }
 
 

@@ -14,6 +14,12 @@
 String Color__string_convert(
   Color color)
 {
+    switch (color) {
+        case Color___red:
+            return ((String)"\003red");
+            break;
+    }
+    return ((String)"\000");
 }
 
 

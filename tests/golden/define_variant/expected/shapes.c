@@ -16,6 +16,18 @@
 String Shape_Kind__string_convert(
   Shape_Kind shape_kind)
 {
+    switch (shape_kind) {
+        case Shape_Kind___circle:
+            return ((String)"\006circle");
+            break;
+        case Shape_Kind___name:
+            return ((String)"\004name");
+            break;
+        case Shape_Kind___count:
+            return ((String)"\005count");
+            break;
+    }
+    return ((String)"\000");
 }
 
 

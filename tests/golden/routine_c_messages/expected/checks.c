@@ -13,10 +13,14 @@
 Unsigned Checks__loop(
   Unsigned limit)
 {
+    while ((limit > 0)) {
+        return limit;
+    }
 }
 
 Unsigned Checks__noted(void)
 {
+    return 1;
 }
 
 void Checks__twice(

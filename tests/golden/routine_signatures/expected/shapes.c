@@ -24,6 +24,7 @@ Unsigned Shapes__area(
     Unsigned result;
     Double scale;
     /* do_nothing */;
+    return width;
 }
 
 Logical Shapes__open(
@@ -55,6 +56,7 @@ ISR(TIMER0_OVF_vect)
 Integer Zarn_C__main(
   Array arguments)
 {
+    return 0;
 }
 
 

@@ -1,0 +1,139 @@
+#include "codegen/call.h"
+
+#include "codegen/emit_support.h"
+#include "codegen/code_chunk.h"
+#include "codegen/constant.h"
+#include "codegen/expression_emit.h"
+#include "declarations/routine_declaration.h"
+#include "syntax/root.h"
+#include "syntax/type_items.h"
+
+namespace {
+
+/// A plain name that is no variable but a constant of the expected type
+/// stands for the constant's value; nullptr otherwise.
+Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* expected, std::uint32_t level) {
+  if (argument->kind != Expression_Kind::symbol || compiler.variable_lookup(argument->symbol->value) != nullptr) {
+    return nullptr;
+  }
+  Typed_Name_Object* object = compiler.type_name_lookup(argument->symbol->value, expected, nullptr);
+  if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) {
+    return nullptr;
+  }
+  Constant_Declaration* constant = object->constant;
+  Code_Chunk* value = Expression_constant_evaluate(constant->expression, compiler, level);
+  if (value == nullptr || value->types.size() != 1 || !Type::equal(value->types[0], constant->type)) {
+    return nullptr;
+  }
+  return value;
+}
+
+/// Appends one argument of type `argument_type`, passed where the routine
+/// takes `takes_type`.
+void argument_append(std::string& code, Code_Chunk* argument, Type* argument_type, Type* takes_type,
+                     Compiler& compiler) {
+  if (Type::is_routine(argument_type) && Type::is_replaced(takes_type)) {
+    form_append(code, "((%s%)(%s%))", Type::replaced_c_type(takes_type), argument->code);
+  } else if (takes_type->replaced && Type::is_scalar(takes_type, compiler.type_context)) {
+    form_append(code, "((CAST)(%s%)).xpointer", argument->code);
+  } else if (takes_type->replaced) {
+    form_append(code, "((void *)(%s%))", argument->code);
+  } else {
+    code += argument->code;
+  }
+}
+
+/// Appends the arguments; false after an argument of the wrong type.
+bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token* open_bracket,
+                      const std::vector<Expression*>& expressions, Code_Chunk* code_chunk, std::uint32_t level) {
+  bool first = true;
+  for (std::size_t index = 0; index < expressions.size(); index++) {
+    Expression* expression = expressions[index];
+    Type* takes_type = takes[index];
+    Code_Chunk* argument = constant_argument(compiler, expression, takes_type, level + 1);
+    if (argument == nullptr) {
+      argument = Expression_c_emit(expression, compiler, level + 1);
+    }
+    Type* argument_type = Code_Chunk::type(argument, expression, compiler);
+    if (argument_type == nullptr) {
+      continue;
+    }
+    if (!Type::equal(argument_type, takes_type)) {
+      compiler.log(open_bracket, form("Argument %d% needs %t% but got %t% instead", index + 1, takes_type,
+                                      argument_type));
+      return false;
+    }
+    if (!first) {
+      code_chunk->code += ", ";
+    }
+    first = false;
+    argument_append(code_chunk->code, argument, argument_type, takes_type, compiler);
+  }
+  return true;
+}
+
+/// The result form, with the trace lines of its cases.
+Result_Form result_form_trace(Compiler& compiler, Type* result, std::uint32_t level) {
+  Result_Form shape = Compiler_result_form(compiler, result);
+  static constexpr std::string_view names[] = {"", "parameter", "scalar", "default"};
+  if (shape != Result_Form::plain) {
+    emit_trace(compiler, "%p%return_replaced\n", level);
+    emit_trace(compiler, "%p%%s%\n", level, names[static_cast<int>(shape)]);
+  }
+  return shape;
+}
+
+}  // namespace
+
+Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
+  if (result == nullptr || !result->replaced) {
+    return Result_Form::plain;
+  }
+  if (Routine_Declaration_is_parameter(compiler.current_routine, result)) {
+    return Result_Form::parameter;
+  }
+  return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
+}
+
+void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
+                           Code_Chunk* left_code_chunk, Token* open_bracket,
+                           const std::vector<Expression*>& expressions, Code_Chunk* code_chunk,
+                           std::uint32_t level) {
+  emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
+              routine_type, left_code_chunk, open_bracket->value);
+  const std::vector<Type*>& takes = type_items(routine_type->takes_types);
+  const std::vector<Type*>& returns = type_items(routine_type->return_types);
+  if (expressions.size() != takes.size()) {
+    compiler.log(open_bracket, form("%qe% expects %d% arguments, but got %d% arguments instead", left_expression,
+                                    takes.size(), expressions.size()));
+  } else {
+    Type* result = returns.size() == 1 ? returns[0] : nullptr;
+    Result_Form shape = result_form_trace(compiler, result, level);
+    std::string temporary;
+    std::string& code = code_chunk->code;
+    switch (shape) {
+      case Result_Form::plain: break;
+      case Result_Form::parameter: code += "((void *)"; break;
+      case Result_Form::scalar:
+        temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
+        form_append(code, "((void *)(%s% = (Pointer_Pointer)(", temporary);
+        break;
+      case Result_Form::object: form_append(code, "((%s%)", Type::base_name(result)); break;
+    }
+    code += left_code_chunk->code;
+    code += '(';
+    if (arguments_append(compiler, takes, open_bracket, expressions, code_chunk, level)) {
+      code += ')';
+      code_chunk->contains_call = true;
+      if (shape != Result_Form::plain) {
+        code += ')';
+      }
+      if (shape == Result_Form::scalar) {
+        form_append(code, "), *(%s% *)(&%s%))", Type::base_name(result), temporary);
+      }
+      code_chunk->types.insert(code_chunk->types.end(), returns.begin(), returns.end());
+    }
+  }
+  emit_trace(compiler, "%p%<=routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
+              routine_type, left_code_chunk, open_bracket->value);
+}

@@ -1,0 +1,193 @@
+#include "codegen/constant.h"
+
+#include "codegen/emit_support.h"
+#include "codegen/code_chunk.h"
+#include "codegen/expression_emit.h"
+#include "syntax/root.h"
+
+namespace {
+
+/// Reports why `expression` is no constant.
+Code_Chunk* unable(Compiler& compiler, Expression* expression, std::string_view reason) {
+  compiler.log(Expression::location_get(expression),
+               form("Unable to evaluate %e% as a constant (reason: %vs%)", expression, reason));
+  return nullptr;
+}
+
+bool is_decimal_digits(std::string_view text, std::size_t most) {
+  if (text.empty() || text.size() > most) return false;
+  for (char character : text) {
+    if (character < '0' || character > '9') return false;
+  }
+  return true;
+}
+
+/// The code of the escape between the backslashes of '\escape\', or -1.
+int escape_code(std::string_view escape) {
+  if (is_decimal_digits(escape, 2)) return std::stoi(std::string(escape));
+  if (escape == "n") return 10;
+  if (escape == "t") return 9;
+  if (escape == "r") return 13;
+  return -1;
+}
+
+/// 'c' stays as it is; '\escape\' becomes the C octal escape of its code.
+Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
+  std::string_view text = expression->character->value;
+  if (text.size() == 3) {
+    return chunk_make(std::string(text), compiler.type_character);
+  }
+  if (text.size() > 4 && text[1] == '\\' && text[text.size() - 2] == '\\') {
+    int code = escape_code(text.substr(2, text.size() - 4));
+    if (code < 0) {
+      compiler.log(expression->character, form("%e% is not recognized (compiler error?)", expression));
+      code = 0;
+    }
+    const char octal[] = {static_cast<char>('0' + ((code >> 6) & 3)), static_cast<char>('0' + ((code >> 3) & 7)),
+                          static_cast<char>('0' + (code & 7)), '\0'};
+    return chunk_make(form("'\\%s%'", octal), compiler.type_character);
+  }
+  compiler.log(expression->character, form("Unrecognized character constant %e%", expression));
+  return chunk_make("0", compiler.type_character);
+}
+
+Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
+  std::string_view text = token->value;
+  Type* type = compiler.type_double;
+  char last = text.empty() ? '\0' : text.back();
+  if (last == 'f' || last == 'F') {
+    type = compiler.type_float;
+    text.remove_suffix(1);
+  } else if (last == 'd' || last == 'D') {
+    text.remove_suffix(1);
+  }
+  return chunk_make(form("((%s%)%s%)", Type::base_name(type), text), type);
+}
+
+/// Integer constants take the suffixes b, c, i, s and u (of either case);
+/// in hexadecimal text the letters b and c are digits.
+Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
+  std::string_view text = token->value;
+  bool hexadecimal = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  struct Suffix {
+    char letter;
+    Type* type;
+  };
+  const Suffix suffixes[] = {{'b', compiler.type_byte},    {'c', compiler.type_character},
+                             {'i', compiler.type_integer}, {'s', compiler.type_short},
+                             {'u', compiler.type_unsigned}};
+  char last = static_cast<char>(text.back() | 0x20);
+  bool is_digit = hexadecimal && (last == 'b' || last == 'c');
+  if (text.size() >= 2 && !is_digit && text.size() > (hexadecimal ? 3u : 1u)) {
+    for (const Suffix& suffix : suffixes) {
+      if (suffix.letter == last) {
+        return chunk_make(std::string(text.substr(0, text.size() - 1)), suffix.type);
+      }
+    }
+  }
+  return chunk_make(std::string(text), compiler.type_unsigned);
+}
+
+/// name@Type: the value of the constant of that typed name.
+Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+  Binary_Expression* binary = expression->binary;
+  if (binary->left->kind != Expression_Kind::symbol) {
+    return unable(compiler, expression, "binary:no symbol");
+  }
+  Type* type = Expression_type_convert(binary->right, compiler, level + 1);
+  if (type == nullptr) {
+    return unable(compiler, expression, "binary:no type");
+  }
+  Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value, type, binary->operator_);
+  if (object == nullptr) {
+    return unable(compiler, expression, "binary:no typed_name");
+  }
+  if (object->kind != Typed_Name_Object_Kind::constant) {
+    return unable(compiler, expression, "binary:no constant");
+  }
+  return Expression_constant_evaluate(object->constant->expression, compiler, level + 1);
+}
+
+/// Scalar@(x): x converted to a scalar type.
+Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+  Bracket_Expression* bracket = expression->bracket;
+  if (bracket->open_bracket->lexeme != Lexeme::type_invoke || bracket->expression1->kind != Expression_Kind::symbol) {
+    return unable(compiler, expression, "bracket");
+  }
+  Token* name = bracket->expression1->symbol;
+  Type* scalar = compiler.scalar_lookup(name->value);
+  if (scalar == nullptr) {
+    compiler.log(name, form("%s%@() is not a scalar conversion", name->value));
+    return nullptr;
+  }
+  Code_Chunk* value = Expression_constant_evaluate(bracket->expression2, compiler, level + 1);
+  if (value == nullptr) {
+    return nullptr;
+  }
+  return chunk_make(form("((%c%)(%s%))", scalar, value->code), scalar);
+}
+
+/// a op b op c: "(a op b op c)", all members of one type.
+Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+  List_Expression* list = expression->list;
+  if (list->expressions.empty()) {
+    return unable(compiler, expression, "list:no constant");
+  }
+  std::string code = "(";
+  Type* previous_type = nullptr;
+  Expression* previous = nullptr;
+  for (std::size_t index = 0; index < list->expressions.size(); index++) {
+    Expression* member = list->expressions[index];
+    Code_Chunk* value = Expression_constant_evaluate(member, compiler, level + 1);
+    if (value == nullptr) {
+      return unable(compiler, expression, "list:no constant");
+    }
+    if (value->types.size() != 1) {
+      return unable(compiler, expression, "list:no type");
+    }
+    Type* type = value->types[0];
+    if (previous != nullptr && !Type::equal(previous_type, type)) {
+      compiler.log(Expression::location_get(member),
+                   form("Type %t% (%e%) differs from %t% (%e%)", previous_type, previous, type, member));
+      return unable(compiler, expression, "list: type diff");
+    }
+    if (previous != nullptr) {
+      form_append(code, " %s% ", list->operators[index]->value);
+    }
+    code += value->code;
+    previous = member;
+    previous_type = previous_type == nullptr ? type : previous_type;
+  }
+  code += ')';
+  return chunk_make(std::move(code), previous_type);
+}
+
+Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+  Code_Chunk* value = Expression_constant_evaluate(expression->unary->expression, compiler, level + 1);
+  if (value == nullptr || value->types.size() != 1) {
+    return nullptr;
+  }
+  return chunk_make(form("(%s%%s%)", expression->unary->operator_->value, value->code), value->types[0]);
+}
+
+}  // namespace
+
+Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compiler, std::uint32_t level) {
+  switch (expression->kind) {
+    case Expression_Kind::binary:
+      if (expression->binary->operator_->lexeme != Lexeme::at_sign) return nullptr;
+      return typed_name_evaluate(compiler, expression, level);
+    case Expression_Kind::bracket: return bracket_evaluate(compiler, expression, level);
+    case Expression_Kind::character: return character_evaluate(compiler, expression);
+    case Expression_Kind::float_number: return float_evaluate(compiler, expression->float_number);
+    case Expression_Kind::list: return list_evaluate(compiler, expression, level);
+    case Expression_Kind::number: return number_evaluate(compiler, expression->number);
+    case Expression_Kind::parenthesis:
+      return Expression_constant_evaluate(expression->parenthesis->expression, compiler, level + 1);
+    case Expression_Kind::string: return unable(compiler, expression, "string");
+    case Expression_Kind::symbol: return unable(compiler, expression, "symbol");
+    case Expression_Kind::unary: return unary_evaluate(compiler, expression, level);
+    case Expression_Kind::error: break;
+  }
+  return nullptr;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Helpers shared by the translators of expressions and statements: trace
+// lines, new chunks, the trace frame of binary translators, and records named
+// twice.
+#include <cstdio>
+#include <string_view>
+
+#include "codegen/code_chunk.h"
+#include "codegen/expression_emit.h"
+#include "compiler/compiler.h"
+#include "lexer/form.h"
+#include "syntax/expression.h"
+
+/// Writes a trace line to standard error while the compiler traces.
+template <typename... Values>
+void emit_trace(Compiler& compiler, std::string_view format, const Values&... values) {
+  if (compiler.tracing) {
+    std::fputs(form(format, values...).c_str(), stderr);
+  }
+}
+
+/// A chunk of `code` with `type` (none for nullptr).
+inline Code_Chunk* chunk_make(std::string code, Type* type) {
+  Code_Chunk* chunk = Code_Chunk::create();
+  chunk->code = std::move(code);
+  if (type != nullptr) {
+    chunk->type_append(type);
+  }
+  return chunk;
+}
+
+/// The names a binary translator writes in its entry and exit trace lines,
+/// and whether the exit line shows the chunk in expanded form.
+struct Binary_Trace {
+  std::string_view entry;
+  std::string_view exit;
+  bool expanded = false;
+};
+
+/// Runs `translate(left, right)` on the operands without their parentheses,
+/// between the entry and exit trace lines of `names`.
+template <typename Translate>
+Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, Compiler& compiler, std::uint32_t level,
+                          Translate&& translate) {
+  Expression* left = Expression_parenthesis_remove(binary->left);
+  Expression* right = Expression_parenthesis_remove(binary->right);
+  std::string_view operator_text = binary->operator_->value;
+  emit_trace(compiler, "%p%=>%s%(%e% %s% %e%)\n", level, names.entry, left, operator_text, right);
+  Code_Chunk* chunk = translate(left, right);
+  emit_trace(compiler, names.expanded ? "%p%<=%s%(%e% %s% %e%) => %x%\n" : "%p%<=%s%(%e% %s% %e%)=>%c%\n", level,
+             names.exit, left, operator_text, right, chunk);
+  return chunk;
+}
+
+/// The C text of a record that a variant access names twice (the tag test,
+/// then the member): a record whose text calls a routine is evaluated once,
+/// into a temporary, so that the call is made once.
+struct Record_Twice {
+  std::string first;  ///< where the record is named first
+  std::string again;  ///< where it is named again
+};
+
+inline Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler& compiler) {
+  if (!record->contains_call) {
+    return {record->code, record->code};
+  }
+  const std::string& temporary = compiler.variable_temporary(record_type);
+  return {form("(%s% = %c%)", temporary, record), temporary};
+}

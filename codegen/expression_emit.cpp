@@ -1,0 +1,78 @@
+// The dispatch over expression kinds, and the kinds that only wrap another
+// expression: parentheses and prefix operators.
+#include "codegen/expression_emit.h"
+
+#include "codegen/binary_emit.h"
+#include "codegen/bracket.h"
+#include "codegen/emit_support.h"
+#include "codegen/operator_list.h"
+#include "compiler/fail.h"
+#include "syntax/expression.h"
+
+namespace {
+
+/// "(inner)" with the inner expression's single type; nullptr without one.
+Code_Chunk* parenthesis_c_emit(Parenthesis_Expression* parenthesis, Compiler& compiler, std::uint32_t level) {
+  Code_Chunk* inner = Expression_c_emit(parenthesis->expression, compiler, level + 1);
+  Type* type = Code_Chunk::type(inner, parenthesis->expression, compiler);
+  if (type == nullptr) {
+    return nullptr;
+  }
+  Code_Chunk* chunk = chunk_make("(", type);
+  chunk->chunk_append(inner);
+  chunk->character_append(')');
+  return chunk;
+}
+
+Code_Chunk* kind_c_emit(Expression* expression, Compiler& compiler, std::uint32_t level) {
+  switch (expression->kind) {
+    case Expression_Kind::binary: return Binary_Expression_c_emit(expression->binary, compiler, level);
+    case Expression_Kind::bracket: return Bracket_Expression_c_emit(expression->bracket, compiler, level);
+    case Expression_Kind::character: return Expression_character_c_emit(expression->character, compiler);
+    case Expression_Kind::float_number: return Expression_float_number_c_emit(expression->float_number, compiler);
+    case Expression_Kind::list: return List_Expression_c_emit(expression->list, compiler, level);
+    case Expression_Kind::number: return Expression_number_c_emit(expression->number, compiler);
+    case Expression_Kind::parenthesis: return parenthesis_c_emit(expression->parenthesis, compiler, level);
+    case Expression_Kind::string: return Expression_string_c_emit(expression->string, compiler);
+    case Expression_Kind::symbol: return Expression_symbol_c_emit(expression->symbol, compiler);
+    case Expression_Kind::unary: return Unary_Expression_c_emit(expression->unary, compiler, level);
+    case Expression_Kind::error: return nullptr;
+  }
+  fail("Variant", __FILE_NAME__, __LINE__);
+}
+
+}  // namespace
+
+Code_Chunk* Expression_c_emit(Expression* expression, Compiler& compiler, std::uint32_t level) {
+  emit_trace(compiler, "%p%=>c_emit@Expression(%e%)\n", level, expression);
+  Code_Chunk* chunk = kind_c_emit(expression, compiler, level);
+  emit_trace(compiler, "%p%<=c_emit@Expression(%e%) => %x%\n", level, expression, chunk);
+  return chunk;
+}
+
+Code_Chunk* Bracket_Expression_c_emit(Bracket_Expression* bracket, Compiler& compiler, std::uint32_t level) {
+  switch (bracket->open_bracket->lexeme) {
+    case Lexeme::open_invoke: return Bracket_Expression_invoke_c_emit(bracket, compiler, level);
+    case Lexeme::type_invoke: return Bracket_Expression_type_invoke_c_emit(bracket, compiler, level);
+    case Lexeme::open_bracket: return Bracket_Expression_array_access_c_emit(bracket, compiler, level);
+    default: fail("Assertion", __FILE_NAME__, __LINE__);
+  }
+}
+
+Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler, std::uint32_t level) {
+  Code_Chunk* operand = Expression_c_emit(unary->expression, compiler, level + 1);
+  if (operand == nullptr) {
+    return nullptr;
+  }
+  Code_Chunk* chunk = chunk_make(std::string(unary->operator_->value), nullptr);
+  // "- -x" must not become the C decrement "--x".
+  if (!operand->code.empty() && !chunk->code.empty() && chunk->code.back() == operand->code.front() &&
+      (operand->code.front() == '-' || operand->code.front() == '+')) {
+    chunk->space_append();
+  }
+  chunk->chunk_append(operand);
+  if (Type* type = Code_Chunk::type(operand, unary->expression, compiler)) {
+    chunk->type_append(type);
+  }
+  return chunk;
+}

@@ -1,0 +1,142 @@
+// Literals: numbers with their type suffixes, characters and strings in the
+// forms the runtime and the C compiler read.
+#include <array>
+
+#include "codegen/emit_support.h"
+#include "codegen/expression_emit.h"
+#include "compiler/fail.h"
+
+namespace {
+
+/// An integer suffix: the letters that end the text, the type they select
+/// and the C suffix that replaces them.
+struct Number_Suffix {
+  std::string_view letters;  ///< lower case; matched in either case
+  Type* Compiler::*type;
+  std::string_view c_suffix;
+  bool digit_in_hexadecimal;  ///< a hexadecimal digit there, so no suffix
+};
+
+constexpr std::array<Number_Suffix, 8> number_suffixes = {{
+    {"li", &Compiler::type_long_integer, "ll", false},
+    {"lu", &Compiler::type_long_unsigned, "ull", false},
+    {"b", &Compiler::type_byte, "", true},
+    {"f", &Compiler::type_logical, "", true},
+    {"t", &Compiler::type_logical, "", false},
+    {"i", &Compiler::type_integer, "", false},
+    {"s", &Compiler::type_short, "", false},
+    {"u", &Compiler::type_unsigned, "", false},
+}};
+
+char lower_case(char character) {
+  return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
+bool ends_with_letters(std::string_view text, std::string_view letters) {
+  if (text.size() < letters.size()) {
+    return false;
+  }
+  std::string_view end = text.substr(text.size() - letters.size());
+  for (std::size_t index = 0; index < letters.size(); index++) {
+    if (lower_case(end[index]) != letters[index]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool is_hexadecimal(std::string_view text) {
+  return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
+/// A byte as a backslash and exactly three octal digits.
+void octal_append(std::string& out, unsigned char byte) {
+  out += '\\';
+  out += static_cast<char>('0' + (byte >> 6));
+  out += static_cast<char>('0' + ((byte >> 3) & 7));
+  out += static_cast<char>('0' + (byte & 7));
+}
+
+bool is_printing(unsigned char byte) { return byte >= 32 && byte <= 126; }
+
+/// Longer literals do not fit the runtime's one-byte length.
+constexpr std::size_t string_literal_limit = 250;
+
+}  // namespace
+
+Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
+  std::string_view text = number->value;
+  bool hexadecimal = is_hexadecimal(text);
+  for (const Number_Suffix& suffix : number_suffixes) {
+    if ((hexadecimal && suffix.digit_in_hexadecimal) || !ends_with_letters(text, suffix.letters)) {
+      continue;
+    }
+    std::string code(text.substr(0, text.size() - suffix.letters.size()));
+    code += suffix.c_suffix;
+    return chunk_make(std::move(code), compiler.*suffix.type);
+  }
+  return chunk_make(std::string(text), compiler.type_unsigned);
+}
+
+Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compiler) {
+  std::string_view text = float_number->value;
+  if (ends_with_letters(text, "f")) {
+    return chunk_make(std::string(text), compiler.type_float);
+  }
+  if (ends_with_letters(text, "d")) {
+    text.remove_suffix(1);
+  }
+  return chunk_make(std::string(text), compiler.type_double);
+}
+
+Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler) {
+  std::string contents = Token::string_convert(character, compiler);
+  if (contents.size() != 1) {
+    compiler.log(character, form(contents.empty() ? "Character literal %s% contains no character"
+                                                  : "Character literal %s% contains multiple characters",
+                                 character->value));
+    return nullptr;
+  }
+  auto byte = static_cast<unsigned char>(contents.front());
+  std::string code = "((Character)";
+  if (byte >= 128) {
+    code += std::to_string(byte);
+    code += ')';
+    return chunk_make(std::move(code), compiler.type_character);
+  }
+  code += '\'';
+  if (is_printing(byte) && byte != '\'' && byte != '\\') {
+    code += static_cast<char>(byte);
+  } else {
+    octal_append(code, byte);
+  }
+  code += "')";
+  return chunk_make(std::move(code), compiler.type_character);
+}
+
+Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler) {
+  ZRCC_ASSERT(!string->value.empty() && string->value.front() == '"');
+  std::string contents = Token::string_convert(string, compiler);
+  if (contents.size() > string_literal_limit) {
+    return Code_Chunk::create();
+  }
+  std::string code = "((String)\"";
+  octal_append(code, static_cast<unsigned char>(contents.size()));
+  for (char character : contents) {
+    auto byte = static_cast<unsigned char>(character);
+    switch (byte) {
+      case '\t': code += "\\t"; break;
+      case '\n': code += "\\n"; break;
+      case '"': code += "\\\""; break;
+      case '\\': code += "\\\\"; break;
+      default:
+        if (is_printing(byte)) {
+          code += character;
+        } else {
+          octal_append(code, byte);
+        }
+    }
+  }
+  code += "\")";
+  return chunk_make(std::move(code), compiler.type_string);
+}

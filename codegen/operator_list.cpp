@@ -1,0 +1,228 @@
+#include "codegen/operator_list.h"
+
+#include "codegen/emit_support.h"
+#include "codegen/code_chunk.h"
+#include "codegen/expression_emit.h"
+#include "codegen/operator_list_form.h"
+#include "compiler/fail.h"
+#include "declarations/routine_declaration.h"
+#include "syntax/root.h"
+#include "syntax/type_items.h"
+
+namespace {
+
+/// What a list does, told by its last operator.
+enum class List_Class { arithmetic, conditional, shift, comma, other };
+
+/// One list operator: its class and the operator routine that stands in
+/// for it on objects ("" for none).
+struct List_Operator {
+  Lexeme lexeme;
+  List_Class list_class;
+  std::string_view routine;
+};
+
+constexpr List_Operator list_operators[] = {
+    {Lexeme::add, List_Class::arithmetic, "add"},
+    {Lexeme::minus, List_Class::arithmetic, "minus"},
+    {Lexeme::multiply, List_Class::arithmetic, ""},
+    {Lexeme::divide, List_Class::arithmetic, "divide"},
+    {Lexeme::remainder, List_Class::arithmetic, "remainder"},
+    {Lexeme::and_, List_Class::arithmetic, "and"},
+    {Lexeme::or_, List_Class::arithmetic, "or"},
+    {Lexeme::xor_, List_Class::arithmetic, "xor"},
+    {Lexeme::conditional_and, List_Class::conditional, ""},
+    {Lexeme::conditional_or, List_Class::conditional, ""},
+    {Lexeme::left_shift, List_Class::shift, ""},
+    {Lexeme::right_shift, List_Class::shift, ""},
+    {Lexeme::comma, List_Class::comma, ""},
+};
+
+const List_Operator* list_operator(Token* token) {
+  for (const List_Operator& entry : list_operators) {
+    if (token != nullptr && entry.lexeme == token->lexeme) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+/// A translated member.
+struct Member {
+  Expression* expression;
+  std::string code;
+  Type* type;
+  bool contains_call;
+};
+
+/// The message for a member of the wrong kind of type for `list_class`
+/// without an operator routine, or "" when the type fits.
+std::string member_misfit(Compiler& compiler, List_Class list_class, const Member& member) {
+  switch (list_class) {
+    case List_Class::arithmetic:
+      if (Type::is_number_scalar(member.type, compiler.type_context)) return "";
+      return form("%e% isn't Integer/Unsigned/Float/Double", member.expression);
+    case List_Class::shift:
+      if (Type::is_non_float_scalar(member.type)) return "";
+      return form("%e% is neither Integer nor Unsigned", member.expression);
+    case List_Class::conditional:
+      if (Type::is_logical(member.type)) return "";
+      return form("%e% is an not of type Logical", member.expression);
+    case List_Class::comma:
+    case List_Class::other: break;
+  }
+  return "";
+}
+
+/// The message for an operator routine `name`@`type` that does not take
+/// and return two values of `type`, or "" when it fits.
+std::string routine_misfit(std::string_view name, Type* type, Routine_Declaration* routine) {
+  Type* prototype = Routine_Declaration_prototype_extract(routine);
+  const std::vector<Type*>& takes = type_items(prototype->routine->takes_types);
+  const std::vector<Type*>& returns = type_items(prototype->routine->return_types);
+  if (takes.size() != 2) return form("%s%@%t% routine has %d% arguments, not 2", name, type, takes.size());
+  if (returns.size() != 1) return form("%s%@%t% routine returns %d% values, not 1", name, type, returns.size());
+  if (!Type::equal(takes[0], type)) {
+    return form("Argument 1 of %s%@%t% has type %t%, not %t%", name, type, takes[0], type);
+  }
+  if (!Type::equal(takes[1], type)) {
+    return form("Argument 2 of %s%@%t% has type %t%, not %t%", name, type, takes[1], type);
+  }
+  if (!Type::equal(returns[0], type)) return form("%s%@%t% returns type %t%, not %t%", name, type, returns[0], type);
+  return "";
+}
+
+/// Builds the list's C text from the left, as described for each operator.
+struct List_Builder {
+  Compiler& compiler;
+  List_Class list_class;
+  std::string code;
+  bool open = true;        ///< the parenthesis before the first member is still open
+  bool contains_call = false;
+
+  /// Joins `member` with the operator `token`; false after a message.
+  bool join(const Member& previous, const Member& member, Token* token) {
+    if (list_class != List_Class::comma && !Type::equal(previous.type, member.type)) {
+      compiler.log(token, form("%e% %qv% %e% type mismatch (%t% != %t%)", previous.expression, token->value,
+                               member.expression, previous.type, member.type));
+      return false;
+    }
+    std::string_view routine_name = list_operator(token)->routine;
+    Typed_Name_Object* object =
+        routine_name.empty() ? nullptr : compiler.type_name_lookup(routine_name, member.type, nullptr);
+    if (object != nullptr) {
+      return routine_join(member, token, routine_name, object);
+    }
+    std::string misfit = member_misfit(compiler, list_class, member);
+    if (!misfit.empty()) {
+      compiler.log(token, misfit);
+      return false;
+    }
+    code += token->value;
+    code += member.code;
+    return true;
+  }
+
+  /// Wraps everything so far in a call of the operator routine.
+  bool routine_join(const Member& member, Token* token, std::string_view routine_name, Typed_Name_Object* object) {
+    if (object->kind != Typed_Name_Object_Kind::routine) {
+      compiler.log(token, form("%s%@%t% exists, but is not a routine", routine_name, member.type));
+      return false;
+    }
+    std::string misfit = routine_misfit(routine_name, member.type, object->routine);
+    if (!misfit.empty()) {
+      compiler.log(token, misfit);
+      return false;
+    }
+    if (open) {
+      code += ')';
+      open = false;
+    }
+    code = form("%s%__%s%(%s%, %s%)", Type::base_name(member.type), routine_name, code, member.code);
+    contains_call = true;
+    return true;
+  }
+};
+
+/// Evaluates members with calls into temporaries from the left until one
+/// member with a call is left, so that C evaluates the calls in the
+/// written order; the prefix that stores them ("" when none is needed).
+std::string calls_first(Compiler& compiler, std::vector<Member>& members) {
+  std::size_t calls = 0;
+  for (const Member& member : members) {
+    calls += member.contains_call ? 1 : 0;
+  }
+  std::string prefix;
+  for (Member& member : members) {
+    if (calls <= 1) {
+      break;
+    }
+    if (!member.contains_call) {
+      continue;
+    }
+    std::string temporary = compiler.variable_temporary(member.type);
+    prefix += prefix.empty() ? "(" : "";
+    form_append(prefix, "%s% = %s%, ", temporary, member.code);
+    member.code = temporary;
+    calls--;
+  }
+  return prefix;
+}
+
+}  // namespace
+
+Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, std::uint32_t level) {
+  ZRCC_ASSERT(list->operators.size() == list->expressions.size());
+  if (list->expressions.empty()) {
+    return Code_Chunk::create();  // the contents of empty brackets have no value
+  }
+  std::vector<Member> members;
+  for (Expression* expression : list->expressions) {
+    Code_Chunk* chunk = Expression_c_emit(expression, compiler, level + 1);
+    Type* type = Code_Chunk::type(chunk, expression, compiler);
+    if (type == nullptr) {
+      return nullptr;
+    }
+    members.push_back(Member{expression, chunk->code, type, chunk->contains_call});
+  }
+  if (members.size() == 1) {
+    Code_Chunk* chunk = Code_Chunk::create();
+    chunk->code = members[0].code;
+    chunk->types.push_back(members[0].type);
+    chunk->contains_call = members[0].contains_call;
+    return chunk;
+  }
+  Token* last = list->operators.back();
+  const List_Operator* last_operator = list_operator(last);
+  if (last_operator == nullptr) {
+    compiler.log(last, form("Internal error: Not prepared for %l% operator", last->lexeme));
+    return nullptr;
+  }
+  List_Class list_class = last_operator->list_class;
+  if (list_class == List_Class::arithmetic && Type::equal(members[0].type, compiler.type_string)) {
+    List_Expression_form_check(list, compiler);
+  }
+  std::string prefix;
+  if (list_class == List_Class::arithmetic || list_class == List_Class::shift) {
+    prefix = calls_first(compiler, members);
+  }
+  List_Builder builder{compiler, list_class, "(" + members[0].code};
+  for (std::size_t index = 1; index < members.size(); index++) {
+    if (!builder.join(members[index - 1], members[index], list->operators[index])) {
+      return nullptr;
+    }
+  }
+  if (builder.open) {
+    builder.code += ')';
+  }
+  Code_Chunk* chunk = Code_Chunk::create();
+  chunk->code = prefix.empty() ? builder.code : prefix + builder.code + ")";
+  chunk->contains_call = builder.contains_call;
+  for (const Member& member : members) {
+    chunk->contains_call = chunk->contains_call || member.contains_call;
+    if (list_class == List_Class::comma || chunk->types.empty()) {
+      chunk->types.push_back(member.type);
+    }
+  }
+  return chunk;
+}

@@ -1,0 +1,93 @@
+// break and continue, with or without a loop count. A C break or continue
+// reaches only the innermost loop, and a break inside a switch only leaves
+// the switch, so every other jump goes to a label that the loop writer
+// places after the loop (break) or at the end of its body (continue).
+#include "codegen/emit_support.h"
+#include "codegen/statement.h"
+#include "compiler/fail.h"
+#include "driver/unsigned_convert.h"
+#include "syntax/statement.h"
+
+namespace {
+
+/// One kind of jump: its word and the loops' labels for it.
+struct Jump {
+  std::string_view word;
+  std::vector<std::uint32_t> Compiler::*labels;
+};
+
+constexpr Jump break_jump{"break", &Compiler::break_labels};
+constexpr Jump continue_jump{"continue", &Compiler::continue_labels};
+
+/// The label of the loop `depth` loops out from the innermost (0), made on
+/// first need.
+std::uint32_t label_get(Compiler& compiler, const Jump& jump, std::size_t depth) {
+  std::vector<std::uint32_t>& labels = compiler.*jump.labels;
+  ZRCC_ASSERT(labels.size() == compiler.loop_levels.size());
+  std::uint32_t& label = labels[labels.size() - 1 - depth];
+  if (label == 0) {
+    label = ++compiler.label_count;
+  }
+  return label;
+}
+
+/// Whether a switch lies between the jump and its innermost loop.
+bool switch_inside_loop(const Compiler& compiler) {
+  return !compiler.switch_levels.empty() && compiler.switch_levels.back() > compiler.loop_levels.back();
+}
+
+/// Writes the jump out of (or on in) the loop `count` loops out, counting
+/// the innermost as 1. `location` is where a problem is reported.
+void jump_write(const Jump& jump, std::uint32_t count, Token* location, std::string& buffer, Compiler& compiler) {
+  std::size_t loops = compiler.loop_levels.size();
+  if (count > loops) {
+    compiler.log(location, form("Currently nested in %d% loops, %s% %d% will not work", loops, jump.word, count));
+    return;
+  }
+  compiler.pad_append(buffer);
+  if (count == 1 && !switch_inside_loop(compiler)) {
+    form_append(buffer, "%s%;\n", jump.word);
+  } else {
+    form_append(buffer, "goto %s%__%d%;\n", jump.word, label_get(compiler, jump, count - 1));
+  }
+}
+
+/// A jump without a count leaves (or goes on in) the innermost loop.
+void empty_jump(const Jump& jump, Token* end_of_line, std::string& buffer, Compiler& compiler) {
+  if (compiler.phase != Phase::c_emit) return;
+  if (compiler.loop_levels.empty()) {
+    compiler.log(end_of_line, form("Currently nested in 0 loops, %s% will not work", jump.word));
+    return;
+  }
+  jump_write(jump, 1, end_of_line, buffer, compiler);
+}
+
+void level_jump(const Jump& jump, Token* number, std::string& buffer, Compiler& compiler) {
+  if (compiler.phase != Phase::c_emit) return;
+  std::uint32_t count = unsigned_convert(number->value);
+  if (count == 0) {
+    compiler.log(number, form("%s% must be followed by a positive number, not %qv%", jump.word, number->value));
+    return;
+  }
+  jump_write(jump, count, number, buffer, compiler);
+}
+
+}  // namespace
+
+void Break_Empty_Statement_visit(Break_Empty_Statement* statement, std::string& buffer, Compiler& compiler) {
+  empty_jump(break_jump, statement->end_of_line, buffer, compiler);
+}
+
+void Break_Level_Statement_visit(Break_Level_Statement* statement, std::string& buffer, Compiler& compiler) {
+  level_jump(break_jump, statement->number, buffer, compiler);
+}
+
+void Continue_Empty_Statement_visit(Continue_Empty_Statement* statement, std::string& buffer,
+                                    Compiler& compiler) {
+  empty_jump(continue_jump, statement->end_of_line, buffer, compiler);
+}
+
+void Continue_Level_Statement_visit(Continue_Level_Statement* statement, std::string& buffer,
+                                    Compiler& compiler) {
+  level_jump(continue_jump, statement->number, buffer, compiler);
+}

@@ -1,0 +1,6 @@
+#include "Geo.x.h"/*ZRCC1*/
+#include "ZarnC_C.h"/*ZRCC2*/
+typedef struct point *Point;
+typedef struct shape *Shape;
+typedef struct Geo_Box *Geo_Box;
+
