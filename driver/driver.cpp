@@ -36,19 +36,24 @@ int link_run(Compiler& compiler) {
 
 /// The stages after the command line; the exit status.
 int stages_run(Compiler& compiler) {
-  for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
-  if (compiler.messages_dump()) return 1;
-  compiler.defines_check();
-  if (compiler.messages_dump()) return 1;
-  for (const Pass& pass : passes) {
-    if (compiler.phase_run(pass.label, pass.routine)) return 1;
-  }
+  if (Zarn_C::translate(compiler)) return 1;
   for (Source* source : compiler.sources) Source::c_compile(source, compiler);
   if (compiler.messages_dump()) return 1;
   return link_run(compiler);
 }
 
 }  // namespace
+
+bool Zarn_C::translate(Compiler& compiler) {
+  for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
+  if (compiler.messages_dump()) return true;
+  compiler.defines_check();
+  if (compiler.messages_dump()) return true;
+  for (const Pass& pass : passes) {
+    if (compiler.phase_run(pass.label, pass.routine)) return true;
+  }
+  return false;
+}
 
 int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations) {
   Options* options = Options::extract(arguments);
