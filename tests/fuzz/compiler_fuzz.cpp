@@ -5,8 +5,9 @@
 // The input is one module, `Fuzz`; a line "####" splits off a second one,
 // `Fuzz_Library`, which the first can name with `library Fuzz_Library`. The
 // runtime (Zarn_C), Unix and Zarn_Parse modules are found in the source tree.
-// The C preprocessor of `defines_prefix` is the command `true`, which lists
-// no values; no C compiler runs.
+// The C preprocessor that lists the macros for `defines_prefix` and
+// `enumeration_prefix` prints the fixed listing macro_listing.txt instead;
+// no C compiler runs.
 //
 // With ZRCC_FUZZ_KEEP set to a directory, an input that compiles without any
 // message leaves its generated files there (for the check that gcc accepts
@@ -40,7 +41,9 @@ void module_add(Compiler& compiler, std::string_view base_name, std::string_view
 
 Options* options_create() {
   auto* options = arena_new<Options>();
-  options->compiler_executable = "true";
+  // The preprocessor's arguments follow this text: they become arguments of
+  // the script, which ignores them.
+  options->compiler_executable = "sh -c 'cat \"$0\"' " ZRCC_SOURCE_DIR "/tests/fuzz/macro_listing.txt";
   options->linker_executable = "true";
   options->debug = true;
   for (const char* directory : {"runtime", "unix", "parsing"}) {
