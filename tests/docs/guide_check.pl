@@ -124,7 +124,8 @@ sub quote { my ($text) = @_; $text =~ s/'/'\\''/g; return "'$text'" }
 # signal for a program that was killed) and what it wrote.
 sub run {
   my ($directory, $command) = @_;
-  system('sh', '-c', "cd " . quote($directory) . " && ( $command ) </dev/null >stdout.txt 2>stderr.txt");
+  # The outer shell's own report of a killed program ("Aborted") is dropped.
+  system('sh', '-c', "exec 2>/dev/null; cd " . quote($directory) . " && ( $command ) </dev/null >stdout.txt 2>stderr.txt");
   my $status = $? & 127 ? 128 + ($? & 127) : $? >> 8;
   return ($status, slurp("$directory/stdout.txt"), slurp("$directory/stderr.txt"));
 }
