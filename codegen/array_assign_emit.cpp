@@ -85,8 +85,8 @@ Code_Chunk* element_assign_c_emit(Binary_Expression* assign, Bracket_Expression*
   }
   Routine_Declaration* routine = store1->routine;
   Type* declared = Routine_Declaration_prototype_extract(routine);
-  Type* replaced = Type::replace(declared, routine->typed_name->type, types.container, element->open_bracket,
-                                 level + 1, compiler.type_context);
+  Type* replaced = Type::replace(declared, routine->typed_name->type, types.container, element->open_bracket, level + 1,
+                                 compiler.type_context);
   if (!store1_prototype_check(replaced->routine, types, assign->operator_, compiler)) {
     return nullptr;
   }
@@ -95,17 +95,16 @@ Code_Chunk* element_assign_c_emit(Binary_Expression* assign, Bracket_Expression*
   }
   Code_Chunk* word = word_wrap(value, type_items(declared->routine->takes_types)[2],
                                type_items(replaced->routine->takes_types)[2], compiler);
-  Code_Chunk* chunk = chunk_make(form("%s%__store1(%c%, %c%, %c%)", Type::base_name(types.container),
-                                      container_chunk, index_chunk, word),
-                                 nullptr);
+  Code_Chunk* chunk = chunk_make(
+      form("%s%__store1(%c%, %c%, %c%)", Type::base_name(types.container), container_chunk, index_chunk, word),
+      nullptr);
   chunk->contains_call = true;
   return chunk;
 }
 
 }  // namespace
 
-Code_Chunk* Binary_Expression_array_assign_c_emit(Binary_Expression* binary, Compiler& compiler,
-                                                  std::uint32_t level) {
+Code_Chunk* Binary_Expression_array_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   return binary_traced({"array_assign_c_emit@Bin_Expr", "array_assign_c_emit@Bin_Expr"}, binary, compiler, level,
                        [&](Expression* left, Expression* right) {
                          ZRCC_ASSERT(left->kind == Expression_Kind::bracket);

@@ -41,8 +41,8 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
     return Code_Chunk::create();
   }
   if (!Type::equal(variable->type, type)) {
-    compiler.log(binary->operator_, form("Variable %qv% type %t% != expression %e% type %dt%", name->value,
-                                         variable->type, right, type));
+    compiler.log(binary->operator_,
+                 form("Variable %qv% type %t% != expression %e% type %dt%", name->value, variable->type, right, type));
   }
   if (variable->level == level_out_of_scope) {
     variable->level = compiler.level;
@@ -86,14 +86,12 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
 
 Code_Chunk* Binary_Expression_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   ZRCC_ASSERT(binary->operator_->lexeme == Lexeme::assign);
-  return binary_traced({"assign_c_emit@Binary_Expr", "assign_c_emit@Binary_Expr"}, binary, compiler, level,
-                       [&](Expression* left, Expression*) {
-                         return left_kind_assign_c_emit(binary, left, compiler, level);
-                       });
+  return binary_traced(
+      {"assign_c_emit@Binary_Expr", "assign_c_emit@Binary_Expr"}, binary, compiler, level,
+      [&](Expression* left, Expression*) { return left_kind_assign_c_emit(binary, left, compiler, level); });
 }
 
-Code_Chunk* Binary_Expression_symbol_assign_c_emit(Binary_Expression* binary, Compiler& compiler,
-                                                   std::uint32_t level) {
+Code_Chunk* Binary_Expression_symbol_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   Lexeme lexeme = binary->operator_->lexeme;
   ZRCC_ASSERT(lexeme == Lexeme::assign || lexeme == Lexeme::define_assign);
   return binary_traced({"symbol_assign_c_emit@Bin_Expr", "symbol_assign_c_emit@Bin_Expr"}, binary, compiler, level,
@@ -103,10 +101,8 @@ Code_Chunk* Binary_Expression_symbol_assign_c_emit(Binary_Expression* binary, Co
                        });
 }
 
-Code_Chunk* Binary_Expression_define_assign_c_emit(Binary_Expression* binary, Compiler& compiler,
-                                                   std::uint32_t level) {
-  return binary_traced({"define_assign_c_emit@Bin_Expr", "define_assign_c_emit@Bin_Expr"}, binary, compiler, level,
-                       [&](Expression* left, Expression* right) {
-                         return define_c_emit(binary, left, right, compiler, level);
-                       });
+Code_Chunk* Binary_Expression_define_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
+  return binary_traced(
+      {"define_assign_c_emit@Bin_Expr", "define_assign_c_emit@Bin_Expr"}, binary, compiler, level,
+      [&](Expression* left, Expression* right) { return define_c_emit(binary, left, right, compiler, level); });
 }

@@ -1,9 +1,10 @@
 // The dispatch of binary expressions by operator, and the comparisons, which
 // map directly onto C operators once both sides have the same type.
+#include "codegen/binary_emit.h"
+
 #include <array>
 #include <cstdio>
 
-#include "codegen/binary_emit.h"
 #include "codegen/emit_support.h"
 #include "compiler/fail.h"
 #include "declarations/define_declaration.h"

@@ -24,8 +24,6 @@ void Code_Chunk::types_append(const std::vector<Type*>& more_types) {
   types.insert(types.end(), more_types.begin(), more_types.end());
 }
 
-void Code_Chunk::comma_types_append(const Comma_Separated<Type>* comma_types) { types_append(comma_types->sub_types); }
-
 Type* Code_Chunk::type(const Code_Chunk* chunk, Expression* expression, Compiler& compiler) {
   if (chunk == nullptr) {
     return nullptr;

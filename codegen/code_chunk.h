@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "syntax/parser.h"
-
 struct Compiler;
 struct Expression;
 struct Type;
@@ -34,8 +32,6 @@ struct Code_Chunk {
   void typed_name_append(Typed_Name* typed_name);
   void type_append(Type* type) { types.push_back(type); }
   void types_append(const std::vector<Type*>& more_types);
-  void comma_types_append(const Comma_Separated<Type>* comma_types);
-  void buffer_append(std::string& buffer) const { buffer += code; }
 
   /// The chunk's single type. No chunk gives no type silently; a chunk
   /// with any other number of types is reported at `expression`.

@@ -1,5 +1,7 @@
 #pragma once
-// Helpers shared by the expression translators: trace lines and new chunks.
+// Helpers shared by the translators of expressions and statements: trace
+// lines, new chunks, the trace frame of binary translators, and records named
+// twice.
 #include <cstdio>
 #include <string_view>
 
@@ -38,8 +40,8 @@ struct Binary_Trace {
 /// Runs `translate(left, right)` on the operands without their parentheses,
 /// between the entry and exit trace lines of `names`.
 template <typename Translate>
-Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, Compiler& compiler,
-                          std::uint32_t level, Translate&& translate) {
+Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, Compiler& compiler, std::uint32_t level,
+                          Translate&& translate) {
   Expression* left = Expression_parenthesis_remove(binary->left);
   Expression* right = Expression_parenthesis_remove(binary->right);
   std::string_view operator_text = binary->operator_->value;
@@ -48,4 +50,20 @@ Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, 
   emit_trace(compiler, names.expanded ? "%p%<=%s%(%e% %s% %e%) => %x%\n" : "%p%<=%s%(%e% %s% %e%)=>%c%\n", level,
              names.exit, left, operator_text, right, chunk);
   return chunk;
+}
+
+/// The C text of a record that a variant access names twice (the tag test,
+/// then the member): a record whose text calls a routine is evaluated once,
+/// into a temporary, so that the call is made once.
+struct Record_Twice {
+  std::string first;  ///< where the record is named first
+  std::string again;  ///< where it is named again
+};
+
+inline Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler& compiler) {
+  if (!record->contains_call) {
+    return {record->code, record->code};
+  }
+  const std::string& temporary = compiler.variable_temporary(record_type);
+  return {form("(%s% = %c%)", temporary, record), temporary};
 }

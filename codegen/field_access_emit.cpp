@@ -37,8 +37,8 @@ Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
 Code_Chunk* register_read_c_emit(Define_Declaration* define, Token* field, Compiler& compiler) {
   std::string bit_name(Define_Declaration_register_bit_name(define, field->value, compiler));
   if (!bit_name.empty()) {
-    return chunk_make(form("((%s% & (1<<%s%)) != 0)", Define_Declaration_register_bit_byte_name(define, field->value, compiler),
-                           bit_name),
+    return chunk_make(form("((%s% & (1<<%s%)) != 0)",
+                           Define_Declaration_register_bit_byte_name(define, field->value, compiler), bit_name),
                       compiler.type_logical);
   }
   std::string byte_name(Define_Declaration_register_byte_name(define, field->value, compiler));
@@ -51,15 +51,16 @@ Code_Chunk* register_read_c_emit(Define_Declaration* define, Token* field, Compi
 
 /// The tag test of a variant member read: the member when the tag holds
 /// its value, else the runtime's Variant failure at this source line.
-Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* binary, Token* field,
-                                Code_Chunk* record, Type* member_type, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* binary, Token* field, Code_Chunk* record,
+                                Type* record_type, Type* member_type, Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%variant_type=%t%\n", level, member_type);
   Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
   std::string_view tag = variant->kind_name->value;
   Token* dot = binary->operator_;
+  Record_Twice named = record_twice(record, record_type, compiler);
   return chunk_make(
-      form("((%c%->%k% == %s%___%s%) ? %c%->%k%__union.%k% : (%s%)System__variant_%s%_fail((String)%e%, %d%))",
-           record, tag, Type::base_name(variant->kind_type), field->value, record, tag, field->value,
+      form("((%s%->%k% == %s%___%s%) ? %s%->%k%__union.%k% : (%s%)System__variant_%s%_fail((String)%e%, %d%))",
+           named.first, tag, Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
            Type::c_base_name(member_type, compiler.type_context),
            Type::is_scalar(member_type, compiler.type_context) ? "scalar" : "object", Token::source_name_get(dot),
            Token::line_number_get(dot)),
@@ -123,26 +124,25 @@ Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression* left, Expre
     return register_read_c_emit(define, field, compiler);
   }
   if (Type* field_type = Define_Declaration_record_field_type(define, field->value)) {
-    Type* type = Type::replace(field_type, define->type, record_type, binary->operator_, level + 1,
-                               compiler.type_context);
+    Type* type =
+        Type::replace(field_type, define->type, record_type, binary->operator_, level + 1, compiler.type_context);
     emit_trace(compiler, "%p%record_type= %t% => %t%\n", level, field_type, type);
-    Code_Chunk* word = chunk_make(form("%c%->%k%", record, Define_Declaration_record_field_name(define, field->value)),
-                                  type);
+    Code_Chunk* word =
+        chunk_make(form("%c%->%k%", record, Define_Declaration_record_field_name(define, field->value)), type);
     return word_read(word, type, compiler);
   }
   if (Type* member_type = Define_Declaration_variant_field_type(define, field->value)) {
-    return variant_read_c_emit(define, binary, field, record, member_type, compiler, level);
+    return variant_read_c_emit(define, binary, field, record, record_type, member_type, compiler, level);
   }
   return get_routine_c_emit(binary, left, field, record, record_type, compiler, level);
 }
 
 }  // namespace
 
-Code_Chunk* Binary_Expression_field_access_c_emit(Binary_Expression* binary, Compiler& compiler,
-                                                  std::uint32_t level) {
+Code_Chunk* Binary_Expression_field_access_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   ZRCC_ASSERT(binary->operator_->lexeme == Lexeme::dot);
-  return binary_traced({"field_access_c_emit@Binary_Expression", "field_access_c_emit@Binary_Expression", true},
-                       binary, compiler, level, [&](Expression* left, Expression* right) {
+  return binary_traced({"field_access_c_emit@Binary_Expression", "field_access_c_emit@Binary_Expression", true}, binary,
+                       compiler, level, [&](Expression* left, Expression* right) {
                          Code_Chunk* chunk = field_read_c_emit(binary, left, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();
                        });

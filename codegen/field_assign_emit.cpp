@@ -101,16 +101,15 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
 
 /// A record field, a variant's tag, an imported field, or a variant member
 /// (whose tag is set along with it).
-Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* define, Expression* left,
-                                 Token* field, Code_Chunk* record, Type* record_type, Code_Chunk* value,
-                                 Type* value_type, Compiler& compiler) {
+Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* define, Expression* left, Token* field,
+                                 Code_Chunk* record, Type* record_type, Code_Chunk* value, Type* value_type,
+                                 Compiler& compiler) {
   Expression* right = Expression_parenthesis_remove(assign->right);
   if (Type* field_type = Define_Declaration_record_field_type(define, field->value)) {
     if (!types_agree(field_type, left, value_type, right, assign->operator_, compiler)) {
       return nullptr;
     }
-    return chunk_make(form("%c%->%k% = %c%", record, Define_Declaration_record_field_name(define, field->value),
-                           value),
+    return chunk_make(form("%c%->%k% = %c%", record, Define_Declaration_record_field_name(define, field->value), value),
                       nullptr);
   }
   Type* member_type = Define_Declaration_variant_field_type(define, field->value);
@@ -123,8 +122,9 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   }
   Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
   std::string_view tag = variant->kind_name->value;
-  return chunk_make(form("%c%->%k% = %s%___%s%; %c%->%k%__union.%k% = %c%", record, tag,
-                         Type::base_name(variant->kind_type), field->value, record, tag, field->value, value),
+  Record_Twice named = record_twice(record, record_type, compiler);
+  return chunk_make(form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %c%", named.first, tag,
+                         Type::base_name(variant->kind_type), field->value, named.again, tag, field->value, value),
                     nullptr);
 }
 
@@ -184,8 +184,8 @@ Code_Chunk* Binary_Expression_binary_assign_c_emit(Binary_Expression* assign_exp
                                                    std::uint32_t level) {
   Lexeme lexeme = assign_expression->operator_->lexeme;
   ZRCC_ASSERT(lexeme == Lexeme::assign || lexeme == Lexeme::define_assign);
-  return binary_traced({"binary_assign_c_emit@Bin_Expr", "binary_assign_c_emit@Bin_Expr"}, assign_expression,
-                       compiler, level, [&](Expression* left, Expression* right) {
+  return binary_traced({"binary_assign_c_emit@Bin_Expr", "binary_assign_c_emit@Bin_Expr"}, assign_expression, compiler,
+                       level, [&](Expression* left, Expression* right) {
                          ZRCC_ASSERT(left->kind == Expression_Kind::binary);
                          Code_Chunk* chunk = target_assign_c_emit(assign_expression, left, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();

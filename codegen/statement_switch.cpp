@@ -1,12 +1,15 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
+#include <unordered_map>
+
 #include "codegen/emit_support.h"
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "codegen/statement_block.h"
 #include "codegen/statement_switch.h"
+#include "declarations/define_declaration.h"
 #include "syntax/root.h"
 #include "syntax/statement.h"
 
@@ -27,10 +30,20 @@ void case_block(const std::vector<Statement*>& statements, std::string& buffer, 
 struct Scalar_Form final : Switch_Form {
   Compiler& compiler;
   Type* type;
+  /// The C text of every case value written, and where it stands.
+  std::unordered_map<std::string, Token*> used_values;
 
   Scalar_Form(Compiler& compiler, Type* type) : compiler(compiler), type(type) {}
 
-  void case_write(Code_Chunk* constant, std::string& buffer) {
+  /// C rejects a switch with two equal case values; values written alike
+  /// are reported here instead.
+  void case_write(Code_Chunk* constant, Token* location, std::string& buffer) {
+    auto [place, is_new] = used_values.emplace(constant->code, location);
+    if (!is_new) {
+      compiler.log(location, form("Duplicate case value %qv% in switch", constant->code));
+      compiler.log(place->second, form("Previous case value %qv% is here", constant->code));
+      return;
+    }
     compiler.pad_append(buffer);
     form_append(buffer, "case %s%:\n", constant->code);
   }
@@ -42,7 +55,7 @@ struct Scalar_Form final : Switch_Form {
       if (constant == nullptr) {
         compiler.log(location, form("case value %e% is not a const.", cases));
       } else if (Type::equal(constant->types[0], type)) {
-        case_write(constant, buffer);
+        case_write(constant, location, buffer);
       } else {
         compiler.log(location, form("%e% has type %t%, not %t%", cases, constant->types[0], type));
       }
@@ -56,7 +69,7 @@ struct Scalar_Form final : Switch_Form {
       } else if (!Type::equal(constant->types[0], type)) {
         compiler.log(location, form("Type of %e% is wrong", element));
       } else {
-        case_write(constant, buffer);
+        case_write(constant, location, buffer);
       }
     }
   }
@@ -119,7 +132,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
     compiler.log(statement->switch_->keyword, form("Type %t% is not declared", type));
     return;
   }
-  if (define->enumeration_get() != nullptr || define->enumeration_prefix_get() != nullptr) {
+  if (Define_Declaration_is_enumeration(define)) {
     enumeration_switch_write(statement, chunk->code, type, define, buffer, compiler);
     return;
   }

@@ -5,7 +5,6 @@
 #include "codegen/emit_support.h"
 #include "codegen/constant.h"
 #include "codegen/statement_switch.h"
-#include "compiler/define_data.h"
 #include "syntax/define_clause.h"
 #include "syntax/root.h"
 #include "syntax/statement.h"
@@ -19,9 +18,7 @@ std::vector<std::string_view> value_names_get(Define_Declaration* define) {
   if (Enumeration_Clause* clause = define->enumeration_get()) {
     names = clause->item_names();
   } else if (Enumeration_Prefix_Clause* prefix = define->enumeration_prefix_get()) {
-    for (Define_Data* data : prefix->define_datas) {
-      names.push_back(data->new_name);
-    }
+    names = prefix->item_names();
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -59,8 +59,7 @@ Code_Chunk* typed_name_read_c_emit(Expression* left, Expression* right, Compiler
 Code_Chunk* Binary_Expression_typed_name_access_c_emit(Binary_Expression* binary, Compiler& compiler,
                                                        std::uint32_t level) {
   ZRCC_ASSERT(binary->operator_->lexeme == Lexeme::at_sign);
-  return binary_traced({"typed_name_access_c_emit@Binary_Expression", "typed_name_access_c_emit@Bin_Expr", true},
-                       binary, compiler, level, [&](Expression* left, Expression* right) {
-                         return typed_name_read_c_emit(left, right, compiler, level);
-                       });
+  return binary_traced(
+      {"typed_name_access_c_emit@Binary_Expression", "typed_name_access_c_emit@Bin_Expr", true}, binary, compiler,
+      level, [&](Expression* left, Expression* right) { return typed_name_read_c_emit(left, right, compiler, level); });
 }

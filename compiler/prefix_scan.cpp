@@ -1,24 +1,16 @@
 // Numeric #define values from C headers: the C preprocessor lists every macro
 // in effect after a module's includes, and the macros whose value is a plain
 // number and whose name has a wanted prefix become Define_Data records.
-#include <algorithm>
-#include <cstdio>
-
 #include "compiler/compiler.h"
 #include "compiler/declarations.h"
 #include "compiler/define_data.h"
+#include "compiler/define_extraction.h"
 #include "compiler/output_file.h"
 #include "driver/shell.h"
 #include "lexer/arena.h"
 #include "syntax/root.h"
 
 namespace {
-
-/// One line "define NAME NUMBER" of the listing.
-struct Define_Line {
-  std::string_view name;
-  std::string_view number;
-};
 
 /// The include list: one line per `include` declaration of the module.
 std::string include_list(Compiler& compiler) {
@@ -33,40 +25,9 @@ std::string include_list(Compiler& compiler) {
 /// number forms the tokenizer would reject.
 std::string listing_read(Compiler& compiler, const std::string& include_list_path) {
   const std::string& program = compiler.options->compiler_executable;
-  std::string command = form("%s% -E %s% -I. -dM %s% | sed 's,#,,g' | sed '/[0-9]EE/d' | sed '/[0-9]D[DLF]/d'",
-                             program.empty() ? std::string("gcc") : program, compiler.search_options,
-                             shell_quote(include_list_path));
-  return shell_read(command);
-}
-
-bool is_symbol(Token* token, std::string_view value = {}) {
-  return token->lexeme == Lexeme::symbol && (value.empty() || token->value == value);
-}
-
-/// The "define NAME NUMBER" lines of the listing, in listing order. Any other
-/// line (a macro with arguments, a string or expression value, a negative
-/// number) is skipped silently.
-std::vector<Define_Line> define_lines(const std::vector<Token*>& tokens) {
-  std::vector<Define_Line> lines;
-  std::size_t index = 0;
-  auto lexeme_at = [&](std::size_t at) { return tokens[std::min(at, tokens.size() - 1)]->lexeme; };
-  while (lexeme_at(index) != Lexeme::end_of_file) {
-    if (lexeme_at(index + 3) == Lexeme::end_of_line && is_symbol(tokens[index], "define") &&
-        is_symbol(tokens[index + 1]) && tokens[index + 2]->lexeme == Lexeme::number) {
-      lines.push_back({tokens[index + 1]->value, tokens[index + 2]->value});
-      index += 4;
-      continue;
-    }
-    // Skip the line, and the block under it should the listing ever indent one.
-    while (lexeme_at(index) != Lexeme::end_of_line && lexeme_at(index) != Lexeme::end_of_file) ++index;
-    if (lexeme_at(index) == Lexeme::end_of_line) ++index;
-    for (int depth = 0; lexeme_at(index) == Lexeme::open_indent || depth > 0; ++index) {
-      Lexeme lexeme = lexeme_at(index);
-      if (lexeme == Lexeme::end_of_file) break;
-      depth += lexeme == Lexeme::open_indent ? 1 : lexeme == Lexeme::close_indent ? -1 : 0;
-    }
-  }
-  return lines;
+  std::string preprocess = form("%s% -E %s% -I. -dM %s%", program.empty() ? std::string("gcc") : program,
+                                compiler.search_options, shell_quote(include_list_path));
+  return shell_read(define_listing_command(preprocess));
 }
 
 std::string lower_case(std::string text) {
@@ -77,18 +38,19 @@ std::string lower_case(std::string text) {
 }
 
 /// Records `line` for every prefix it matches.
-void line_match(Compiler& compiler, Source* source, const Define_Line& line) {
-  std::string name(line.name);
-  std::string value(line.number);
+void line_match(Compiler& compiler, Source* source, const Define_Line* line) {
+  std::string_view line_name = line->name->value;
+  std::string name(line_name);
+  std::string value(line->number->value);
   for (Defines_Prefix_Declaration* prefix : compiler.defines_prefixes) {
     std::string_view match = prefix->match->value;
-    if (!line.name.starts_with(match)) continue;
+    if (!line_name.starts_with(match)) continue;
     std::string new_name = lower_case(std::string(prefix->prefix->value) + name.substr(match.size()));
     std::string type_name(prefix->type_name->value);
     source->zrc->define_datas.push_back(arena_new<Define_Data>(Define_Data{name, new_name, value, type_name}));
   }
   for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
-    if (!line.name.starts_with(clause->prefix->value)) continue;
+    if (!line_name.starts_with(clause->prefix->value)) continue;
     clause->define_datas_initialized = true;
     clause->define_datas.push_back(arena_new<Define_Data>(Define_Data{name, lower_case(name), value, ""}));
   }
@@ -116,16 +78,8 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   }
   std::string include_list_path = compiler.private_directory.file_path("includes.c");
   if (include_list_path.empty() || !text_write(include_list_path, include_list(compiler))) return 1;
-  File* listing = File::create("includes.c", listing_read(compiler, include_list_path));
-  compiler.tokenizer->start(listing);
-  Token* token;
-  do {
-    token = compiler.tokenizer->next();
-    listing->tokens.push_back(token);
-  } while (token->lexeme != Lexeme::end_of_file);
-  std::vector<Define_Line> lines = define_lines(listing->tokens);
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const Define_Line& line1, const Define_Line& line2) { return line1.name < line2.name; });
-  for (const Define_Line& line : lines) line_match(compiler, source, line);
+  std::vector<Token*>& tokens =
+      output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
+  for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, line);
   return 0;
 }

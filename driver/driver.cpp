@@ -61,8 +61,8 @@ int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Ro
   // Every compile and link carries -g, whatever the command line said.
   options->debug = true;
   if (!options->interface_extract.empty()) {
-    std::fputs("Interface extraction (-X) is not available in this build\n", stderr);
-    return 1;
+    Compiler& compiler = *Compiler::create(options, Messages::create());
+    return framus(options->interface_extract, compiler, options, compiler.messages);
   }
   if (options->source_bases.empty()) {
     std::fputs("No source base given: ZRCC [options] base...\n", stderr);

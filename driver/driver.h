@@ -7,6 +7,10 @@
 
 #include "compiler/declarations.h"
 
+struct Compiler;
+struct Messages;
+struct Options;
+
 /// The routines of the compiler program itself.
 struct Zarn_C {
   /// Runs the whole compilation for the command line `arguments` (the command
@@ -14,4 +18,10 @@ struct Zarn_C {
   /// returns the exit status: 0 after a clean run, 1 after any diagnostic,
   /// when a file could not be written, or when a C compile or the link failed.
   static int main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations);
+  /// Interface extraction (-X): reads `interface_extract`.x.h through the C
+  /// preprocessor and writes the Zarn interface `interface_extract`.zrc with
+  /// its C glue `interface_extract`_C.h and _C.c. The exit status: 0, or 1
+  /// when a file could not be written.
+  static int framus(const std::string& interface_extract, Compiler& compiler, Options* options,
+                    Messages* messages);
 };

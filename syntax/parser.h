@@ -8,7 +8,7 @@
 // visits the node's tokens in source order.
 #include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "lexer/token.h"
@@ -19,7 +19,8 @@ struct Root;
 
 /// The parser's state; one parser is reused for every file.
 struct Parser {
-  std::unordered_set<std::string> c_typedefs;  ///< C typedef names seen so far
+  /// C typedef names seen so far, with the Zarn type each stands for.
+  std::unordered_map<std::string, std::string> c_typedefs;
   std::vector<Expression*> expressions;         ///< operand stack of the expression parser
   std::uint32_t index = 0;                      ///< index in `tokens` of the next token
   Messages* messages = nullptr;                 ///< where parse errors are logged

@@ -77,6 +77,9 @@ constexpr std::string_view prelude =
     "routine shape_get@Point\n"
     "    takes shape Shape\n"
     "    returns Unsigned\n"
+    "routine shape@Point\n"
+    "    takes point Point\n"
+    "    returns Shape\n"
     "global total@Point Unsigned\n"
     "external count@Point Unsigned\n"
     "external errno@Point = \"errno\"\n"
@@ -180,6 +183,9 @@ TEST(Binary_emit, field_and_global_assignments) {
       {"p.size := 1", "{  <[]> }", "Field size does not exist for type Point\n"},
       {"e.count := x", "{ e->kind = Shape_Kind___count; e->kind__union.count = x <[]> }", ""},
       {"e.kind := e.kind", "{ e->kind = e->kind <[]> }", ""},
+      // A record that comes from a call is made once.
+      {"shape@Point(p).count := x",
+       "{ (t__0 = Point__shape(p))->kind = Shape_Kind___count; t__0->kind__union.count = x <[]> }", ""},
       {"r.ready := 1", "{ PORTB |= 1<<PB0 <[]> }", ""},
       {"r.ready := 0", "{ PORTB &= ~(1<<PB0) <[]> }", ""},
       {"r.ready := b", "{ if (b) { PORTB |= (1<<PB0); } else { PORTB &= ~(1<<PB0); } <[]> }", ""},
@@ -226,6 +232,10 @@ TEST(Binary_emit, field_reads) {
        ""},
       {"call e.count",
        "{ ((e->kind == Shape_Kind___count) ? e->kind__union.count : "
+       "(Unsigned)System__variant_scalar_fail((String)\"\\010test.zrc\", @LINE@)) <[Unsigned]> }",
+       ""},
+      {"call shape@Point(p).count",
+       "{ (((t__0 = Point__shape(p))->kind == Shape_Kind___count) ? t__0->kind__union.count : "
        "(Unsigned)System__variant_scalar_fail((String)\"\\010test.zrc\", @LINE@)) <[Unsigned]> }",
        ""},
       {"call r.ready", "{ ((PORTB & (1<<PB0)) != 0) <[Logical]> }", ""},

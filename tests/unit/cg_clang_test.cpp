@@ -34,10 +34,10 @@ TEST(Expression_golden_c, compiles_with_clang) {
     for (const fs::directory_entry& file : fs::directory_iterator(expected)) {
       if (file.path().extension() != ".c") continue;
       std::string output;
-      bool compiled = command_run("clang -fsyntax-only " + std::string(strict_flags) + " -I'" + ZRCC_SOURCE_DIR +
-                                      "/runtime' -I'" + expected.string() + "' -I'" + case_entry.path().string() +
-                                      "' '" + file.path().string() + "'",
-                                  output);
+      bool compiled =
+          command_run("clang -fsyntax-only " + std::string(strict_flags) + " -I'" + ZRCC_SOURCE_DIR + "/runtime' -I'" +
+                          expected.string() + "' -I'" + case_entry.path().string() + "' '" + file.path().string() + "'",
+                      output);
       EXPECT_TRUE(compiled) << file.path() << "\n" << output;
       ++checked;
     }

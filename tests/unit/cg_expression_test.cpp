@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cg_expression_support.h"
+#include "codegen/binary_emit.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST(Expression_emit, names_are_variables_or_arguments) {
       "    call nothing\n";
   Emitted emitted = emit("", body);
   EXPECT_EQ(emitted.chunks, "{ int___k <[Unsigned]> }\n{ later <[String]> }\n{?? <>}\n");
-  EXPECT_EQ(emitted.messages, at("", 4) + "Variable/argument later being used before being assigned to\n" +
-                                  at("", 5) + "nothing is not a variable or argument\n");
+  EXPECT_EQ(emitted.messages, at("", 4) + "Variable/argument later being used before being assigned to\n" + at("", 5) +
+                                  "nothing is not a variable or argument\n");
 }
 
 TEST(Expression_emit, prefix_operators_and_parentheses_keep_the_operand_type) {
@@ -131,11 +132,20 @@ struct Equal_Case {
 
 TEST(Expression_emit, equality_is_structural) {
   const Equal_Case cases[] = {
-      {"a + b - 1", "a  +  b-1", true}, {"a + b", "a - b", false},     {"f[a]", "f[b]", false},
-      {"f(a, 'c')", "f(a, 'c')", true}, {"f(a)", "f[a]", false},        {"a.b", "a.c", false},
-      {"-a", "-a", true},               {"-a", "!a", false},            {"(a)", "(a)", true},
-      {"(a)", "a", false},              {"x@T[U]", "x@T[U]", true},     {"1.5", "1.5", true},
-      {"\"s\"", "\"t\"", false},        {"a, b", "a, b, c", false},
+      {"a + b - 1", "a  +  b-1", true},
+      {"a + b", "a - b", false},
+      {"f[a]", "f[b]", false},
+      {"f(a, 'c')", "f(a, 'c')", true},
+      {"f(a)", "f[a]", false},
+      {"a.b", "a.c", false},
+      {"-a", "-a", true},
+      {"-a", "!a", false},
+      {"(a)", "(a)", true},
+      {"(a)", "a", false},
+      {"x@T[U]", "x@T[U]", true},
+      {"1.5", "1.5", true},
+      {"\"s\"", "\"t\"", false},
+      {"a, b", "a, b, c", false},
   };
   for (const Equal_Case& equal_case : cases) {
     Compiler& compiler = *Compiler::create(Messages::create());
@@ -163,6 +173,21 @@ TEST(Expression_emit, call_contents_become_argument_lists) {
     EXPECT_EQ(listed->list->operators, std::vector<Token*>{nullptr}) << call;
     EXPECT_EQ(listed->list->location, Expression::location_get(inside)) << call;
   }
+}
+
+// Trees the parser never builds are broken invariants, not input problems.
+TEST(Expression_emit_death, impossible_trees_fail) {
+  Compiler& compiler = *Compiler::create(Messages::create());
+  Expression* expression = call_expression_parse(compiler, "    call a + b\n");
+  auto* binary = new Binary_Expression;
+  binary->left = expression->list->expressions[0];
+  binary->operator_ = expression->list->operators[1];
+  binary->right = expression->list->expressions[1];
+  EXPECT_DEATH(Binary_Expression_c_emit(binary, compiler, 0), "Need some code for add\nAssertion failure");
+  Expression* typed = call_expression_parse(compiler, "    call x@Array[T]\n");
+  EXPECT_DEATH(Bracket_Expression_c_emit(typed->binary->right->bracket, compiler, 0), "Assertion failure");
+  EXPECT_DEATH(Expression_string_c_emit(Token::create(nullptr, 0, Lexeme::string, "'x'"), compiler),
+               "Assertion failure");
 }
 
 }  // namespace

@@ -260,6 +260,11 @@ TEST(Statement, SwitchProblems) {
     Translated translated = translate(declarations(), each.body);
     EXPECT_EQ(translated.messages, at(each.line) + std::string(each.message) + "\n") << each.body;
   }
+  // C rejects two equal case values.
+  Translated duplicate = translate(declarations(), "    takes i Unsigned\n    switch i\n        case 1\n"
+                                                   "            do_nothing\n        case 2, 1\n            do_nothing\n");
+  EXPECT_EQ(duplicate.messages,
+            at(3) + "Previous case value \"1\" is here\n" + at(5) + "Duplicate case value \"1\" in switch\n");
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ Unsigned Point__size_get(
     return (point->x+point->default___k);
 }
 
+Shape Point__shape_of(
+  Shape e)
+{
+    return e;
+}
+
 Unsigned Point__total;
 Unsigned Point__fields(
   Point p,
@@ -31,6 +37,8 @@ Unsigned Point__fields(
     Point circle;
     Unsigned count;
     Pointer_Pointer t__0;
+    Shape t__1;
+    Shape t__2;
     p->x = p->default___k;
     p->default___k = Point__total;
     Point__total = Point__limit;
@@ -43,8 +51,10 @@ Unsigned Point__fields(
     PORTB = 3;
     ready = ((PORTB & (1<<PORTB_READY)) != 0);
     control = PORTB;
-    circle = ((e->kind == Shape_Kind___circle) ? e->kind__union.circle : (Point)System__variant_object_fail((String)"\013objects.zrc", 79));
-    count = ((e->kind == Shape_Kind___count) ? e->kind__union.count : (Unsigned)System__variant_scalar_fail((String)"\013objects.zrc", 80));
+    circle = ((e->kind == Shape_Kind___circle) ? e->kind__union.circle : (Point)System__variant_object_fail((String)"\013objects.zrc", 84));
+    count = ((e->kind == Shape_Kind___count) ? e->kind__union.count : (Unsigned)System__variant_scalar_fail((String)"\013objects.zrc", 85));
+    (t__1 = Point__shape_of(e))->kind = Shape_Kind___count; t__1->kind__union.count = count;
+    count = (((t__2 = Point__shape_of(e))->kind == Shape_Kind___count) ? t__2->kind__union.count : (Unsigned)System__variant_scalar_fail((String)"\013objects.zrc", 87));
     return (Point__size_get(p)+Point__zero);
 }
 

@@ -59,6 +59,7 @@ extern void Pair__erase(Pair);/*D12*/
 extern void * Array__fetch1(Array, Unsigned);
 extern void Array__store1(Array, Unsigned, void *);
 extern Unsigned Point__size_get(Point);
+extern Shape Point__shape_of(Shape);
 extern Unsigned Point__total;
 extern Unsigned Point__limit;;/*D13*/
 extern Unsigned Point__fields(Point, Shape, Port, Logical, Pair);

@@ -62,7 +62,10 @@ void String__character_append(
   String string,
   Character character)
 {
-    (void)String__character_insert(string, String__size_get(string), character);
+    Unsigned size;
+    size = String__size_get(string);
+    (void)String__range_nulls_insert(string, size, 1);
+    String__store1(string, size, character);
 }
 
 void String__character_prepend(
@@ -86,7 +89,7 @@ void String__character_delete(
   Unsigned offset)
 {
     if (!((offset < String__size_get(string)))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 830);
+        System__assert_fail((String)"\nZarn_C.zrc", 832);
     }
     (void)String__range_delete(string, offset, 1);
 }
@@ -733,7 +736,7 @@ void * Array__lop(
 {
     void *element;
     if (!((Array__size_get(array) != 0))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1432);
+        System__assert_fail((String)"\nZarn_C.zrc", 1434);
     }
     element = ((void *)Array__fetch1(array, 0));
     (void)Array__delete(array, 0);
@@ -748,7 +751,7 @@ void * Array__pop(
     void *element;
     size = Array__size_get(array);
     if (!((size != 0))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1443);
+        System__assert_fail((String)"\nZarn_C.zrc", 1445);
     }
     element = ((void *)Array__fetch1(array, (size-1)));
     (void)Array__trim(array, (size-1));
@@ -1054,7 +1057,7 @@ void Format__frame_release(
     frames = format->frames;
     size = Array__size_get(frames);
     if (!(((size != 0)&&(((Format_Frame)Array__fetch1(frames, (size-1))) == frame)))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1678);
+        System__assert_fail((String)"\nZarn_C.zrc", 1680);
     }
     (void)Array__trim(frames, (size-1));
     fields = frame->fields;
@@ -1118,13 +1121,13 @@ Format_Field Format__field_take(void)
     String value;
     frames = Format__one_and_only()->frames;
     if (!((Array__size_get(frames) != 0))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1731);
+        System__assert_fail((String)"\nZarn_C.zrc", 1733);
     }
     frame = ((Format_Frame)Array__fetch1(frames, (Array__size_get(frames)-1)));
     fields = frame->fields;
     index = frame->index;
     if (!((index < Array__size_get(fields)))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1735);
+        System__assert_fail((String)"\nZarn_C.zrc", 1737);
     }
     frame->index = (index+1);
     field = ((Format_Field)Array__fetch1(fields, index));
@@ -1141,6 +1144,22 @@ String Format__field_next(void)
     return Format__field_take()->value;
 }
 
+/* # The position of the first "%" of `text` at or after `index`, or the */
+/* # size of the text when there is none. */
+Unsigned String__percent_find(
+  String text,
+  Unsigned index)
+{
+    Unsigned size;
+    Unsigned position;
+    size = String__size_get(text);
+    position = index;
+    while (((position < size)&&(String__fetch1(text, position) != ((Character)'%')))) {
+        position = (position+1);
+    }
+    return position;
+}
+
 /* # Starts a format: pushes a frame and splits `text` into fields, each a */
 /* # run of plain text (a doubled percent sign standing for one) and the */
 /* # directive after it. */
@@ -1155,9 +1174,7 @@ String String__form(
     Format_Field field;
     String before;
     Logical directive;
-    Character character;
-    String control;
-    Logical closed;
+    Unsigned run_end;
     format = Format__one_and_only();
     frame = Format__frame_allocate(format);
     fields = frame->fields;
@@ -1169,27 +1186,28 @@ String String__form(
         before = field->before;
         directive = Logical__false;
         while (((index < size)&&!directive)) {
-            character = String__fetch1(text, index);
-            index = (index+1);
-            if ((character != ((Character)'%'))) {
-                (void)String__character_append(before, character);
-            } else if (((index < size)&&(String__fetch1(text, index) == ((Character)'%')))) {
-                (void)String__character_append(before, character);
+            run_end = String__percent_find(text, index);
+            if ((run_end != index)) {
+                (void)String__range_append(before, text, index, (run_end-index));
+            }
+            index = run_end;
+            if ((index < size)) {
                 index = (index+1);
-            } else {
-                directive = Logical__true;
+                if (((index < size)&&(String__fetch1(text, index) == ((Character)'%')))) {
+                    (void)String__character_append(before, ((Character)'%'));
+                    index = (index+1);
+                } else {
+                    directive = Logical__true;
+                }
             }
         }
         if (directive) {
-            control = field->control;
-            (void)String__character_append(control, ((Character)'%'));
-            closed = Logical__false;
-            while (((index < size)&&!closed)) {
-                character = String__fetch1(text, index);
-                index = (index+1);
-                (void)String__character_append(control, character);
-                closed = (character == ((Character)'%'));
+            run_end = String__percent_find(text, index);
+            if ((run_end < size)) {
+                run_end = (run_end+1);
             }
+            (void)String__range_append(field->control, text, (index-1), (run_end-index+1));
+            index = run_end;
         }
     }
     return text;
@@ -1223,7 +1241,7 @@ String String__divide(
     format = Format__one_and_only();
     frames = format->frames;
     if (!((Array__size_get(frames) != 0))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1808);
+        System__assert_fail((String)"\nZarn_C.zrc", 1822);
     }
     frame = ((Format_Frame)Array__fetch1(frames, (Array__size_get(frames)-1)));
     result = frame->result;
@@ -1232,8 +1250,12 @@ String String__divide(
     index = 0;
     while ((index < Array__size_get(fields))) {
         field = ((Format_Field)Array__fetch1(fields, index));
-        (void)String__string_append(result, field->before);
-        (void)String__string_append(result, field->value);
+        if ((String__size_get(field->before) != 0)) {
+            (void)String__string_append(result, field->before);
+        }
+        if ((String__size_get(field->value) != 0)) {
+            (void)String__string_append(result, field->value);
+        }
         index = (index+1);
     }
     (void)Format__frame_release(format, frame);
@@ -1247,10 +1269,10 @@ String String__divide(
             (void)Character__put(((Character)'\012'), stream);
         }
         if (!((pooled == format->frame_count))) {
-            System__assert_fail((String)"\nZarn_C.zrc", 1828);
+            System__assert_fail((String)"\nZarn_C.zrc", 1844);
         }
         if (!((Array__size_get(format->available_fields) == format->field_count))) {
-            System__assert_fail((String)"\nZarn_C.zrc", 1829);
+            System__assert_fail((String)"\nZarn_C.zrc", 1845);
         }
     }
     return result;
@@ -1304,7 +1326,7 @@ void String__format_end(
     start = String__front_size_get(buffer);
     size = String__size_get(buffer);
     if (!(((anchor <= start)&&(start < size)&&(String__fetch1(buffer, start) == ((Character)'%'))))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 1874);
+        System__assert_fail((String)"\nZarn_C.zrc", 1890);
     }
     end = (start+1);
     while (((end < size)&&(String__fetch1(buffer, end) != ((Character)'%')))) {
@@ -1365,8 +1387,9 @@ String String__number_format(
     Character letter;
     Unsigned count;
     Unsigned sign_size;
-    String digits;
+    Unsigned digit_count;
     Long_Unsigned number;
+    String digits;
     Unsigned position;
     pending = 0;
     radix = 10ull;
@@ -1464,12 +1487,19 @@ String String__number_format(
         (void)String__character_append(value, ((Character)'+'));
         sign_size = 1;
     }
+    digit_count = 1;
+    number = (magnitude/radix);
+    while ((number != 0ull)) {
+        digit_count = (digit_count+1);
+        number = (number/radix);
+    }
+    (void)String__range_nulls_insert(value, sign_size, digit_count);
     digits = ((String)"\0200123456789abcdef");
     number = magnitude;
-    (void)String__character_append(value, String__fetch1(digits, ((Unsigned)((number%radix)))));
-    number = (number/radix);
-    while ((number != 0ull)) {
-        (void)String__character_insert(value, sign_size, String__fetch1(digits, ((Unsigned)((number%radix)))));
+    position = (sign_size+digit_count);
+    while ((position > sign_size)) {
+        position = (position-1);
+        String__store1(value, position, String__fetch1(digits, ((Unsigned)((number%radix)))));
         number = (number/radix);
     }
     if (commas) {
@@ -1479,7 +1509,7 @@ String String__number_format(
             (void)String__character_insert(value, position, ((Character)','));
         }
     }
-    if ((fill == ((Character)' '))) {
+    if (((fill == ((Character)' '))&&(String__size_get(prefix) != 0))) {
         (void)String__string_prepend(value, prefix);
     }
     while ((String__size_get(value) < right_width)) {
@@ -1488,7 +1518,7 @@ String String__number_format(
     while ((String__size_get(value) < left_width)) {
         (void)String__character_append(value, fill);
     }
-    if ((fill != ((Character)' '))) {
+    if (((fill != ((Character)' '))&&(String__size_get(prefix) != 0))) {
         (void)String__string_prepend(value, prefix);
     }
     if (upper) {
@@ -1735,6 +1765,10 @@ String String__f(
     previous_space = Logical__false;
     size = String__size_get(string);
     index = 0;
+    if ((!c_form&&!visual&&!white&&!lower&&!upper)) {
+        (void)String__string_append(value, string);
+        index = size;
+    }
     while ((index < size)) {
         character = String__fetch1(string, index);
         index = (index+1);
@@ -1913,7 +1947,7 @@ Hash_Table Hash_Table__create(
     (void)Array__append(rows, ((void *)(Hash_Table_Row__create(0))));
     (void)Array__append(rows, ((void *)(Hash_Table_Row__create(1))));
     if (!((hash_table->mask < Array__size_get(rows)))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 2347);
+        System__assert_fail((String)"\nZarn_C.zrc", 2372);
     }
     return hash_table;
 }
@@ -2044,7 +2078,7 @@ void Hash_Table__pair_add(
         hash_table->mask = (Array__size_get(rows)-1);
     }
     if (!((hash_table->mask < Array__size_get(rows)))) {
-        System__assert_fail((String)"\nZarn_C.zrc", 2446);
+        System__assert_fail((String)"\nZarn_C.zrc", 2471);
     }
 }
 
@@ -2156,7 +2190,7 @@ void * Hash_Table__replace(
         (void)Hash_Table__pair_add(hash_table, row, ((void *)(key)), ((void *)(value)), hash);
     } else {
         if (!((pair->hash == hash))) {
-            System__assert_fail((String)"\nZarn_C.zrc", 2531);
+            System__assert_fail((String)"\nZarn_C.zrc", 2556);
         }
         previous = pair->value;
         pair->key = key;

@@ -299,6 +299,7 @@ extern void Format__field_release(Format, Format_Field);
 extern Format_Frame Format_Frame__create(void);
 extern Format_Field Format__field_take(void);
 extern String Format__field_next(void);
+extern Unsigned String__percent_find(String, Unsigned);
 extern String String__form(String);
 extern String String__remainder(String, String);
 extern String String__divide(String, String);

@@ -1,0 +1,128 @@
+#include "Geo_C.h"/*ZRCC3*/
+
+Point Point__null;
+
+Point Point__new(void)
+{
+    Point point;
+    extern void *malloc(__SIZE_TYPE__);
+
+    point = (Point)malloc(sizeof(*point));
+    return point;
+}
+
+Unsigned Unsigned__geo_geo_creat;
+Unsigned Unsigned__geo_geo_mask;
+Unsigned Unsigned__geo_geo_rdonly;
+void Point__Initialize(void)
+{
+    Point__null = Point__new();
+    Unsigned__geo_geo_creat = GEO_CREAT;
+    Unsigned__geo_geo_mask = GEO_MASK;
+    Unsigned__geo_geo_rdonly = GEO_RDONLY;
+}
+
+Integer Point__x_get(Point point)
+{
+    return point->x;
+}
+
+extern void Point__x_set(Point point, Integer x)
+{
+    point->x = x;
+}
+
+Integer Point__y_get(Point point)
+{
+    return point->y;
+}
+
+extern void Point__y_set(Point point, Integer y)
+{
+    point->y = y;
+}
+
+Shape Shape__null;
+
+Shape Shape__new(void)
+{
+    Shape shape;
+    extern void *malloc(__SIZE_TYPE__);
+
+    shape = (Shape)malloc(sizeof(*shape));
+    return shape;
+}
+
+Unsigned Unsigned__geo_geo_creat;
+Unsigned Unsigned__geo_geo_mask;
+Unsigned Unsigned__geo_geo_rdonly;
+void Shape__Initialize(void)
+{
+    Shape__null = Shape__new();
+    Unsigned__geo_geo_creat = GEO_CREAT;
+    Unsigned__geo_geo_mask = GEO_MASK;
+    Unsigned__geo_geo_rdonly = GEO_RDONLY;
+}
+
+Unsigned Shape__count_get(Shape shape)
+{
+    return shape->count;
+}
+
+extern void Shape__count_set(Shape shape, Unsigned count)
+{
+    shape->count = count;
+}
+
+Point Shape__corner_get(Shape shape)
+{
+    return shape->corner;
+}
+
+extern void Shape__corner_set(Shape shape, Point corner)
+{
+    shape->corner = corner;
+}
+
+Character Shape__flags_get(Shape shape)
+{
+    return shape->flags;
+}
+
+extern void Shape__flags_set(Shape shape, Character flags)
+{
+    shape->flags = flags;
+}
+
+Geo_Box Geo_Box__null;
+
+Geo_Box Geo_Box__new(void)
+{
+    Geo_Box geo_box;
+    extern void *malloc(__SIZE_TYPE__);
+
+    geo_box = (Geo_Box)malloc(sizeof(*geo_box));
+    return geo_box;
+}
+
+Unsigned Unsigned__geo_geo_creat;
+Unsigned Unsigned__geo_geo_mask;
+Unsigned Unsigned__geo_geo_rdonly;
+void Geo_Box__Initialize(void)
+{
+    Geo_Box__null = Geo_Box__new();
+    Unsigned__geo_geo_creat = GEO_CREAT;
+    Unsigned__geo_geo_mask = GEO_MASK;
+    Unsigned__geo_geo_rdonly = GEO_RDONLY;
+}
+
+Integer Geo_Box__width_get(Geo_Box geo_box)
+{
+    return geo_box->width;
+}
+
+extern void Geo_Box__width_set(Geo_Box geo_box, Integer width)
+{
+    geo_box->width = width;
+}
+

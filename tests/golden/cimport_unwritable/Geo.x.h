@@ -1,0 +1,39 @@
+/* A small library: structures, functions and numeric macros. */
+struct point { int x; int y; };
+
+/* long is no type the interface knows: the structure is skipped. */
+struct timeval { long tv_sec; long tv_usec; };
+
+typedef unsigned int geo_size;
+typedef struct point *geo_point;
+
+struct shape {
+    geo_size count;
+    struct point *corner;
+    unsigned char flags;
+    char name[16];
+};
+
+/* A tag with capitals keeps them in its typedef. */
+struct Geo_Box { int width; };
+
+/* A name that begins with an underscore stays out of the interface. */
+struct _geo_private { int secret; };
+
+extern int close (int __fd);
+extern void sync (void);
+extern int geo_area (geo_point __corner, int __scale) __attribute__ ((__nothrow__));
+extern void geo_move (struct point *p, int dx, int dy);
+extern double geo_ratio (float a, double b);
+extern int geo_pointer (int *p);
+extern unsigned int geo_scale (const int __factor, unsigned long __times);
+
+#define GEO_CREAT 0100
+#define GEO_RDONLY 0
+#define GEO_MASK 0x1F
+#define geo_lower 7
+#define _GEO_HIDDEN 1
+#define GEO_BIG (1<<20)
+#define GEO_NAME "geo"
+#define GEO_NEGATIVE -1
+#define GEO_TWICE(a) ((a) * 2)

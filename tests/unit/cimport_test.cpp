@@ -1,0 +1,148 @@
+// The C declaration reader of interface extraction: the hand-written type
+// mapping and error recovery.
+#include <gtest/gtest.h>
+
+#include "cimport/c_declaration.h"
+#include "compiler/define_extraction.h"
+#include "core_support.h"
+#include "driver/shell.h"
+
+namespace {
+
+/// A parser over the tokens of `text` without line ends and indentation, as
+/// interface extraction reads a preprocessed header.
+Parser& c_parser(Compiler& compiler, const std::string& text) {
+  auto* tokens = new std::vector<Token*>;
+  for (Token* token : output_tokenize(compiler, "c", text)) {
+    if (token->lexeme != Lexeme::end_of_line && token->lexeme != Lexeme::open_indent &&
+        token->lexeme != Lexeme::close_indent) {
+      tokens->push_back(token);
+    }
+  }
+  Parser* parser = Parser::create(Messages::create());
+  parser->tokens = tokens;
+  return *parser;
+}
+
+}  // namespace
+
+TEST(CImport, TypesMapToZarnTypesAndConsumeTheirWords) {
+  struct Case {
+    const char* text;
+    const char* type;        ///< nullptr: no type
+    std::uint32_t consumed;  ///< tokens taken
+  };
+  const Case cases[] = {
+      {"int x", "Integer", 1},
+      {"void )", "", 1},
+      {"char c", "Character", 1},
+      {"float f", "Float", 1},
+      {"double d", "Double", 1},
+      {"unsigned int n", "Unsigned", 2},
+      {"unsigned char c", "Character", 2},
+      {"unsigned long n", "Unsigned", 2},
+      {"unsigned )", "Unsigned", 1},
+      // The symbol after `unsigned` is taken whatever it is, a name too.
+      {"unsigned n )", "Unsigned", 2},
+      {"const char c", "Character", 2},
+      {"__const const int n", "Integer", 3},
+      {"const *", nullptr, 0},
+      {"struct point * p", "Point", 3},
+      {"struct point p", "Point", 2},
+      {"struct Box * b", "Box", 3},
+      {"struct * p", nullptr, 0},
+      {"int * p", "Integer", 1},
+      {"long n", nullptr, 0},
+      {"size_t n", "Unsigned", 1},
+      {"( int )", nullptr, 0},
+      {"", nullptr, 0},
+  };
+  Scratch_Directory directory;
+  Compiler& compiler = core_compiler();
+  for (const Case& c : cases) {
+    Parser& parser = c_parser(compiler, c.text);
+    parser.c_typedefs["size_t"] = "Unsigned";
+    C_Type* type = C_Type::parse(parser);
+    if (c.type == nullptr) {
+      EXPECT_EQ(type, nullptr) << c.text;
+    } else {
+      ASSERT_NE(type, nullptr) << c.text;
+      EXPECT_EQ(type->type, c.type) << c.text;
+    }
+    EXPECT_EQ(parser.index, c.consumed) << c.text;
+  }
+}
+
+TEST(CImport, TypedefsNameTheirTypesForLaterDeclarations) {
+  Scratch_Directory directory;
+  Compiler& compiler = core_compiler();
+  Parser& parser = c_parser(compiler,
+                            "typedef unsigned int uid; typedef long off; typedef uid user;\n"
+                            "extern int owner_set (user __u, off __o);\nextern user owner (int __fd);\n");
+  C_Root* root = C_Root::parse(parser);
+  ASSERT_NE(root, nullptr);
+  std::string kinds;
+  for (C_Declaration* declaration : root->c_declarations) kinds += form("%s% ", string_convert(declaration->kind));
+  EXPECT_EQ(kinds, "typedef error typedef error extern ");
+  EXPECT_EQ(parser.c_typedefs.at("user"), "Unsigned");
+  EXPECT_FALSE(parser.c_typedefs.contains("off"));
+  C_Function function = c_function(root->c_declarations[4]->extern_);
+  EXPECT_EQ(function.return_type->type, "Unsigned");
+}
+
+TEST(CImport, ErrorsSkipToTheNextSemicolonOrStopAtTheEnd) {
+  Scratch_Directory directory;
+  Compiler& compiler = core_compiler();
+  Parser& parser = c_parser(compiler, "static int a [ 3 ] ; enum { x , y }");
+  C_Error* error = C_Error::parse(parser);
+  EXPECT_EQ(error->tokens.size(), 6u);
+  ASSERT_NE(error->semicolon, nullptr);
+  C_Error* rest = C_Error::parse(parser);
+  EXPECT_EQ(rest->tokens.size(), 6u);
+  EXPECT_EQ(rest->semicolon, nullptr);
+  EXPECT_EQ(parser.current()->lexeme, Lexeme::end_of_file);
+  EXPECT_TRUE(C_Error::parse(parser)->tokens.empty());
+  // The text before the semicolon, and the semicolon itself, write back.
+  std::string text;
+  Traverser traverser;
+  traverser.buffer = &text;
+  C_Error::traverse(error, traverser);
+  EXPECT_EQ(text, "static int a [ 3 ] ;");
+}
+
+TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
+  Scratch_Directory directory;
+  // The library's header includes <stdlib.h>: the glue's allocation must
+  // agree with the C library's own declaration of malloc.
+  directory.write("Geo.x.h",
+                  "#include <stdlib.h>\n"
+                  "struct point { int x; int y; };\n"
+                  "extern struct point *geo_point_make (int __x, int __y);\n"
+                  "extern int geo_area (struct point *__p, int __scale);\n"
+                  "#define GEO_SCALE 0x10\n");
+  directory.write("geo.c",
+                  "#include \"Geo.x.h\"\n"
+                  "struct point *geo_point_make (int x, int y)\n"
+                  "{\n    struct point *p = malloc(sizeof *p);\n    p->x = x;\n    p->y = y;\n    return p;\n}\n"
+                  "int geo_area (struct point *p, int scale) { return p->x * p->y * scale; }\n");
+  directory.write("prog.zrc",
+                  "library Zarn_C\n"
+                  "library Geo\n"
+                  "require Geo_C\n"
+                  "require geo\n"
+                  "\n"
+                  "routine main@Zarn_C\n"
+                  "    takes arguments Array[String]\n"
+                  "    returns Integer\n"
+                  "\n"
+                  "    point :@= geo_point_make@Geo(3i, 4i)\n"
+                  "    call x_set@(point, 5i)\n"
+                  "    call put@(form@(\"x %d% y %d% area %d% scale %d%\\n\") % f@(x_get@(point)) % f@(y_get@(point)) "
+                  "% f@(geo_area@Geo(point, 2i)) / f@(geo_geo_scale@Unsigned), standard@Out_Stream)\n"
+                  "    return 0i\n");
+  // Warnings about the glue are errors here: it must compile as it is.
+  std::string strict = "gcc -Werror -Wall -Wno-unused-variable -Wno-unused-parameter -Wno-unused-but-set-variable";
+  std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
+  std::string output = shell_read(zrcc + " -X Geo 2>&1 && " + zrcc + " -C '" + strict + "' prog >build.log 2>&1; ./prog");
+  EXPECT_EQ(output, "x 5 y 4 area 40 scale 16\n") << directory.read("build.log");
+}
