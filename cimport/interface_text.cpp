@@ -3,6 +3,7 @@
 
 #include "cimport/c_declaration.h"
 #include "compiler/define_extraction.h"
+#include "declarations/declaration.h"
 #include "lexer/form.h"
 
 namespace {
@@ -123,7 +124,8 @@ void field_routines_emit(std::string& text, const C_Struct* structure, const std
 
 Interface Interface::create(std::string_view name, C_Root* root, const std::vector<Define_Line*>& macros) {
   Interface interface{std::string(name), lower_case(name), {}, {}, {}};
-  for (C_Declaration* declaration : root == nullptr ? std::vector<C_Declaration*>() : root->c_declarations) {
+  const std::vector<C_Declaration*> none;
+  for (C_Declaration* declaration : root == nullptr ? none : root->c_declarations) {
     if (declaration->kind == C_Declaration_Kind::struct_ && structure_type(declaration->struct_)[0] != '_') {
       interface.structures.push_back(declaration->struct_);
     } else if (declaration->kind == C_Declaration_Kind::extern_) {
@@ -153,7 +155,11 @@ std::string interface_zrc_text(const Interface& interface) {
 }
 
 std::string interface_h_text(const Interface& interface) {
-  std::string text = form("#include \"%s%.x.h\"/*ZRCC1*/\n", interface.name);
+  // The module includes the header twice, guarded in its own header and
+  // plainly in its C file: the header guards itself as the module expects.
+  std::string guard = include_guard(interface.name + "_C.h");
+  std::string text = form("#ifndef %s%_INCLUDED\n#define %s%_INCLUDED 1\n", guard, guard);
+  form_append(text, "#include \"%s%.x.h\"/*ZRCC1*/\n", interface.name);
   text += "#include \"ZarnC_C.h\"/*ZRCC2*/\n";
   for (const C_Struct* structure : interface.structures) {
     // The structure's own tag: a lower-cased Zarn name would miss a tag
@@ -161,6 +167,7 @@ std::string interface_h_text(const Interface& interface) {
     form_append(text, "typedef struct %s% *%s%;\n", structure->name->value, structure_type(structure));
   }
   text += "\n";
+  form_append(text, "#endif /* %s%_INCLUDED */\n", guard);
   return text;
 }
 

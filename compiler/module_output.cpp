@@ -144,9 +144,9 @@ std::uint32_t Source::c_compile(Source* source, Compiler& compiler) {
   if (!source->should_compile(compiler)) return 0;
   std::string command = c_compile_command(source, compiler);
   std::fputs(form("%s%\n", command).c_str(), stderr);
-  // The C compiler's own diagnostics reach the terminal; its status is not examined.
-  shell_execute(command);
-  return 0;
+  // The C compiler's own diagnostics reach the terminal; the run only
+  // has to remember that it failed.
+  return shell_execute(command) ? 0 : 1;
 }
 
 std::uint32_t Source::link_scan(Source* source, Compiler& compiler) {

@@ -72,3 +72,8 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
                                       Compiler& compiler);
 void Global_Declaration_visit(Global_Declaration* declaration, std::string& buffer, Compiler& compiler);
 void Constant_Declaration_visit(Constant_Declaration* declaration, std::string& buffer, Compiler& compiler);
+
+/// The include guard of a C header name: upper case, and every character
+/// that may not stand in a C identifier made "_" (sys/stat.h: SYS_STAT_H).
+/// A header included as "name" is guarded by <guard>_INCLUDED.
+std::string include_guard(std::string_view name);

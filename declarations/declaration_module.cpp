@@ -9,10 +9,6 @@
 #include "declarations/declaration.h"
 #include "syntax/root.h"
 
-namespace {
-
-/// The include guard of a C header name: upper case, and every character
-/// that may not stand in a C identifier made "_" (sys/stat.h: SYS_STAT_H).
 std::string include_guard(std::string_view name) {
   std::string guard;
   for (char character : name) {
@@ -21,8 +17,6 @@ std::string include_guard(std::string_view name) {
   }
   return guard;
 }
-
-}  // namespace
 
 void Defines_Prefix_Declaration_visit(Defines_Prefix_Declaration* declaration, std::string&, Compiler& compiler) {
   if (compiler.phase == Phase::prefix_scan) compiler.defines_prefixes.push_back(declaration);

@@ -15,8 +15,8 @@ struct Options;
 struct Zarn_C {
   /// Runs the whole compilation for the command line `arguments` (the command
   /// name first), with `declarations` as the visits of the passes, and
-  /// returns the exit status: 0 after a clean run, 1 after any diagnostic or
-  /// when a file could not be written.
+  /// returns the exit status: 0 after a clean run, 1 after any diagnostic,
+  /// when a file could not be written, or when a C compile or the link failed.
   static int main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations);
   /// Interface extraction (-X): reads `interface_extract`.x.h through the C
   /// preprocessor and writes the Zarn interface `interface_extract`.zrc with

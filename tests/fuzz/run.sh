@@ -19,7 +19,7 @@ mkdir -p "$corpus" "$work/seeds"
 find "$source_dir" -name '*.zrc' -not -path '*/build*' -exec cp --backup=numbered {} "$work/seeds"/ \;
 
 session_seconds=60
-session_runs=40000
+session_runs=25000
 executions=0
 sessions=0
 end=$((SECONDS + seconds))

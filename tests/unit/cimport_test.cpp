@@ -5,6 +5,7 @@
 #include "cimport/c_declaration.h"
 #include "compiler/define_extraction.h"
 #include "core_support.h"
+#include "driver/shell.h"
 
 namespace {
 
@@ -107,4 +108,41 @@ TEST(CImport, ErrorsSkipToTheNextSemicolonOrStopAtTheEnd) {
   traverser.buffer = &text;
   C_Error::traverse(error, traverser);
   EXPECT_EQ(text, "static int a [ 3 ] ;");
+}
+
+TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
+  Scratch_Directory directory;
+  // The library's header includes <stdlib.h>: the glue's allocation must
+  // agree with the C library's own declaration of malloc.
+  directory.write("Geo.x.h",
+                  "#include <stdlib.h>\n"
+                  "struct point { int x; int y; };\n"
+                  "extern struct point *geo_point_make (int __x, int __y);\n"
+                  "extern int geo_area (struct point *__p, int __scale);\n"
+                  "#define GEO_SCALE 0x10\n");
+  directory.write("geo.c",
+                  "#include \"Geo.x.h\"\n"
+                  "struct point *geo_point_make (int x, int y)\n"
+                  "{\n    struct point *p = malloc(sizeof *p);\n    p->x = x;\n    p->y = y;\n    return p;\n}\n"
+                  "int geo_area (struct point *p, int scale) { return p->x * p->y * scale; }\n");
+  directory.write("prog.zrc",
+                  "library Zarn_C\n"
+                  "library Geo\n"
+                  "require Geo_C\n"
+                  "require geo\n"
+                  "\n"
+                  "routine main@Zarn_C\n"
+                  "    takes arguments Array[String]\n"
+                  "    returns Integer\n"
+                  "\n"
+                  "    point :@= geo_point_make@Geo(3i, 4i)\n"
+                  "    call x_set@(point, 5i)\n"
+                  "    call put@(form@(\"x %d% y %d% area %d% scale %d%\\n\") % f@(x_get@(point)) % f@(y_get@(point)) "
+                  "% f@(geo_area@Geo(point, 2i)) / f@(geo_geo_scale@Unsigned), standard@Out_Stream)\n"
+                  "    return 0i\n");
+  // Warnings about the glue are errors here: it must compile as it is.
+  std::string strict = "gcc -Werror -Wall -Wno-unused-variable -Wno-unused-parameter -Wno-unused-but-set-variable";
+  std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
+  std::string output = shell_read(zrcc + " -X Geo 2>&1 && " + zrcc + " -C '" + strict + "' prog >build.log 2>&1; ./prog");
+  EXPECT_EQ(output, "x 5 y 4 area 40 scale 16\n") << directory.read("build.log");
 }

@@ -217,6 +217,7 @@ TEST(GrammarTest, LinesThatFitNoAlternative) {
        "test.zrc:2: Could not parse ' generate parse traverse'\n"},
       {module, "define Colour\n    generate\n", "test.zrc:2: Could not parse ' generate'\n"},
       {module, "global g@T [Integer <= String,]\n", "test.zrc:1: Could not parse 'global g@T [Integer <= String,]'\n"},
+      {routine_body, "f(x)\n", "test.zrc:2: Could not parse ' f(x)'\n"},
       {routine_body, "break\n", "test.zrc:2: Could not parse ' break'\n"},
       {routine_body, "continue 1\n", "test.zrc:2: Could not parse ' continue 1'\n"},
       {loop_body, "fail \"not here\"\n", "test.zrc:3: Could not parse ' fail \"not here\"'\n"},

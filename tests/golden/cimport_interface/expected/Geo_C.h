@@ -1,6 +1,9 @@
+#ifndef GEO_C_H_INCLUDED
+#define GEO_C_H_INCLUDED 1
 #include "Geo.x.h"/*ZRCC1*/
 #include "ZarnC_C.h"/*ZRCC2*/
 typedef struct point *Point;
 typedef struct shape *Shape;
 typedef struct Geo_Box *Geo_Box;
 
+#endif /* GEO_C_H_INCLUDED */
