@@ -164,10 +164,11 @@ struct C_Root {
   static void traverse(C_Root* root, Traverser& traverser);
 };
 
-/// The function declared, whichever form it has.
+/// What a function declaration declares, whichever form it has.
 struct C_Function {
   C_Type* return_type;
   Token* name;
   Comma_Separated<C_Argument>* arguments;
 };
+/// The function of either form of `extern` declaration.
 C_Function c_function(const C_Extern* declaration);

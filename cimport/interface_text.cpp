@@ -124,7 +124,8 @@ void field_routines_emit(std::string& text, const C_Struct* structure, const std
 
 Interface Interface::create(std::string_view name, C_Root* root, const std::vector<Define_Line*>& macros) {
   Interface interface{std::string(name), lower_case(name), {}, {}, {}};
-  for (C_Declaration* declaration : root == nullptr ? std::vector<C_Declaration*>() : root->c_declarations) {
+  const std::vector<C_Declaration*> none;
+  for (C_Declaration* declaration : root == nullptr ? none : root->c_declarations) {
     if (declaration->kind == C_Declaration_Kind::struct_ && structure_type(declaration->struct_)[0] != '_') {
       interface.structures.push_back(declaration->struct_);
     } else if (declaration->kind == C_Declaration_Kind::extern_) {

@@ -46,7 +46,8 @@ struct Source {
   static std::uint32_t h_emit(Source* source, Compiler& compiler);
   /// Writes the module's C file (modules of the build only).
   static std::uint32_t c_emit(Source* source, Compiler& compiler);
-  /// Compiles the module's C file (modules of the build only).
+  /// Compiles the module's C file (modules of the build only); 1 when the C
+  /// compiler failed (it has printed why), else 0.
   static std::uint32_t c_compile(Source* source, Compiler& compiler);
   /// The command that compiles the module's C file.
   static std::string c_compile_command(Source* source, Compiler& compiler);

@@ -25,9 +25,12 @@ void string_convert_emit(std::string& buffer, Type* type, std::string_view name,
   buffer += "    return \"\"\n\n";
 }
 
+/// The value externals and the conversion routine of an enumeration clause;
+/// nothing for a clause without values, which has nothing to convert.
 void enumeration_emit(std::string& buffer, Define_Declaration* define, Enumeration_Clause* enumeration) {
   std::string_view name = define_name(define);
   std::vector<std::string_view> items = enumeration->item_names();
+  if (items.empty()) return;
   for (std::string_view item : items) form_append(buffer, "external %s%@%s% %s%\t#D8\n", item, name, name);
   string_convert_emit(buffer, define->type, name, items);
 }
@@ -81,11 +84,17 @@ void enumeration_prefix_emit(std::string& buffer, Define_Declaration* define, En
 }
 
 /// The tag enumeration of a variant as a definition of its own, its value
-/// externals and its conversion routine.
-void variant_emit(std::string& buffer, Variant_Clause* variant) {
+/// externals and its conversion routine. A variant without members would
+/// make an enumeration without values, which C does not have: it is
+/// reported instead.
+void variant_emit(std::string& buffer, Variant_Clause* variant, Compiler& compiler) {
   Type* kind_type = variant->kind_type;
   std::vector<std::string_view> members;
   for (Field* member : fields_of(variant->field_clauses)) members.push_back(member->name->value);
+  if (members.empty()) {
+    compiler.log(variant->kind_name, form("Variant %t% has no members", kind_type));
+    return;
+  }
   form_append(buffer, "define %t%\n", kind_type);
   buffer += "    enumeration\n";
   for (std::string_view member : members) form_append(buffer, "\t%s%\n", member);
@@ -125,7 +134,7 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
       case Define_Clause_Kind::enumeration_prefix:
         enumeration_prefix_emit(buffer, define, clause->enumeration_prefix);
         break;
-      case Define_Clause_Kind::variant: variant_emit(buffer, clause->variant); break;
+      case Define_Clause_Kind::variant: variant_emit(buffer, clause->variant, compiler); break;
       case Define_Clause_Kind::simple:
         form_append(buffer, "external null@%t% = \"%c%__null\"\t#D13\n\n", define->type, define->type);
         null_needed = false;
@@ -136,6 +145,11 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
         break;
       default: break;
     }
+  }
+  // C has no empty enumeration; said here, before any C is written. (A
+  // prefix that found no #define names is left to the C compiler.)
+  if (define_has(define, Define_Clause_Kind::enumeration) && value_names(define, true).empty()) {
+    compiler.log(define->define->keyword, form("Enumeration %s% has no values", name));
   }
   generated_routines_emit(buffer, define, compiler);
   if (null_needed) form_append(buffer, "external null@%t% %s%\t#D1\n\n", name, name);

@@ -11,8 +11,10 @@
 namespace {
 
 /// The C enumeration NAME__Enum with its enumerators NAME___value, which
-/// take C's default values 0, 1, 2 in order, and its typedef.
+/// take C's default values 0, 1, 2 in order, and its typedef; nothing for a
+/// clause without values, since C has no empty enumeration.
 void enumeration_emit(std::string& buffer, std::string_view name, const std::vector<std::string_view>& values) {
+  if (values.empty()) return;
   form_append(buffer, "enum %s%__Enum {\n", name);
   for (std::string_view value : values) form_append(buffer, "    %s%___%s%,\n", name, value);
   buffer += "};\n";

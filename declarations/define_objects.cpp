@@ -3,6 +3,8 @@
 // in the header. The names are the convention that generated and
 // hand-written C share: T__null, T__Initial, T__new, T__erase,
 // T__Initialize, and T__v with the C enumerator T___v for each value v.
+#include <algorithm>
+
 #include "compiler/compiler.h"
 #include "compiler/define_data.h"
 #include "declarations/define_declaration.h"
@@ -37,37 +39,41 @@ Object_Kind object_kind(const Define_Declaration* define) {
   return Object_Kind::other;
 }
 
-/// How a record field is set up, by its type.
-enum class Field_Kind { parameter, routine, parameterized, float_scalar, scalar, object };
+/// How a record field is set up, by its type. A field of a parameterized
+/// type gets a new empty object of its own, unless making that object would
+/// make one of the field's own record again (`recursive`, a list node's
+/// `next`): such a field points at the null object instead, as a field of
+/// a plain record type does, so that new and erase end.
+enum class Field_Kind { parameter, routine, parameterized, recursive, float_scalar, scalar, object };
+
+/// Whether a new object of the parameterized `type` makes a new object of
+/// `define`: the definition of `type` is `define`, or one of its fields of a
+/// parameterized type leads back to it. `seen` holds the definitions
+/// already followed.
+bool new_reaches(Type* type, const Define_Declaration* define, Compiler& compiler,
+                 std::vector<std::string_view>& seen) {
+  std::string_view name = Type::base_name(type);
+  if (name == define_name(define)) return true;
+  if (std::find(seen.begin(), seen.end(), name) != seen.end()) return false;
+  seen.push_back(name);
+  Define_Declaration* field_define = table_lookup(compiler.define_table, name);
+  if (field_define == nullptr) return false;
+  for (Field* field : record_fields(field_define)) {
+    if (Type::is_parameterized(field->type) && new_reaches(field->type, define, compiler, seen)) return true;
+  }
+  return false;
+}
 
 Field_Kind field_kind(const Field* field, const Define_Declaration* define, Compiler& compiler) {
   if (Type::is_routine(field->type)) return Field_Kind::routine;
   if (Type::is_parameter(field->type, define->type)) return Field_Kind::parameter;
-  if (Type::is_parameterized(field->type)) return Field_Kind::parameterized;
+  if (Type::is_parameterized(field->type)) {
+    std::vector<std::string_view> seen;
+    return new_reaches(field->type, define, compiler, seen) ? Field_Kind::recursive : Field_Kind::parameterized;
+  }
   if (Type::is_float_scalar(field->type)) return Field_Kind::float_scalar;
   if (Type::is_scalar(field->type, compiler.type_context)) return Field_Kind::scalar;
   return Field_Kind::object;
-}
-
-/// The value names of every enumeration clause, and the #define names of
-/// every enumeration_prefix clause (all of them, or only filled ones).
-struct Value_Name {
-  std::string_view name;
-  const Define_Data* data = nullptr;  ///< the #define behind the value, if any
-};
-
-std::vector<Value_Name> value_names(const Define_Declaration* define, bool filled_only) {
-  std::vector<Value_Name> names;
-  for (Define_Clause* clause : define->define_clauses) {
-    if (clause->kind == Define_Clause_Kind::enumeration) {
-      for (std::string_view item : clause->enumeration->item_names()) names.push_back({item, nullptr});
-    }
-    if (clause->kind == Define_Clause_Kind::enumeration_prefix &&
-        (!filled_only || clause->enumeration_prefix->define_datas_initialized)) {
-      for (Define_Data* data : clause->enumeration_prefix->define_datas) names.push_back({data->new_name, data});
-    }
-  }
-  return names;
 }
 
 /// Calls `visit` with the tag type's name and each member of every variant clause.
@@ -90,30 +96,50 @@ void variant_globals_emit(Define_Declaration* define, std::string& buffer, Objec
   });
 }
 
-/// A field's initialiser in the null object's structure: every field 0 but
-/// those of other defined object types, which point at their null objects.
-/// An alias stands for the type it names, as everywhere in C.
-void initial_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
+/// A field's value in the null object's structure: every field 0 but those
+/// of other defined object types, which point at their null objects. An
+/// alias stands for the type it names, as everywhere in C. "" for a field of
+/// an undefined type, which is reported.
+std::string initial_value(Define_Declaration* define, Field* field, Compiler& compiler) {
   Field_Kind kind = field_kind(field, define, compiler);
-  if (kind == Field_Kind::parameter || kind == Field_Kind::routine) {
-    buffer += "    0,\n";
-    return;
-  }
+  if (kind == Field_Kind::parameter || kind == Field_Kind::routine) return "0";
   if (table_lookup(compiler.define_table, Type::base_name(field->type)) == nullptr) {
     compiler.log(field->name, form("Field type %t% is not defined", field->type));
-    buffer += ",\n";
-    return;
+    return "";
   }
   std::string_view c_name = Type::c_base_name(field->type, compiler.type_context);
   Define_Declaration* c_define = table_lookup(compiler.define_table, c_name);
-  if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) {
-    buffer += "    0,\n";
-  } else if (kind == Field_Kind::parameterized ||
-             (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
-    form_append(buffer, "    (%k%)0,\n", c_name);
-  } else {
-    form_append(buffer, "    &%s%__Initial,\n", c_name);
+  if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) return "0";
+  if (kind == Field_Kind::parameterized || kind == Field_Kind::recursive ||
+      (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
+    return form("(%k%)0", c_name);
   }
+  return form("&%s%__Initial", c_name);
+}
+
+/// The null object's structure, whose members are those of the record and
+/// variant clauses in clause order. A variant's tag and union stay zero; a
+/// record field after them is designated by its name, since its position is
+/// no longer its place among the record fields.
+void initial_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  std::string_view name = define_name(define);
+  form_append(buffer, "struct %s%__Struct %s%__Initial = {\n", name, name);
+  bool after_variant = false;
+  for (Define_Clause* clause : define->define_clauses) {
+    after_variant = after_variant || clause->kind == Define_Clause_Kind::variant;
+    if (clause->kind != Define_Clause_Kind::record) continue;
+    for (Field* field : fields_of(clause->record->field_clauses)) {
+      std::string value = initial_value(define, field, compiler);
+      if (value.empty()) {
+        buffer += ",\n";
+      } else if (after_variant) {
+        form_append(buffer, "    .%k% = %s%,\n", field->name->value, value);
+      } else {
+        form_append(buffer, "    %s%,\n", value);
+      }
+    }
+  }
+  buffer += "};\n\n";
 }
 
 void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler, Object_Kind kind) {
@@ -131,9 +157,7 @@ void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compil
       }
       return;
     case Object_Kind::record:
-      form_append(buffer, "struct %s%__Struct %s%__Initial = {\n", name, name);
-      for (Field* field : record_fields(define)) initial_field_emit(define, field, buffer, compiler);
-      buffer += "};\n\n";
+      initial_emit(define, buffer, compiler);
       form_append(buffer, "%k% %s%__null = &%s%__Initial;\n", name, name, name);
       return;
     case Object_Kind::record_import:
@@ -167,6 +191,9 @@ void erase_field_emit(Define_Declaration* define, Field* field, std::string& buf
       buffer += "    } else {\n";
       form_append(buffer, "\t%s%__erase(%lk%->%k%);\n", type_name, name, field_name);
       buffer += "    }\n";
+      return;
+    case Field_Kind::recursive:
+      form_append(buffer, "    %lk%->%k% = %s%__null;\n", name, field_name, type_name);
       return;
     case Field_Kind::routine: form_append(buffer, "\t%lk%->%k% = 0;\n", name, field_name); return;
   }
@@ -207,6 +234,9 @@ void new_field_emit(Define_Declaration* define, Field* field, std::string& buffe
     case Field_Kind::routine: form_append(buffer, "    %lk%->%k% = 0;\n", name, field_name); return;
     case Field_Kind::parameterized:
       form_append(buffer, "    %lk%->%k% = %s%__new();\n", name, field_name, Type::base_name(field->type));
+      return;
+    case Field_Kind::recursive:
+      form_append(buffer, "    %lk%->%k% = %s%__null;\n", name, field_name, Type::base_name(field->type));
       return;
     default:
       // The C name, so that an alias reaches its target's null object.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/define_data.h"
 
 std::string_view define_name(const Define_Declaration* define) { return Type::base_name(define->type); }
 
@@ -25,4 +26,18 @@ std::vector<Field*> record_fields(const Define_Declaration* define) {
 
 bool define_has(const Define_Declaration* define, Define_Clause_Kind kind) {
   return std::ranges::any_of(define->define_clauses, [kind](Define_Clause* clause) { return clause->kind == kind; });
+}
+
+std::vector<Value_Name> value_names(const Define_Declaration* define, bool filled_only) {
+  std::vector<Value_Name> names;
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::enumeration) {
+      for (std::string_view item : clause->enumeration->item_names()) names.push_back({item, nullptr});
+    }
+    if (clause->kind == Define_Clause_Kind::enumeration_prefix &&
+        (!filled_only || clause->enumeration_prefix->define_datas_initialized)) {
+      for (Define_Data* data : clause->enumeration_prefix->define_datas) names.push_back({data->new_name, data});
+    }
+  }
+  return names;
 }

@@ -21,23 +21,11 @@ std::vector<std::string> sorted_once(std::vector<std::string> texts) {
   return texts;
 }
 
-/// Compiles the required C files, sorted and each once, and names their objects.
-void requires_append(std::string& command, Compiler& compiler) {
-  const Options& options = *compiler.options;
-  for (const std::string& base : sorted_once(options.require_bases)) {
-    // A file that no search directory holds is not reported: the link then
-    // names an object that does not exist, and the linker says so.
-    if (File* file = File::read(base, "", ".c", compiler)) {
-      std::string compile = options.compiler_executable;
-      compile += " -g";
-      if (options.optimize) compile += " -O2";
-      form_append(compile, " -c -o %s% %s% %s%", shell_quote(form("%s%%s%.o", base, compiler.middlefix)),
-                  compiler.search_options, shell_quote(form("%s%/%s%.c", file->directory, base)));
-      std::fputs(form("%s%\n", compile).c_str(), stderr);
-      shell_execute(compile);
-    }
-    object_append(command, base, compiler);
-  }
+/// " <base><middlefix>.o" for each required C file, sorted and each once.
+void requires_append(std::string& command, const Compiler& compiler) {
+  // A file that no search directory holds is not reported: the link then
+  // names an object that does not exist, and the linker says so.
+  for (const std::string& base : sorted_once(compiler.options->require_bases)) object_append(command, base, compiler);
 }
 
 std::string output_name(const Compiler& compiler, const Build& build) {
@@ -47,6 +35,23 @@ std::string output_name(const Compiler& compiler, const Build& build) {
 }
 
 }  // namespace
+
+std::uint32_t requires_compile(Compiler& compiler) {
+  const Options& options = *compiler.options;
+  std::uint32_t failures = 0;
+  for (const std::string& base : sorted_once(options.require_bases)) {
+    File* file = File::read(base, "", ".c", compiler);
+    if (file == nullptr) continue;
+    std::string compile = options.compiler_executable;
+    compile += " -g";
+    if (options.optimize) compile += " -O2";
+    form_append(compile, " -c -o %s% %s% %s%", shell_quote(form("%s%%s%.o", base, compiler.middlefix)),
+                compiler.search_options, shell_quote(form("%s%/%s%.c", file->directory, base)));
+    std::fputs(form("%s%\n", compile).c_str(), stderr);
+    if (!shell_execute(compile)) ++failures;
+  }
+  return failures;
+}
 
 Build Build::create(Compiler& compiler) {
   Build build;

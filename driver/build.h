@@ -2,6 +2,7 @@
 // What one run builds and how it is linked: an executable with its generated
 // entry file, or the versioned shared library of the first module's
 // collection.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,14 @@ struct Build {
   static Build create(Compiler& compiler);
 };
 
+/// Compiles the C files named by `require`, sorted and each once, that some
+/// search directory holds, showing each command; the number of compiles
+/// that failed.
+std::uint32_t requires_compile(Compiler& compiler);
+
 /// The link command, piece by piece. On the way it runs the link scan of every
 /// module linked as an object (filling the compiler's `scanned_types` and
-/// `loads`) and compiles the C files named by `require`.
+/// `loads`); it names the object of every required C file, compiled or not.
 std::string link_command(Compiler& compiler, const Build& build);
 
 /// The program entry file: a C `main` that turns its arguments into an

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "compiler/compiler.h"
@@ -7,6 +8,7 @@
 #include "driver/build.h"
 #include "driver/options.h"
 #include "driver/shell.h"
+#include "driver/stage_clock.h"
 
 namespace {
 
@@ -21,36 +23,47 @@ constexpr Pass passes[] = {
     {"8", Source::h_emit},       {"9", Source::c_emit},
 };
 
-/// Writes the entry file, shows the link command and runs it.
-int link_run(Compiler& compiler) {
+/// Compiles the required C files, writes the entry file, shows the link
+/// command and runs it. `failures` counts the tools that failed so far: every
+/// command still runs, but a run in which any failed ends with status 1.
+int link_run(Compiler& compiler, std::uint32_t failures) {
   Build build = Build::create(compiler);
   if (!build.library_generate && build.main_file_name.empty()) return 1;
+  failures += requires_compile(compiler);
   std::string command = link_command(compiler, build);
   if (!build.library_generate && !text_write(build.main_file_name, main_file_text(compiler.scanned_types))) {
     return 1;
   }
   std::fputs(form("link command: %v%\n", command).c_str(), stderr);
-  shell_execute(command);
-  return compiler.messages_dump() ? 1 : 0;
+  if (!shell_execute(command)) ++failures;
+  return compiler.messages_dump() || failures != 0 ? 1 : 0;
 }
 
 /// The stages after the command line; the exit status.
 int stages_run(Compiler& compiler) {
-  if (Zarn_C::translate(compiler)) return 1;
-  for (Source* source : compiler.sources) Source::c_compile(source, compiler);
+  Stage_Clock clock;
+  if (Zarn_C::translate(compiler, clock)) return 1;
+  std::uint32_t failures = 0;
+  for (Source* source : compiler.sources) failures += Source::c_compile(source, compiler);
   if (compiler.messages_dump()) return 1;
-  return link_run(compiler);
+  clock.lap("C compilation");
+  int status = link_run(compiler, failures);
+  clock.lap("link");
+  return status;
 }
 
 }  // namespace
 
-bool Zarn_C::translate(Compiler& compiler) {
+bool Zarn_C::translate(Compiler& compiler, Stage_Clock& clock) {
   for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
   if (compiler.messages_dump()) return true;
+  clock.lap("registration");
   compiler.defines_check();
   if (compiler.messages_dump()) return true;
+  clock.lap("definition check");
   for (const Pass& pass : passes) {
     if (compiler.phase_run(pass.label, pass.routine)) return true;
+    clock.lap(pass.label);
   }
   return false;
 }

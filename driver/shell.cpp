@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/wait.h>
+
 namespace {
 
 /// Characters no shell gives a meaning inside a word.
@@ -31,12 +33,12 @@ std::string shell_quote(std::string_view word) {
   return quoted;
 }
 
-void shell_execute(const std::string& command) {
+bool shell_execute(const std::string& command) {
   // Our own buffered output must reach the terminal before the tool's.
   std::fflush(stdout);
   std::fflush(stderr);
   int status = std::system(command.c_str());
-  (void)status;
+  return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string shell_read(const std::string& command) {

@@ -10,8 +10,10 @@
 std::string shell_quote(std::string_view word);
 
 /// Runs `command` through the shell (the C library's `system`). The command's
-/// own output reaches the terminal; its exit status is not examined.
-void shell_execute(const std::string& command);
+/// own output reaches the terminal. Returns whether it ran and exited with
+/// status 0: a tool that fails has said why itself, but the run must not
+/// count as a success.
+[[nodiscard]] bool shell_execute(const std::string& command);
 
 /// Runs `command` through the shell and returns everything it writes to its
 /// standard output; a command that cannot be started yields "".

@@ -23,6 +23,7 @@
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
 #include "driver/driver.h"
+#include "driver/stage_clock.h"
 #include "lexer/arena.h"
 #include "lexer/file.h"
 
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (split != std::string_view::npos) {
     module_add(compiler, "Fuzz_Library", input.substr(split + module_separator.size()));
   }
-  bool problems = Zarn_C::translate(compiler);
+  Stage_Clock clock;
+  bool problems = Zarn_C::translate(compiler, clock);
   compiler.private_directory.remove();
   if (!problems) files_keep(files);
   return 0;

@@ -34,7 +34,7 @@ constexpr std::string_view every_kind_module =
     "        default Logical\n        Label Name\n        total Count\n        handle Handle\n"
     "define Box[Element]\n    record\n        item Element\n        boxes Array[Box]\n"
     "define Shape\n    variant kind Shape_Kind\n        circle Pair\n        name String\n    record\n"
-    "        line Unsigned\n"
+    "        origin Pair\n        line Unsigned\n"
     "define Switch\n    record\n        next Switch\n";
 
 /// The module's header and C file as one translation unit, after `prelude`.

@@ -1,6 +1,7 @@
 // The C types of type definitions in the header: typedefs, then structures.
 #include <gtest/gtest.h>
 
+#include "compiler/define_data.h"
 #include "tests/unit/define_fixture.h"
 
 namespace {
@@ -72,6 +73,15 @@ TEST(DefineHeaderTypedefs, NumericAliasGoesToTheOtherTypedefs) {
   Define_Module module(std::string(scalar_prelude) + "define Count\n    simple_numeric Unsigned\n");
   EXPECT_EQ(module.emit(Phase::h_typedefs_emit), "");
   EXPECT_EQ(module.compiler->other_typedefs, "typedef Unsigned Count;\n");
+}
+
+TEST(DefineHeaderTypedefs, AnEnumerationClauseWithoutValuesWritesNoEnumeration) {
+  Define_Module module("define Flag\n    enumeration\n        # none yet\n    enumeration_prefix F_\n");
+  Enumeration_Prefix_Clause* prefix = module.define("Flag")->enumeration_prefix_get();
+  prefix->define_datas = {new Define_Data{"F_ONE", "f_one", "1", ""}};
+  prefix->define_datas_initialized = true;
+  EXPECT_EQ(module.emit(Phase::h_typedefs_emit),
+            "enum Flag__Enum {\n    Flag___f_one,\n};\ntypedef enum Flag__Enum Flag;\n");
 }
 
 }  // namespace

@@ -84,6 +84,39 @@ const Objects_Case objects_cases[] = {
      "extern Shape_Kind Shape_Kind__circle;/*D9*/\nextern Shape_Kind Shape_Kind__name;/*D9*/\n"
      "extern Shape Shape__null;/*D10*/\nextern Shape Shape__new(void);/*D11*/\n"
      "extern void Shape__erase(Shape);/*D12*/\n"},
+    {"variant_between_records_designates_the_fields_after_it",
+     "define Point\n    record\n        x Unsigned\n"
+     "define Shape\n    record\n        line Unsigned\n    variant kind Shape_Kind\n        circle Unsigned\n"
+     "    record\n        origin Point\n        default Unsigned\n",
+     "Shape",
+     "/* {Shape} stuff: */\n\n"
+     "Shape_Kind Shape_Kind__circle = Shape_Kind___circle;\n"
+     "struct Shape__Struct Shape__Initial = {\n    0,\n    .origin = &Point__Initial,\n    .default___k = 0,\n};\n\n"
+     "Shape Shape__null = &Shape__Initial;\n"
+     "void Shape__erase(\n  Shape shape)\n{\n    shape->line = 0;\n    shape->origin = Point__null;\n"
+     "    shape->default___k = 0;\n}\n\n"
+     "Shape Shape__new(void)\n{\n    Shape shape;\n    extern void *malloc(__SIZE_TYPE__);\n\n"
+     "    shape = (Shape)malloc(sizeof(*shape));\n    shape->line = Unsigned__null;\n"
+     "    shape->origin = Point__null;\n    shape->default___k = Unsigned__null;\n    return shape;\n}\n\n"
+     "void Shape__Initialize(void)\n{\n    Shape__erase(Shape__null);\n}\n\n",
+     "extern Shape_Kind Shape_Kind__circle;/*D9*/\nextern Shape Shape__null;/*D10*/\n"
+     "extern Shape Shape__new(void);/*D11*/\nextern void Shape__erase(Shape);/*D12*/\n"},
+    {"parameterized_record_of_its_own_type_points_at_its_null_object",
+     "define Counter[Item]\n    record\n        count Unsigned\n"
+     "define List[Item]\n    record\n        next List[Item]\n        counter Counter[Item]\n        peer Peer[Item]\n"
+     "define Peer[Item]\n    record\n        list List[Item]\n",
+     "List",
+     "/* {List} stuff: */\n\n"
+     "struct List__Struct List__Initial = {\n    (List)0,\n    (Counter)0,\n    (Peer)0,\n};\n\n"
+     "List List__null = &List__Initial;\n"
+     "void List__erase(\n  List list)\n{\n    list->next = List__null;\n"
+     "    if (list->counter == 0) {\n\tlist->counter = Counter__new();\n    } else {\n"
+     "\tCounter__erase(list->counter);\n    }\n    list->peer = Peer__null;\n}\n\n"
+     "List List__new(void)\n{\n    List list;\n    extern void *malloc(__SIZE_TYPE__);\n\n"
+     "    list = (List)malloc(sizeof(*list));\n    list->next = List__null;\n    list->counter = Counter__new();\n"
+     "    list->peer = Peer__null;\n    return list;\n}\n\n"
+     "void List__Initialize(void)\n{\n    List__erase(List__null);\n}\n\n",
+     "extern List List__null;/*D10*/\nextern List List__new(void);/*D11*/\nextern void List__erase(List);/*D12*/\n"},
     {"record_import", "define Stat\n    record_import \"struct stat *\"\n        st_size = size Unsigned\n", "Stat",
      "/* {Stat} stuff: */\n\n"
      "Stat Stat__null;\n"

@@ -132,10 +132,17 @@ TEST(LinkCommand, RequiredCFilesAreCompiledAndLinked) {
   options->compiler_executable = "true";
   options->linker_executable = "gcc";
   options->optimize = true;
+  Compiler& compiler = registered({"main"}, options);
   testing::internal::CaptureStderr();
-  std::string command = link_text({"main"}, options);
+  EXPECT_EQ(requires_compile(compiler), 0u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "true -g -O2 -c -o helper.o -I.  ./helper.c\n");
-  EXPECT_EQ(command, "gcc -g -O2 -o main @ENTRY@ main.o helper.o missing.o");
+  options->compiler_executable = "false";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(requires_compile(compiler), 1u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "false -g -O2 -c -o helper.o -I.  ./helper.c\n");
+  Build build = Build::create(compiler);
+  EXPECT_EQ(link_text(compiler, build), "gcc -g -O2 -o main @ENTRY@ main.o helper.o missing.o");
+  compiler.private_directory.remove();
 }
 
 TEST(MainFile, InitialisesEveryScannedTypeOnceInOrder) {
@@ -290,6 +297,29 @@ TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
   ::dlclose(library);
 }
 
+TEST(Driver, ALibraryOfAnEmptyDirectoryUsesThePlainModulesAProgramLinks) {
+  Scratch_Directory directory;
+  directory.write("Shapes.zrc", "collection Shapes 1.0\nlibrary Zarn_C\n\ndefine Square\n    record\n        side Unsigned\n\n"
+                                "routine area@Square\n    takes square Square\n    returns Unsigned\n\n"
+                                "    return square.side * square.side\n");
+  directory.write("draw.zrc", "library Zarn_C\nlibrary Shapes\n\nroutine main@Zarn_C\n"
+                              "    takes arguments Array[String]\n    returns Integer\n\n"
+                              "    square :@= new@Square()\n    square.side := 7\n"
+                              "    call p@(form@(\"area %d%\\n\\\") / f@(area@(square)))\n    return 0i\n");
+  Declaration_Routines declarations = {Declaration_visit, Typed_Name_Object_equal};
+  EXPECT_EQ(status_of(run_in(directory.path(), {ZRCC_BIN_DIR "/ZRCC", "Shapes"}, declarations)), 0);
+  // The runtime's C half stays out of the library: the program links it.
+  EXPECT_EQ(directory.read("stderr"), "gcc -c -g -fPIC -I" ZRCC_BIN_DIR " -I.  Shapes.c\n"
+                                      "link command: \"gcc -shared -Wl,-soname,libShapes.so.1 -g -o libShapes.so.1.0  "
+                                      "Shapes.o\"\n");
+  EXPECT_FALSE(std::filesystem::exists("Zarn_C.c"));
+  std::filesystem::create_symlink("libShapes.so.1.0", "libShapes.so.1");
+  std::filesystem::create_symlink("libShapes.so.1.0", "libShapes.so");
+  EXPECT_EQ(status_of(run_in(directory.path(), {ZRCC_BIN_DIR "/ZRCC", "-L", ".", "draw"}, declarations)), 0)
+      << directory.read("stderr");
+  EXPECT_EQ(shell_read("LD_LIBRARY_PATH=. ./draw"), "area 49\n");
+}
+
 TEST(Driver, AnEntryFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   Scratch_Directory directory;
   directory.write("fake_cc.sh", fake_compiler);
@@ -301,4 +331,45 @@ TEST(Driver, AnEntryFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   EXPECT_EQ(directory.read("stderr"),
             "sh fake_cc.sh -c -g -I" ZRCC_BIN_DIR " -I.  hello.c\n"
             "Can not make a private directory in \"/nonexistent/zrcc\"\n");
+}
+
+namespace {
+
+/// A stand-in C compiler that fails, after doing nothing, when one of its
+/// arguments is the word it is first given.
+constexpr const char* failing_compiler =
+    "fail=\"$1\"; shift\n"
+    "for argument in \"$@\"; do [ \"$argument\" = \"$fail\" ] && exit 1; done\n"
+    "exit 0\n";
+
+}  // namespace
+
+TEST(Driver, AnyFailedCompileOrLinkEndsTheRunWithStatusOne) {
+  struct Case {
+    const char* failing_word;  ///< the argument on which the stand-in fails
+    int status;
+  } cases[] = {
+      {"nothing", 0},       // every tool succeeds
+      {"A.c", 1},           // a module's compile
+      {"./helper.c", 1},    // a required C file's compile
+      {"hello.o", 1},       // the link
+  };
+  Scratch_Directory directory;
+  directory.write("fake_cc.sh", failing_compiler);
+  directory.write("hello.zrc", "require helper\nlibrary A\n");
+  directory.write("A.zrc", "\n");
+  directory.write("helper.c", "int helper;\n");
+  for (const Case& test : cases) {
+    std::string compiler = "sh " + (directory.path() / "fake_cc.sh").string() + " " + test.failing_word;
+    std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "-C", compiler, "hello"};
+    EXPECT_EQ(status_of(run_in(directory.path(), arguments)), test.status) << test.failing_word;
+    // A failure stops nothing: every command is still shown and run, in order.
+    std::string shown = directory.read("stderr");
+    std::size_t module = shown.find(" A.c\n"), helper = shown.find(" ./helper.c\n"),
+                link = shown.find("link command: ");
+    EXPECT_NE(module, std::string::npos) << shown;
+    EXPECT_LT(module, helper) << shown;
+    EXPECT_LT(helper, link) << shown;
+    EXPECT_NE(link, std::string::npos) << shown;
+  }
 }

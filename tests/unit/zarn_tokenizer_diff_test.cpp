@@ -2,7 +2,8 @@
 // compiler's own tokenizer give the same tokens (kind, position, value, white
 // space) and the same messages for every Zarn module of the source tree and
 // for texts made of the fuzz dictionary's pieces, pieces of those modules and
-// random bytes.
+// random bytes, as files and as texts in memory that need not end in a line
+// feed.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -115,9 +116,10 @@ std::vector<std::string> mixed_texts(const std::vector<fs::path>& modules) {
   return texts;
 }
 
-/// What the compiler's tokenizer makes of a file, in the dump's format.
+/// What the compiler's tokenizer makes of a file, in the dump's format; the
+/// text of a ".raw" file as it is, any other as reading it leaves it.
 std::string compiler_dump(const std::string& name, std::string contents) {
-  if (contents.empty() || contents.back() != '\n') contents += '\n';
+  if (!name.ends_with(".raw") && (contents.empty() || contents.back() != '\n')) contents += '\n';
   Compiler& compiler = compiler_new();
   File* file = file_tokenize(compiler, name, contents);
   std::string out = form("file %s%\n", name);
@@ -144,11 +146,14 @@ TEST(ZarnTokenizerDiffTest, LibraryAndCompilerTokenizeAlike) {
     expected.push_back(compiler_dump(module.string(), contents_of(module)));
   }
   std::vector<std::string> texts = mixed_texts(modules);
+  // Each text both as a file and as text in memory, which may end anywhere.
   for (std::size_t index = 0; index < texts.size(); index++) {
-    std::string name = (directory / ("mixed_" + std::to_string(index) + ".zrc")).string();
-    std::ofstream(name, std::ios::binary) << texts[index];
-    names.push_back(name);
-    expected.push_back(compiler_dump(name, texts[index]));
+    for (const char* suffix : {".zrc", ".raw"}) {
+      std::string name = (directory / ("mixed_" + std::to_string(index) + suffix)).string();
+      std::ofstream(name, std::ios::binary) << texts[index];
+      names.push_back(name);
+      expected.push_back(compiler_dump(name, texts[index]));
+    }
   }
 
   std::string command = "./token_dump";
