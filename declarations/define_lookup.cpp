@@ -11,6 +11,15 @@ struct Record_Member {
   std::string_view c_name;
 };
 
+/// The first field line of `lines` named `field_name`, or nullptr. Every
+/// field access asks, so it builds no list of the fields.
+Field* field_find(const std::vector<Field_Clause*>& lines, std::string_view field_name) {
+  for (Field_Clause* line : lines) {
+    if (line->kind == Field_Clause_Kind::field && line->field->name->value == field_name) return line->field;
+  }
+  return nullptr;
+}
+
 /// An imported field, a variant's tag or a record field named `field_name`,
 /// whichever clause has it first; variant members are not record fields.
 Record_Member record_member(const Define_Declaration* define, std::string_view field_name) {
@@ -27,9 +36,7 @@ Record_Member record_member(const Define_Declaration* define, std::string_view f
         if (clause->variant->kind_name->value == field_name) return {clause->variant->kind_type, field_name};
         break;
       case Define_Clause_Kind::record:
-        for (Field* field : fields_of(clause->record->field_clauses)) {
-          if (field->name->value == field_name) return {field->type, field_name};
-        }
+        if (Field* field = field_find(clause->record->field_clauses, field_name)) return {field->type, field_name};
         break;
       default: break;
     }
@@ -41,9 +48,7 @@ Record_Member record_member(const Define_Declaration* define, std::string_view f
 std::pair<Variant_Clause*, Field*> variant_member(const Define_Declaration* define, std::string_view field_name) {
   for (Define_Clause* clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::variant) continue;
-    for (Field* field : fields_of(clause->variant->field_clauses)) {
-      if (field->name->value == field_name) return {clause->variant, field};
-    }
+    if (Field* field = field_find(clause->variant->field_clauses, field_name)) return {clause->variant, field};
   }
   return {nullptr, nullptr};
 }

@@ -46,6 +46,20 @@ void field_parse_emit(std::string& text, Field* field, Field* next, Compiler& co
   }
 }
 
+/// Whether a field or member name is one the generated parse routine needs for
+/// its own locals (the parser, a record's saved index, the new node named
+/// after its type); such a field would make that routine's text invalid, so
+/// it is reported instead.
+bool clashes_with_parse_locals(Compiler& compiler, std::string_view field_name, std::string_view type_name,
+                               Token* location, bool saves_index) {
+  bool clashes = field_name == "parser" || (saves_index && field_name == "index") ||
+                 field_name == form("%l%", type_name);
+  if (!clashes) return false;
+  compiler.log(location, form("Field %qv% of %s% has a name that its generated parse routine uses for itself",
+                              field_name, type_name));
+  return true;
+}
+
 /// Text A matches the fields in order and returns the null object when one
 /// fails; text B builds the record from them.
 void record_parse_emit(std::string& a, std::string& b, Define_Declaration* define, Record_Clause* record,
@@ -63,6 +77,7 @@ void record_parse_emit(std::string& a, std::string& b, Define_Declaration* defin
                                      field_name, name));
       continue;
     }
+    if (clashes_with_parse_locals(compiler, field_name, name, field->name, true)) continue;
     form_append(a, "    %s% :@= parse@", field_name);
     field_parse_emit(a, field, is_list ? fields[i + 1] : nullptr, compiler);
     if (is_list) {
@@ -79,12 +94,14 @@ void record_parse_emit(std::string& a, std::string& b, Define_Declaration* defin
 
 /// Text A tries the members in order and returns the first that matches;
 /// text B returns the null object when none does.
-void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* define, Variant_Clause* variant) {
+void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* define, Variant_Clause* variant,
+                        Compiler& compiler) {
   std::string_view name = define_name(define);
   form_append(a, "    %l% :@= new@%t%()\n", name, define->type);
   form_append(b, "    return null@%t%\n\n", define->type);
   for (Field* member : fields_of(variant->field_clauses)) {
     std::string_view member_name = member->name->value;
+    if (clashes_with_parse_locals(compiler, member_name, name, member->name, false)) continue;
     if (is_token(member->type)) {
       form_append(a, "    %s% :@= parse@%t%(parser, %s%@Lexeme)\n", member_name, member->type,
                   token_lexeme(member_name));
@@ -134,7 +151,7 @@ void Define_Declaration_parse_generate(Define_Declaration* define, std::string& 
   } else if (clause->kind == Define_Clause_Kind::record) {
     record_parse_emit(a, b, define, clause->record, compiler);
   } else {
-    variant_parse_emit(a, b, define, clause->variant);
+    variant_parse_emit(a, b, define, clause->variant, compiler);
   }
   // An empty block of local declarations comes first.
   buffer += "\n";

@@ -107,6 +107,7 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
 }
 
 Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
+  if (routine->prototype != nullptr) return routine->prototype;
   auto* prototype = arena_new<Routine_Type>();
   prototype->open_bracket = token_synthesize(routine, Lexeme::open_bracket, "[");
   prototype->return_types = arena_new<Comma_Separated<Type>>();
@@ -123,6 +124,7 @@ Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
   auto* type = arena_new<Type>();
   type->kind = Type_Kind::routine;
   type->routine = prototype;
+  routine->prototype = type;
   return type;
 }
 

@@ -18,6 +18,7 @@ struct Type;
 void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler);
 
 /// The routine's type as calls see it: its argument types and result type.
+/// Made once per routine and shared: callers never change it.
 Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine);
 /// Whether two declarations of one typed name may stand side by side: the
 /// same prototype, and at most one body (a declaration of an external C

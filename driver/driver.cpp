@@ -8,6 +8,7 @@
 #include "driver/build.h"
 #include "driver/options.h"
 #include "driver/shell.h"
+#include "driver/stage_clock.h"
 
 namespace {
 
@@ -40,17 +41,24 @@ int link_run(Compiler& compiler, std::uint32_t failures) {
 
 /// The stages after the command line; the exit status.
 int stages_run(Compiler& compiler) {
+  Stage_Clock clock;
   for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
   if (compiler.messages_dump()) return 1;
+  clock.lap("registration");
   compiler.defines_check();
   if (compiler.messages_dump()) return 1;
+  clock.lap("definition check");
   for (const Pass& pass : passes) {
     if (compiler.phase_run(pass.label, pass.routine)) return 1;
+    clock.lap(pass.label);
   }
   std::uint32_t failures = 0;
   for (Source* source : compiler.sources) failures += Source::c_compile(source, compiler);
   if (compiler.messages_dump()) return 1;
-  return link_run(compiler, failures);
+  clock.lap("C compilation");
+  int status = link_run(compiler, failures);
+  clock.lap("link");
+  return status;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "lexer/escape.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -12,6 +14,21 @@ constexpr std::array<std::string_view, 36> c_keywords = {
     "if",     "inline",   "int",      "long",     "register", "restrict", "return", "short",
     "signed", "sizeof",   "static",   "struct",   "switch", "typedef",  "typeof",   "union",
     "unsigned", "void",   "volatile", "while"};
+
+/// Where the keywords of each initial letter begin in `c_keywords`, which is
+/// grouped by initial letter; entry 26 is the end. Every C name the compiler
+/// writes is checked, so a check looks only at the keywords of its letter.
+constexpr std::array<std::uint8_t, 27> letter_starts = [] {
+  std::array<std::uint8_t, 27> starts{};
+  std::size_t at = 0;
+  for (std::size_t letter = 0; letter < 26; letter++) {
+    starts[letter] = static_cast<std::uint8_t>(at);
+    while (at < c_keywords.size() && c_keywords[at][0] == static_cast<char>('a' + letter)) at++;
+  }
+  starts[26] = static_cast<std::uint8_t>(at);
+  return starts;
+}();
+static_assert(letter_starts[26] == c_keywords.size(), "c_keywords must be grouped by initial letter");
 
 /// The escape name of a byte that visual escaping does not write as itself.
 void visual_name_append(std::string& out, unsigned char character) {
@@ -63,11 +80,12 @@ bool visual_character_append(std::string& out, bool group_open, unsigned char ch
 }
 
 bool is_c_keyword(std::string_view text) {
-  if (text.size() < 2 || text.size() > 8) {
+  if (text.size() < 2 || text.size() > 8 || text[0] < 'a' || text[0] > 'z') {
     return false;
   }
-  for (std::string_view keyword : c_keywords) {
-    if (keyword == text) {
+  std::size_t letter = static_cast<std::size_t>(text[0] - 'a');
+  for (std::size_t at = letter_starts[letter]; at < letter_starts[letter + 1]; at++) {
+    if (c_keywords[at] == text) {
       return true;
     }
   }

@@ -313,11 +313,10 @@ void f(std::string& out, std::string_view directive, std::string_view text) {
     out += shown;
   }
   if (wanted.keyword) {
-    std::string checked(text);
-    if (wanted.lower) {
-      checked = text_transform(text, Text_Letters{.lower = true});
-    }
-    if (is_c_keyword(checked)) {
+    // Keywords are lower case: only a lowered text needs its own copy.
+    bool keyword = wanted.lower ? is_c_keyword(text_transform(text, Text_Letters{.lower = true}))
+                                : is_c_keyword(text);
+    if (keyword) {
       out += "___k";
     }
   }

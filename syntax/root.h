@@ -179,6 +179,9 @@ struct Routine_Declaration {
   Token* open_indent = nullptr;
   std::vector<Routine_Clause*> routine_clauses;
   Token* close_indent = nullptr;
+  /// Not read from the source: the routine's type, made when it is first
+  /// asked for (every call of the routine asks) and shared from then on.
+  Type* prototype = nullptr;
 
   static Routine_Declaration* parse(Parser& parser);
   static void traverse(Routine_Declaration* declaration, Traverser& traverser);

@@ -153,6 +153,17 @@ TEST(Form, TextLetters) {
       {"%w%", "a \t\n  b\r", "a b\r"},
       {"%wv%", "x\n\ny", "\"x y\""},
   });
+  // Every C keyword, and nothing that merely looks like one, gets the suffix.
+  for (const char* keyword :
+       {"asm", "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
+        "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
+        "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "typeof", "union", "unsigned",
+        "void", "volatile", "while"}) {
+    EXPECT_EQ(form("%k%", keyword), std::string(keyword) + "___k");
+  }
+  for (const char* other : {"a", "i", "ifs", "whilst", "unsigned_", "Auto", "_if", "zz", "yield", "{if", "do1"}) {
+    EXPECT_EQ(form("%k%", other), other);
+  }
   // The length byte of a runtime literal is itself C-escaped: 65 is "A".
   EXPECT_EQ(form("%e%", std::string(65, 'z')), "\"A" + std::string(65, 'z') + "\"");
   // A literal holds at most 254 bytes.
