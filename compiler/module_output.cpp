@@ -61,8 +61,10 @@ std::uint32_t Source::typed_name_object_find(Source* source, Compiler& compiler)
   return 0;
 }
 
-std::uint32_t Source::h_emit(Source* source, Compiler& compiler) {
-  if (!source->should_compile(compiler)) return 0;
+namespace {
+
+/// Writes the module's header.
+std::uint32_t header_write(Source* source, Compiler& compiler) {
   std::string& buffer = compiler.buffer;
   const std::string& base = source->base_name;
   buffer.clear();
@@ -98,6 +100,22 @@ std::uint32_t Source::h_emit(Source* source, Compiler& compiler) {
   }
   form_append(buffer, "#endif /* %u%_INCLUDED */\n", base);
   return text_write(generated_name(source, compiler, ".h"), buffer) ? 0 : 1;
+}
+
+}  // namespace
+
+std::uint32_t Source::h_emit(Source* source, Compiler& compiler) {
+  if (source->should_compile(compiler)) return header_write(source, compiler);
+  // A library build compiles only its collection, yet its C includes the
+  // headers of the plain modules it uses (the runtime's among them), which
+  // no earlier build need have left here. Their headers are written too; the
+  // C files they require stay out of the library, for the program that
+  // links those modules compiles them.
+  if (source->collection != nullptr) return 0;
+  std::vector<std::string> require_bases = compiler.options->require_bases;
+  std::uint32_t errors = header_write(source, compiler);
+  compiler.options->require_bases = std::move(require_bases);
+  return errors;
 }
 
 std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {

@@ -297,6 +297,29 @@ TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
   ::dlclose(library);
 }
 
+TEST(Driver, ALibraryOfAnEmptyDirectoryUsesThePlainModulesAProgramLinks) {
+  Scratch_Directory directory;
+  directory.write("Shapes.zrc", "collection Shapes 1.0\nlibrary Zarn_C\n\ndefine Square\n    record\n        side Unsigned\n\n"
+                                "routine area@Square\n    takes square Square\n    returns Unsigned\n\n"
+                                "    return square.side * square.side\n");
+  directory.write("draw.zrc", "library Zarn_C\nlibrary Shapes\n\nroutine main@Zarn_C\n"
+                              "    takes arguments Array[String]\n    returns Integer\n\n"
+                              "    square :@= new@Square()\n    square.side := 7\n"
+                              "    call p@(form@(\"area %d%\\n\\\") / f@(area@(square)))\n    return 0i\n");
+  Declaration_Routines declarations = {Declaration_visit, Typed_Name_Object_equal};
+  EXPECT_EQ(status_of(run_in(directory.path(), {ZRCC_BIN_DIR "/ZRCC", "Shapes"}, declarations)), 0);
+  // The runtime's C half stays out of the library: the program links it.
+  EXPECT_EQ(directory.read("stderr"), "gcc -c -g -fPIC -I" ZRCC_BIN_DIR " -I.  Shapes.c\n"
+                                      "link command: \"gcc -shared -Wl,-soname,libShapes.so.1 -g -o libShapes.so.1.0  "
+                                      "Shapes.o\"\n");
+  EXPECT_FALSE(std::filesystem::exists("Zarn_C.c"));
+  std::filesystem::create_symlink("libShapes.so.1.0", "libShapes.so.1");
+  std::filesystem::create_symlink("libShapes.so.1.0", "libShapes.so");
+  EXPECT_EQ(status_of(run_in(directory.path(), {ZRCC_BIN_DIR "/ZRCC", "-L", ".", "draw"}, declarations)), 0)
+      << directory.read("stderr");
+  EXPECT_EQ(shell_read("LD_LIBRARY_PATH=. ./draw"), "area 49\n");
+}
+
 TEST(Driver, AnEntryFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   Scratch_Directory directory;
   directory.write("fake_cc.sh", fake_compiler);
