@@ -11,6 +11,36 @@
 
 namespace {
 
+/// What a prefix operator needs of its operand's type, and the message when
+/// the operand lacks it (the same texts as for lists of these operators).
+struct Prefix_Rule {
+  Lexeme lexeme;
+  bool (*fits)(Type* type, Compiler& compiler);
+  std::string_view message;
+};
+
+bool is_number(Type* type, Compiler& compiler) { return Type::is_number_scalar(type, compiler.type_context); }
+bool is_logical(Type* type, Compiler&) { return Type::is_logical(type); }
+bool is_integer(Type* type, Compiler&) { return Type::is_non_float_scalar(type); }
+
+constexpr Prefix_Rule prefix_rules[] = {
+    {Lexeme::negative, is_number, "%e% isn't Integer/Unsigned/Float/Double"},
+    {Lexeme::positive, is_number, "%e% isn't Integer/Unsigned/Float/Double"},
+    {Lexeme::logical_not, is_logical, "%e% is an not of type Logical"},
+    {Lexeme::not_, is_integer, "%e% is neither Integer nor Unsigned"},
+};
+
+/// Whether the operand's type suits the operator; logs at the operator if not.
+bool prefix_fits(Unary_Expression* unary, Type* type, Compiler& compiler) {
+  for (const Prefix_Rule& rule : prefix_rules) {
+    if (rule.lexeme == unary->operator_->lexeme && !rule.fits(type, compiler)) {
+      compiler.log(unary->operator_, form(rule.message, unary->expression));
+      return false;
+    }
+  }
+  return true;
+}
+
 /// "(inner)" with the inner expression's single type; nullptr without one.
 Code_Chunk* parenthesis_c_emit(Parenthesis_Expression* parenthesis, Compiler& compiler, std::uint32_t level) {
   Code_Chunk* inner = Expression_c_emit(parenthesis->expression, compiler, level + 1);
@@ -71,7 +101,10 @@ Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler,
     chunk->space_append();
   }
   chunk->chunk_append(operand);
-  if (Type* type = Code_Chunk::type(operand, unary->expression, compiler)) {
+  // C would give a number (or reject the text) for an operand of another
+  // kind, so the operand's type is checked here.
+  Type* type = Code_Chunk::type(operand, unary->expression, compiler);
+  if (type != nullptr && prefix_fits(unary, type, compiler)) {
     chunk->type_append(type);
   }
   return chunk;

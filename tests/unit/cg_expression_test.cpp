@@ -77,15 +77,25 @@ TEST(Expression_emit, names_are_variables_or_arguments) {
 TEST(Expression_emit, prefix_operators_and_parentheses_keep_the_operand_type) {
   const char* body =
       "    takes x Integer\n"
+      "    takes b Logical\n"
+      "    takes s String\n"
       "    call -x\n"
       "    call - -x\n"
-      "    call !(x)\n"
+      "    call +1.5\n"
+      "    call ~x\n"
+      "    call !(b)\n"
       "    call ((x))\n"
-      "    call -missing\n";
+      "    call -missing\n"
+      "    call -s\n"
+      "    call !x\n"
+      "    call ~1.5\n";
   Emitted emitted = emit("", body);
   EXPECT_EQ(emitted.chunks,
-            "{ -x <[Integer]> }\n{ - -x <[Integer]> }\n{ !(x) <[Integer]> }\n{ ((x)) <[Integer]> }\n{?? <>}\n");
-  EXPECT_EQ(emitted.messages, at("", 6) + "missing is not a variable or argument\n");
+            "{ -x <[Integer]> }\n{ - -x <[Integer]> }\n{ +1.5 <[Double]> }\n{ ~x <[Integer]> }\n"
+            "{ !(b) <[Logical]> }\n{ ((x)) <[Integer]> }\n{?? <>}\n{ -s <[]> }\n{ !x <[]> }\n{ ~1.5 <[]> }\n");
+  EXPECT_EQ(emitted.messages, at("", 10) + "missing is not a variable or argument\n" + at("", 11) +
+                                  "s isn't Integer/Unsigned/Float/Double\n" + at("", 12) +
+                                  "x is an not of type Logical\n" + at("", 13) + "1.5 is neither Integer nor Unsigned\n");
 }
 
 struct Type_Case {
