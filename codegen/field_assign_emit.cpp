@@ -26,7 +26,7 @@ bool store_target_find(Typed_Name_Object* object, Token* name, Type* type, Compi
       target = {form("%s%__%s%", Type::base_name(type), name->value), object->external->type};
       return true;
     case Typed_Name_Object_Kind::external_named:
-      target = {Token::string_convert(object->external_named->string, compiler), nullptr};
+      target = {Token::string_convert(object->external_named->string, compiler), type};
       return true;
     default: return false;
   }

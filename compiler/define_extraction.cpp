@@ -38,6 +38,9 @@ std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, 
   File* listing = File::create(name, std::move(text));
   Tokenizer& tokenizer = *compiler.tokenizer;
   tokenizer.start(listing);
+  // A tool writes one item per line: a macro whose value ends in `*` must
+  // not swallow the next one.
+  tokenizer.continuation_lines = false;
   Token* token;
   do {
     std::uint32_t before = compiler.messages->size_get();

@@ -50,13 +50,14 @@ TEST(DefineGenerate, VariantDefinesItsTagEnumerationFirst) {
                 null_and_new("Shape"));
 }
 
-TEST(DefineGenerate, SimpleNamesItsNullObjectExternalRemovesIt) {
-  Define_Module module("define Name\n    simple String\ndefine Window\n    external\n"
-                       "define Label\n    simple String\n    external\n");
-  // The aliases are entered only after the generated text is made.
+TEST(DefineGenerate, SimpleNamesItsTargetsNullObjectExternalRemovesIt) {
+  Define_Module module("define Title\n    simple Name\ndefine Name\n    simple String\n"
+                       "define Window\n    external\ndefine Label\n    simple String\n    external\n");
+  // An alias has no null object of its own: it is its final target's.
   EXPECT_EQ(module.generated,
-            "external null@Name = \"Name__null\"\t#D13\n\n"
-            "external null@Label = \"Label__null\"\t#D13\n\n");
+            "external null@Title = \"String__null\"\t#D13\n\n"
+            "external null@Name = \"String__null\"\t#D13\n\n"
+            "external null@Label = \"String__null\"\t#D13\n\n");
 }
 
 TEST(DefineGenerate, NewIsDeclaredExactlyWhereTheCFileDefinesIt) {
