@@ -34,7 +34,8 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
                    form("Cast routine %s%@%t% must be called with only 1 argument", name, first_type));
       return;
     }
-    form_append(code_chunk->code, "((%s%)(%s%))", Type::base_name(cast), first->code);
+    // A `simple` alias has no C typedef: the cast spells the type it stands for.
+    form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(cast, compiler.type_context), first->code);
     code_chunk->contains_call = first->contains_call;
     code_chunk->types.push_back(cast);
     return;

@@ -130,6 +130,7 @@ void Tokenizer::start(File* new_file) {
   tokens = &new_file->tokens;
   previous = Token::create(new_file, 0, Lexeme::end_of_line, "\n");
   end_white_space = static_cast<std::uint32_t>(contents.size());
+  continuation_lines = true;
 }
 
 void Tokenizer::tokenize(File* new_file) {
@@ -242,7 +243,7 @@ bool Tokenizer::white_space_scan(std::uint32_t& indent) {
         index = line_end(index);
         return false;
       case Dispatch::line_feed:
-        if (is_continuation(previous->lexeme)) {
+        if (continuation_lines && is_continuation(previous->lexeme)) {
           break;
         }
         // One end_of_line stands for a run of blank lines.
