@@ -41,7 +41,7 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
     return;
   }
   Compiler_routine_call(compiler, bracket->expression1, prototype->routine, routine_code, bracket->open_bracket,
-                        arguments, code_chunk, level + 1);
+                        arguments, first, code_chunk, level + 1);
 }
 
 void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* code_chunk, std::uint32_t level) {
@@ -55,8 +55,7 @@ void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* co
     compiler.log(bracket->open_bracket, form("'%s%@(' must be followed by at least one argument", name));
     return;
   }
-  // Translated once here to find the routine, and once more as an argument
-  // of the call.
+  // Translated once, to find the routine, and passed on to the call as it is.
   Code_Chunk* first = Expression_c_emit(arguments[0], compiler, level + 1);
   Type* first_type = Code_Chunk::type(first, arguments[0], compiler);
   if (first_type == nullptr) {
