@@ -123,7 +123,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
         temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
         form_append(code, "((void *)(%s% = (Pointer_Pointer)(", temporary);
         break;
-      case Result_Form::object: form_append(code, "((%s%)", Type::base_name(result)); break;
+      case Result_Form::object: form_append(code, "((%s%)", Type::c_base_name(result, compiler.type_context)); break;
     }
     code += left_code_chunk->code;
     code += '(';
