@@ -19,12 +19,24 @@ bool is_structure_token(const Token* token) {
          token->lexeme == Lexeme::end_of_line;
 }
 
+/// Runs the preprocessor command `preprocess` piped through `filter`; when
+/// the preprocessor fails (no header, a header it rejects), says so.
+bool preprocessed_read(std::string_view preprocess, std::string_view filter, const std::string& header,
+                       std::string& output) {
+  if (shell_pipe_read(preprocess, filter, output)) return true;
+  std::fputs(form("Can not preprocess %v% file\n", header).c_str(), stderr);
+  return false;
+}
+
 /// The header's C declarations: the preprocessed text without line markers,
 /// its tokens without the structure tokens of indentation and line ends.
-C_Root* declarations_read(Compiler& compiler, const Options& options, const std::string& header,
-                          Messages* messages) {
-  std::string command = form("%s% -E %s% | grep -v '#'", options.compiler_executable, shell_quote(header));
-  std::vector<Token*>& all = output_tokenize(compiler, header, shell_read(command));
+/// False when the preprocessor fails.
+bool declarations_read(Compiler& compiler, const Options& options, const std::string& header, Messages* messages,
+                       C_Root*& root) {
+  std::string text;
+  std::string preprocess = form("%s% -E %s%", options.compiler_executable, shell_quote(header));
+  if (!preprocessed_read(preprocess, "grep -v '#'", header, text)) return false;
+  std::vector<Token*>& all = output_tokenize(compiler, header, std::move(text));
   auto* tokens = arena_new<std::vector<Token*>>();
   for (Token* token : all) {
     if (!is_structure_token(token)) tokens->push_back(token);
@@ -32,7 +44,8 @@ C_Root* declarations_read(Compiler& compiler, const Options& options, const std:
   Parser* parser = Parser::create(messages);
   parser->tokens = tokens;
   parser->index = 0;
-  return C_Root::parse(*parser);
+  root = C_Root::parse(*parser);
+  return true;
 }
 
 /// Shows the tokens around each token whose reading logged a message, the
@@ -55,15 +68,18 @@ void token_contexts_write(const std::vector<Token*>& tokens, const std::vector<s
   }
 }
 
-/// The header's numeric macros in name order.
-std::vector<Define_Line*> macros_read(Compiler& compiler, const Options& options, const std::string& header) {
+/// The header's numeric macros in name order. False when the preprocessor fails.
+bool macros_read(Compiler& compiler, const Options& options, const std::string& header,
+                 std::vector<Define_Line*>& macros) {
+  std::string listing;
   std::string preprocess = form("%s% -dM -E %s% -I. %s%", options.compiler_executable, options.search_options,
                                 shell_quote(header));
+  if (!preprocessed_read(preprocess, define_listing_filter(), header, listing)) return false;
   std::vector<std::uint32_t> grown;
-  std::vector<Token*>& tokens =
-      output_tokenize(compiler, header, shell_read(define_listing_command(preprocess)), &grown);
+  std::vector<Token*>& tokens = output_tokenize(compiler, header, std::move(listing), &grown);
   token_contexts_write(tokens, grown);
-  return define_lines_sorted(tokens);
+  macros = define_lines_sorted(tokens);
+  return true;
 }
 
 }  // namespace
@@ -71,8 +87,14 @@ std::vector<Define_Line*> macros_read(Compiler& compiler, const Options& options
 int Zarn_C::framus(const std::string& interface_extract, Compiler& compiler, Options* options,
                    Messages* messages) {
   std::string header = interface_extract + ".x.h";
-  C_Root* root = declarations_read(compiler, *options, header, messages);
-  Interface interface = Interface::create(interface_extract, root, macros_read(compiler, *options, header));
+  // Nothing is written unless both preprocessor runs succeed.
+  C_Root* root = nullptr;
+  std::vector<Define_Line*> macros;
+  if (!declarations_read(compiler, *options, header, messages, root) ||
+      !macros_read(compiler, *options, header, macros)) {
+    return 1;
+  }
+  Interface interface = Interface::create(interface_extract, root, std::move(macros));
   if (!text_write(interface_extract + ".zrc", interface_zrc_text(interface))) return 1;
   if (!text_write(interface_extract + "_C.h", interface_h_text(interface))) return 1;
   if (!text_write(interface_extract + "_C.c", interface_c_text(interface))) return 1;

@@ -45,7 +45,7 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
                  form("Variable %qv% type %t% != expression %e% type %dt%", name->value, variable->type, right, type));
   }
   if (variable->level == level_out_of_scope) {
-    variable->level = compiler.level;
+    compiler.variable_define(variable);
   }
   return store_make(name->value, value);
 }
@@ -65,7 +65,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   Variable* variable = compiler.variable_lookup(name->value);
   if (variable == nullptr) {
     variable = compiler.variable_insert(name->value, type, false);
-    variable->level = compiler.level;
+    compiler.variable_define(variable);
     return store_make(name->value, value);
   }
   if (!Type::equal(variable->type, type)) {
@@ -75,7 +75,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   }
   // A local whose block has ended may be defined again.
   if (variable->level == level_out_of_scope) {
-    variable->level = compiler.level;
+    compiler.variable_define(variable);
     return store_make(name->value, value);
   }
   compiler.log(binary->operator_, form("Variable %qv% defined earlier", name->value));

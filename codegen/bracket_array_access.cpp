@@ -66,7 +66,7 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
       form_append(code, "(%s% = (Pointer_Pointer)(", temporary);
       break;
     case Result_Form::object:
-      form_append(code, "((%s%)", Type::base_name(result));
+      form_append(code, "((%s%)", Type::c_base_name(result, compiler.type_context));
       suffix = ")";
       break;
   }

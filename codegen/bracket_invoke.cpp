@@ -18,7 +18,7 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
   Type* type = Code_Chunk::type(routine, bracket->expression1, compiler);
   if (Type::is_routine(type)) {
     Compiler_routine_call(compiler, bracket->expression1, type->routine, routine, bracket->open_bracket,
-                          arguments->list->expressions, code_chunk, level + 1);
+                          arguments->list->expressions, nullptr, code_chunk, level + 1);
   } else if (type != nullptr) {
     compiler.log(Expression::location_get(bracket->expression1),
                  form("%qe% is not a routine", bracket->expression1));

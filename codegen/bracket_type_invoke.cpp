@@ -34,13 +34,14 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
                    form("Cast routine %s%@%t% must be called with only 1 argument", name, first_type));
       return;
     }
-    form_append(code_chunk->code, "((%s%)(%s%))", Type::base_name(cast), first->code);
+    // A `simple` alias has no C typedef: the cast spells the type it stands for.
+    form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(cast, compiler.type_context), first->code);
     code_chunk->contains_call = first->contains_call;
     code_chunk->types.push_back(cast);
     return;
   }
   Compiler_routine_call(compiler, bracket->expression1, prototype->routine, routine_code, bracket->open_bracket,
-                        arguments, code_chunk, level + 1);
+                        arguments, first, code_chunk, level + 1);
 }
 
 void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* code_chunk, std::uint32_t level) {
@@ -54,8 +55,7 @@ void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* co
     compiler.log(bracket->open_bracket, form("'%s%@(' must be followed by at least one argument", name));
     return;
   }
-  // Translated once here to find the routine, and once more as an argument
-  // of the call.
+  // Translated once, to find the routine, and passed on to the call as it is.
   Code_Chunk* first = Expression_c_emit(arguments[0], compiler, level + 1);
   Type* first_type = Code_Chunk::type(first, arguments[0], compiler);
   if (first_type == nullptr) {

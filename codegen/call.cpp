@@ -43,14 +43,19 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
   }
 }
 
-/// Appends the arguments; false after an argument of the wrong type.
+/// Appends the arguments, the first from `first_argument` when the caller
+/// has translated it already; false after an argument of the wrong type.
 bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token* open_bracket,
-                      const std::vector<Expression*>& expressions, Code_Chunk* code_chunk, std::uint32_t level) {
+                      const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
+                      Code_Chunk* code_chunk, std::uint32_t level) {
   bool first = true;
   for (std::size_t index = 0; index < expressions.size(); index++) {
     Expression* expression = expressions[index];
     Type* takes_type = takes[index];
-    Code_Chunk* argument = constant_argument(compiler, expression, takes_type, level + 1);
+    Code_Chunk* argument = index == 0 ? first_argument : nullptr;
+    if (argument == nullptr) {
+      argument = constant_argument(compiler, expression, takes_type, level + 1);
+    }
     if (argument == nullptr) {
       argument = Expression_c_emit(expression, compiler, level + 1);
     }
@@ -97,8 +102,8 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
 
 void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
                            Code_Chunk* left_code_chunk, Token* open_bracket,
-                           const std::vector<Expression*>& expressions, Code_Chunk* code_chunk,
-                           std::uint32_t level) {
+                           const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
+                           Code_Chunk* code_chunk, std::uint32_t level) {
   emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
               routine_type, left_code_chunk, open_bracket->value);
   const std::vector<Type*>& takes = type_items(routine_type->takes_types);
@@ -118,11 +123,11 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
         temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
         form_append(code, "((void *)(%s% = (Pointer_Pointer)(", temporary);
         break;
-      case Result_Form::object: form_append(code, "((%s%)", Type::base_name(result)); break;
+      case Result_Form::object: form_append(code, "((%s%)", Type::c_base_name(result, compiler.type_context)); break;
     }
     code += left_code_chunk->code;
     code += '(';
-    if (arguments_append(compiler, takes, open_bracket, expressions, code_chunk, level)) {
+    if (arguments_append(compiler, takes, open_bracket, expressions, first_argument, code_chunk, level)) {
       code += ')';
       code_chunk->contains_call = true;
       if (shape != Result_Form::plain) {

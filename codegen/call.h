@@ -27,9 +27,12 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result);
 /// Appends to `code_chunk` the call of the routine whose C text is
 /// `left_code_chunk` and whose type is `routine_type`, with `expressions`
 /// as arguments, and gives `code_chunk` the routine's return types.
-/// `left_expression` is what names the routine in messages; they are
-/// logged at `open_bracket`. `level` indents trace lines.
+/// `first_argument` is the chunk of the first argument when the caller has
+/// translated it already (nullptr otherwise), so that it is translated, and
+/// its problems reported, once. `left_expression` is what names the routine
+/// in messages; they are logged at `open_bracket`. `level` indents trace
+/// lines.
 void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
                            Code_Chunk* left_code_chunk, Token* open_bracket,
-                           const std::vector<Expression*>& expressions, Code_Chunk* code_chunk,
-                           std::uint32_t level);
+                           const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
+                           Code_Chunk* code_chunk, std::uint32_t level);

@@ -1,11 +1,22 @@
 #include "codegen/code_chunk.h"
 
+#include <deque>
+
 #include "compiler/compiler.h"
 #include "lexer/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 
-Code_Chunk* Code_Chunk::create() { return new Code_Chunk; }
+namespace {
+
+/// The chunks made since the last release; a deque keeps their addresses.
+std::deque<Code_Chunk> live_chunks;
+
+}  // namespace
+
+Code_Chunk* Code_Chunk::create() { return &live_chunks.emplace_back(); }
+
+void Code_Chunk::release_all() { live_chunks.clear(); }
 
 void Code_Chunk::decimal_append(std::uint32_t number) { code += std::to_string(number); }
 

@@ -19,8 +19,13 @@ struct Code_Chunk {
   std::string code;            ///< the C text
   bool contains_call = false;  ///< the text calls a routine (operand lists evaluate such members first)
 
-  /// An empty chunk: no types, no code, no call.
+  /// An empty chunk: no types, no code, no call. It lives until the next
+  /// `release_all`: a chunk is a value on its way through the translation
+  /// of one routine, and nothing keeps one beyond that.
   static Code_Chunk* create();
+  /// Frees every chunk made so far; called when a routine has been written,
+  /// so that a large module does not keep the chunks of all its routines.
+  static void release_all();
 
   void string_append(std::string_view text) { code += text; }
   void character_append(char character) { code += character; }

@@ -38,6 +38,8 @@ Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler);
 Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler);
 /// An integer literal: its type comes from its suffix.
 Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler);
+/// The C text of the digits of an `Unsigned` literal, typed `Unsigned` in C too.
+std::string unsigned_literal_c_text(std::string_view digits);
 /// A floating literal: `Double`, or `Float` with an f suffix.
 Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compiler);
 

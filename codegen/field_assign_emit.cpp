@@ -1,6 +1,7 @@
 // Assignments to fields and globals: the left side is itself a binary
 // expression, `record.field` or `name@Type`.
 #include "codegen/binary_emit.h"
+#include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "compiler/fail.h"
 #include "declarations/define_declaration.h"
@@ -25,7 +26,7 @@ bool store_target_find(Typed_Name_Object* object, Token* name, Type* type, Compi
       target = {form("%s%__%s%", Type::base_name(type), name->value), object->external->type};
       return true;
     case Typed_Name_Object_Kind::external_named:
-      target = {Token::string_convert(object->external_named->string, compiler), nullptr};
+      target = {Token::string_convert(object->external_named->string, compiler), type};
       return true;
     default: return false;
   }
@@ -99,17 +100,35 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
   return nullptr;
 }
 
+/// The value stored into a field of type `type`. A field declared with a
+/// type parameter holds a pointer-sized word, as it is read back: a scalar
+/// goes in through the runtime's CAST union, an object as a `void *`, and
+/// inside a routine generic over that parameter the value is a word already.
+std::string word_write(Code_Chunk* value, Type* type, Compiler& compiler) {
+  switch (Compiler_result_form(compiler, type)) {
+    case Result_Form::scalar: return form("((CAST)(%c%)).xpointer", value);
+    case Result_Form::object: return form("((void *)(%c%))", value);
+    case Result_Form::plain:
+    case Result_Form::parameter: break;
+  }
+  return value->code;
+}
+
 /// A record field, a variant's tag, an imported field, or a variant member
 /// (whose tag is set along with it).
 Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* define, Expression* left, Token* field,
                                  Code_Chunk* record, Type* record_type, Code_Chunk* value, Type* value_type,
-                                 Compiler& compiler) {
+                                 Compiler& compiler, std::uint32_t level) {
   Expression* right = Expression_parenthesis_remove(assign->right);
-  if (Type* field_type = Define_Declaration_record_field_type(define, field->value)) {
+  if (Type* declared_type = Define_Declaration_record_field_type(define, field->value)) {
+    // The field as the record's instance sees it, as a read of it does.
+    Type* field_type = Type::replace(declared_type, define->type, record_type, assign->operator_, level + 1,
+                                     compiler.type_context);
     if (!types_agree(field_type, left, value_type, right, assign->operator_, compiler)) {
       return nullptr;
     }
-    return chunk_make(form("%c%->%k% = %c%", record, Define_Declaration_record_field_name(define, field->value), value),
+    return chunk_make(form("%c%->%k% = %s%", record, Define_Declaration_record_field_name(define, field->value),
+                           word_write(value, field_type, compiler)),
                       nullptr);
   }
   Type* member_type = Define_Declaration_variant_field_type(define, field->value);
@@ -154,7 +173,7 @@ Code_Chunk* field_assign_c_emit(Binary_Expression* assign, Binary_Expression* fi
   }
   emit_trace(compiler, "%p%%v% is record\n", level, base_name);
   return record_assign_c_emit(assign, define, left, field_part->symbol, record, record_type, value, value_type,
-                              compiler);
+                              compiler, level);
 }
 
 Code_Chunk* target_assign_c_emit(Binary_Expression* assign, Expression* left, Expression* right, Compiler& compiler,

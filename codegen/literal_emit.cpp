@@ -1,6 +1,9 @@
 // Literals: numbers with their type suffixes, characters and strings in the
 // forms the runtime and the C compiler read.
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
@@ -71,11 +74,30 @@ Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
     if ((hexadecimal && suffix.digit_in_hexadecimal) || !ends_with_letters(text, suffix.letters)) {
       continue;
     }
-    std::string code(text.substr(0, text.size() - suffix.letters.size()));
+    std::string_view digits = text.substr(0, text.size() - suffix.letters.size());
+    if (suffix.type == &Compiler::type_unsigned) {
+      return chunk_make(unsigned_literal_c_text(digits), compiler.type_unsigned);
+    }
+    std::string code(digits);
     code += suffix.c_suffix;
     return chunk_make(std::move(code), compiler.*suffix.type);
   }
-  return chunk_make(std::string(text), compiler.type_unsigned);
+  return chunk_make(unsigned_literal_c_text(text), compiler.type_unsigned);
+}
+
+std::string unsigned_literal_c_text(std::string_view digits) {
+  std::string code(digits);
+  // C gives decimal digits beyond the range of int the type long, which no
+  // member of the runtime's CAST union has; "u" keeps them unsigned int.
+  std::uint64_t value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  bool decimal = !digits.empty() && digits.front() != '0' && error == std::errc() &&
+                 end == digits.data() + digits.size();
+  if (decimal && value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) &&
+      value <= std::numeric_limits<std::uint32_t>::max()) {
+    code += 'u';
+  }
+  return code;
 }
 
 Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compiler) {

@@ -59,7 +59,8 @@ void List_Expression_form_check(List_Expression* list, Compiler& compiler) {
                                         operator_token->value));
     }
   }
-  std::size_t count = directive_count(Token::string_convert(literal, compiler));
+  // The format's own translation, as member 0, has reported its escapes.
+  std::size_t count = directive_count(Token::string_convert_quiet(literal, compiler));
   if (members.size() != count + 1) {
     compiler.log(literal,
                  form("form@(%s%) has %d% fields, only %d% fields supplied", literal->value, count, last));

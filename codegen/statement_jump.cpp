@@ -56,6 +56,7 @@ void jump_write(const Jump& jump, std::uint32_t count, Token* location, std::str
 void empty_jump(const Jump& jump, Token* end_of_line, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
   if (compiler.loop_levels.empty()) {
+    // Written as nothing, the jump would vanish without a word; it is reported.
     compiler.log(end_of_line, form("Currently nested in 0 loops, %s% will not work", jump.word));
     return;
   }

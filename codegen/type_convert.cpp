@@ -97,8 +97,8 @@ Type* kind_type_convert(Expression* expression, Compiler& compiler, std::uint32_
 }  // namespace
 
 Type* Expression_type_convert(Expression* expression, Compiler& compiler, std::uint32_t level) {
-  emit_trace(compiler, "%p%=>Expression_type_convert(%e%)\n", level, expression);
+  emit_trace(compiler, "%p%=>type_convert(%e%)\n", level, expression);
   Type* type = kind_type_convert(expression, compiler, level);
-  emit_trace(compiler, "%p%<=Expression_type_convert(%e%) => %t%\n", level, expression, type);
+  emit_trace(compiler, "%p%<=type_convert(%e%) => %t%\n", level, expression, type);
   return type;
 }

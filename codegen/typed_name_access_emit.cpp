@@ -20,7 +20,7 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
     }
     case Typed_Name_Object_Kind::external: return chunk_make(std::move(c_name), object->external->type);
     case Typed_Name_Object_Kind::external_named:
-      return chunk_make(Token::string_convert(object->external_named->string, compiler), nullptr);
+      return chunk_make(Token::string_convert(object->external_named->string, compiler), type);
     case Typed_Name_Object_Kind::global: return chunk_make(std::move(c_name), object->global->type);
     case Typed_Name_Object_Kind::routine: {
       Routine_Declaration* routine = object->routine;

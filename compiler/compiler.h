@@ -140,6 +140,10 @@ struct Compiler {
   /// Routines, globals, externals and constants by typed name.
   std::unordered_map<Typed_Name*, Typed_Name_Object*, Typed_Name_Hash, Typed_Name_Equal> typed_name_object_table;
   std::vector<Variable*> variables;           ///< the current routine's variables, in insertion order
+  /// Locals defined in the open blocks, in the order defined: a block's end
+  /// looks only at its own, not at every variable of the routine.
+  std::vector<Variable*> defined_locals;
+  std::vector<std::size_t> block_starts;      ///< where each open block's locals begin in `defined_locals`
   Text_Table<Variable*> variable_table;       ///< the current routine's variables by name
   bool undefs_generated = false;              ///< the current C file has its #undef block
   Declaration_Routines declarations;          ///< what the passes ask of each declaration
@@ -178,7 +182,7 @@ struct Compiler {
 
   /// One block level deeper (variables) and one C indentation step further.
   void level_begin();
-  /// Back out of a block: its locals go out of scope.
+  /// Back out of a block: the locals it defined go out of scope.
   void level_end();
   /// The current C indentation in blanks.
   std::uint32_t c_pad_get() const;
@@ -222,6 +226,9 @@ struct Compiler {
   /// is reported and the first returned.
   Variable* variable_insert(std::string_view name, Type* type, bool is_argument);
   Variable* variable_lookup(std::string_view name) const;
+  /// Defines a local in the current block: it gets the block's level until
+  /// the block ends. Every definition goes through here.
+  void variable_define(Variable* variable);
   /// A new temporary `t__<n>` of `type`; its name.
   const std::string& variable_temporary(Type* type);
   /// Removes the current routine's variables from the variable table.

@@ -23,10 +23,14 @@ int Define_Line::compare(const Define_Line* line1, const Define_Line* line2) {
   return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
-std::string define_listing_command(std::string_view preprocess) {
+std::string_view define_listing_filter() {
   // The sed programs are quoted: unquoted, the shell would take the
   // bracket expressions for file name patterns.
-  return form("%s% | sed 's,#,,g' | sed '/[0-9]EE/d' | sed '/[0-9]D[DLF]/d'", preprocess);
+  return "sed 's,#,,g' | sed '/[0-9]EE/d' | sed '/[0-9]D[DLF]/d'";
+}
+
+std::string define_listing_command(std::string_view preprocess) {
+  return form("%s% | %s%", preprocess, define_listing_filter());
 }
 
 std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
@@ -34,6 +38,9 @@ std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, 
   File* listing = File::create(name, std::move(text));
   Tokenizer& tokenizer = *compiler.tokenizer;
   tokenizer.start(listing);
+  // A tool writes one item per line: a macro whose value ends in `*` must
+  // not swallow the next one.
+  tokenizer.continuation_lines = false;
   Token* token;
   do {
     std::uint32_t before = compiler.messages->size_get();

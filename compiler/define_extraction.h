@@ -45,8 +45,13 @@ struct Define_Root {
 /// whose number forms the tokenizer would report as malformed.
 std::string define_listing_command(std::string_view preprocess);
 
+/// The filters of `define_listing_command`, which the preprocessor's output
+/// is piped through.
+std::string_view define_listing_filter();
+
 /// The output `text` of a host tool (a macro listing, preprocessed C),
-/// tokenized with the compiler's tokenizer as the file `name`: every token,
+/// tokenized with the compiler's tokenizer as the file `name`, every line
+/// ended at its line feed whatever its last token: every token,
 /// structure tokens included, the end-of-file token last. Lexical problems are
 /// logged in the compiler's messages; when `grown` is given, it receives,
 /// for every token during whose reading the message list grew, the index

@@ -5,14 +5,19 @@
 void Compiler::level_begin() {
   ++level;
   ++c_indent;
+  block_starts.push_back(defined_locals.size());
 }
 
 void Compiler::level_end() {
-  ZRCC_ASSERT(level != 0 && c_indent != 0);
-  // Locals defined in the closing block are out of scope until defined again.
-  for (Variable* variable : variables) {
-    if (variable->level == level) variable->level = level_out_of_scope;
+  ZRCC_ASSERT(level != 0 && c_indent != 0 && !block_starts.empty());
+  // Locals defined in the closing block are out of scope until defined again;
+  // those of inner blocks were already put out when their blocks ended.
+  std::size_t start = block_starts.back();
+  block_starts.pop_back();
+  for (std::size_t index = start; index < defined_locals.size(); ++index) {
+    if (defined_locals[index]->level == level) defined_locals[index]->level = level_out_of_scope;
   }
+  defined_locals.resize(start);
   --level;
   --c_indent;
 }

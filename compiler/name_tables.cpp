@@ -90,6 +90,9 @@ void Compiler::define_register(Define_Declaration* define) {
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::simple:
+        // Known from here on, so that the generated text already spells an
+        // alias's null object in C as its target's.
+        simple_type_insert(define_name, clause->simple->type);
         if (Type::is_scalar(clause->simple->type, type_context)) {
           scalar_insert(define_name, Type::simple_create(define_name), clause->simple->end_of_line);
         }

@@ -25,6 +25,11 @@ Variable* Compiler::variable_insert(std::string_view name, Type* type, bool is_a
 
 Variable* Compiler::variable_lookup(std::string_view name) const { return table_lookup(variable_table, name); }
 
+void Compiler::variable_define(Variable* variable) {
+  variable->level = level;
+  defined_locals.push_back(variable);
+}
+
 const std::string& Compiler::variable_temporary(Type* type) {
   Variable* temporary = Variable::create(form("t__%d%", temporaries.size()), type);
   temporaries.push_back(temporary);

@@ -50,8 +50,10 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
   Typed_Name* typed_name = declaration->typed_name;
   switch (compiler.phase) {
     case Phase::h_externs_emit:
-      form_append(buffer, "extern %cb% %cb%__%s%;/*D14*/\n", typed_name->type, typed_name->type,
-                  typed_name->name->value);
+      // The C object that the declaration names, of the typed name's type,
+      // as an external routine's prototype carries its C name.
+      form_append(buffer, "extern %cb% %s%;/*D14*/\n", typed_name->type,
+                  Token::string_convert(declaration->string, compiler));
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);

@@ -16,6 +16,10 @@ void Define_Declaration_members_check(Define_Declaration* define, Compiler& comp
 void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
 /// The header's declarations of the objects and object routines (pass h_externs_emit).
 void Define_Declaration_h_externs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
+/// Whether the C file defines the definition's `new` routine: only objects
+/// are allocated, so no value type (enumeration, alias, scalar, C base type,
+/// registers) nor a type defined in C gets one here.
+bool Define_Declaration_has_new(const Define_Declaration* define);
 /// The C file's objects and object routines (pass c_defines_emit).
 void Define_Declaration_c_defines_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
 /// The declarations in the language's own syntax that make the objects and

@@ -153,7 +153,9 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
   }
   generated_routines_emit(buffer, define, compiler);
   if (null_needed) form_append(buffer, "external null@%t% %s%\t#D1\n\n", name, name);
-  if (new_needed) {
+  // Declared only where it is defined, so that asking for a new value of
+  // a type without one is reported here and not by the linker.
+  if (new_needed && Define_Declaration_has_new(define)) {
     form_append(buffer, "routine new@%t%\n", define->type);
     buffer += "    takes_nothing\n";
     form_append(buffer, "    returns %t%\n", define->type);

@@ -32,6 +32,8 @@ void variant_members_emit(std::string& buffer, Define_Declaration* define, Varia
                           Compiler& compiler) {
   form_append(buffer, "    %k% %k%;\n", Type::base_name(variant->kind_type), variant->kind_name->value);
   buffer += "    union {\n";
+  // Each member is declared as a record field is: a member of a parameterized,
+  // routine or type-parameter type has no C name of its own to put before it.
   for (Field* member : fields_of(variant->field_clauses)) {
     form_append(buffer, "\t%s%;/*u*/\n",
                 Type::c_type(member->type, define->type, member->name->value, compiler.type_context));

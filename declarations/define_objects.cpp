@@ -245,8 +245,8 @@ void new_field_emit(Define_Declaration* define, Field* field, std::string& buffe
   }
 }
 
-void new_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler, Object_Kind kind) {
-  if (kind != Object_Kind::record && kind != Object_Kind::record_import && kind != Object_Kind::other) return;
+void new_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  if (!Define_Declaration_has_new(define)) return;
   std::string_view name = define_name(define);
   form_append(buffer, "%k% %s%__new(void)\n", name, name);
   buffer += "{\n";
@@ -275,6 +275,11 @@ void initialize_emit(Define_Declaration* define, std::string& buffer, Object_Kin
 
 }  // namespace
 
+bool Define_Declaration_has_new(const Define_Declaration* define) {
+  Object_Kind kind = object_kind(define);
+  return kind == Object_Kind::record || kind == Object_Kind::record_import || kind == Object_Kind::other;
+}
+
 void Define_Declaration_c_defines_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
   compiler.undefs_append(buffer);
   form_append(buffer, "/* {%s%} stuff: */\n\n", define_name(define));
@@ -282,7 +287,7 @@ void Define_Declaration_c_defines_emit(Define_Declaration* define, std::string& 
   variant_globals_emit(define, buffer, kind);
   null_emit(define, buffer, compiler, kind);
   erase_emit(define, buffer, compiler, kind);
-  new_emit(define, buffer, compiler, kind);
+  new_emit(define, buffer, compiler);
   initialize_emit(define, buffer, kind);
 }
 

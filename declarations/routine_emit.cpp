@@ -1,6 +1,7 @@
 // A routine in C: its prototype in the module header, and its function in
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
+#include "codegen/code_chunk.h"
 #include "compiler/compiler.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
@@ -138,4 +139,5 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
   buffer += code;
   buffer += "}\n\n";
   compiler.variables_clear();
+  Code_Chunk::release_all();
 }

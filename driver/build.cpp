@@ -104,6 +104,8 @@ std::string main_file_text(std::vector<Type*> scanned_types) {
   std::stable_sort(scanned_types.begin(), scanned_types.end(),
                    [](Type* type1, Type* type2) { return Type::compare(type1, type2) < 0; });
   scanned_types.erase(std::unique(scanned_types.begin(), scanned_types.end(), Type::equal), scanned_types.end());
+  // Array__append is declared with its void result: a declaration without
+  // a type (implicit int) is an error for current C compilers.
   std::string text =
       "typedef struct Array__Struct *Array;\n"
       "typedef struct String__Struct *String;\n\n"

@@ -18,3 +18,9 @@ std::string shell_quote(std::string_view word);
 /// Runs `command` through the shell and returns everything it writes to its
 /// standard output; a command that cannot be started yields "".
 std::string shell_read(const std::string& command);
+
+/// Runs `producer | filter` through the shell and leaves everything the
+/// filter writes in `output`. Returns whether `producer` ran and exited with
+/// status 0: a pipeline's own status is that of its last command, which
+/// would hide a producer that failed.
+[[nodiscard]] bool shell_pipe_read(std::string_view producer, std::string_view filter, std::string& output);

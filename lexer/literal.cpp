@@ -32,8 +32,15 @@ struct Literal_Decoder {
   Token* token;
   Compiler& compiler;
   std::string_view text;  // between the quotes
+  bool quiet;             // problems are reported elsewhere
   std::size_t cursor = 0;
   std::string result;
+
+  void problem(std::string_view message) {
+    if (!quiet) {
+      compiler.log(token, message);
+    }
+  }
 
   void code_item() {
     std::uint32_t value = 0;
@@ -46,7 +53,7 @@ struct Literal_Decoder {
       }
       int digit = hex_value(byte);
       if (digit < 0) {
-        compiler.log(token, form("Illegal character %v% in number %v%", byte, token->value));
+        problem(form("Illegal character %v% in number %v%", byte, token->value));
         break;
       }
       value = value * radix + static_cast<std::uint32_t>(digit);
@@ -69,7 +76,7 @@ struct Literal_Decoder {
         return;
       }
     }
-    compiler.log(token, form("Unrecognized character code '%qv%'", name));
+    problem(form("Unrecognized character code '%qv%'", name));
   }
 
   /// One group, its opening backslash already passed. A group that the
@@ -107,10 +114,20 @@ struct Literal_Decoder {
 
 }  // namespace
 
-std::string Token::string_convert(Token* token, Compiler& compiler) {
+namespace {
+
+std::string contents_decode(Token* token, Compiler& compiler, bool quiet) {
   ZRCC_ASSERT(token->lexeme == Lexeme::string || token->lexeme == Lexeme::character);
   std::string_view value = token->value;
   ZRCC_ASSERT(value.size() >= 2);
-  Literal_Decoder decoder{token, compiler, value.substr(1, value.size() - 2), 0, {}};
+  Literal_Decoder decoder{token, compiler, value.substr(1, value.size() - 2), quiet, 0, {}};
   return decoder.decode();
+}
+
+}  // namespace
+
+std::string Token::string_convert(Token* token, Compiler& compiler) { return contents_decode(token, compiler, false); }
+
+std::string Token::string_convert_quiet(Token* token, Compiler& compiler) {
+  return contents_decode(token, compiler, true);
 }

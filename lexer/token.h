@@ -75,6 +75,9 @@ struct Token {
   /// The decoded contents of a `string` or `character` token: quotes
   /// removed, escape groups resolved. Problems are logged at the token.
   static std::string string_convert(Token* token, Compiler& compiler);
+  /// The same contents without logging its problems, for a literal whose
+  /// own translation reports them.
+  static std::string string_convert_quiet(Token* token, Compiler& compiler);
 };
 
 /// A token as its value, formatted as text; with the letter x the whole

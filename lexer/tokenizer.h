@@ -24,6 +24,10 @@ struct Tokenizer {
   /// Where the white space that reached the end of the text began, once the
   /// blocks still open there are being closed: it goes to `end_of_file`.
   std::uint32_t end_white_space = 0;
+  /// Whether a line feed after an operator or an opening bracket continues
+  /// the line, as in Zarn sources. `start` sets it; readers of texts made of
+  /// one item per line, whatever its last token, clear it after `start`.
+  bool continuation_lines = true;
 
   static Tokenizer* create(Compiler& compiler);
 

@@ -128,8 +128,6 @@ TEST(Call, TraceLines) {
             "  <=replace@Type(t:[Unsigned <= Unsigned], f:Unsigned, a:Unsigned) => [Unsigned <= Unsigned]\n"
             " routine=\"Unsigned__twice\"\n"
             "  =>routine_call@Compiler(*,  twice, [Unsigned <= Unsigned], Unsigned__twice, \"@(\", *, *)\n"
-            "   =>c_emit@Expression(x)\n"
-            "   <=c_emit@Expression(x) => { x <[Unsigned]> }\n"
             "  <=routine_call@Compiler(*,  twice, [Unsigned <= Unsigned], Unsigned__twice, \"@(\", *, *)\n"
             " <=type_invoke_c_emit@bracket_expression( twice @( x )) => { Unsigned__twice(x) <[Unsigned]> }\n"
             " <=c_emit@Expression( twice@(x)) => { Unsigned__twice(x) <[Unsigned]> }\n"

@@ -27,6 +27,12 @@ TEST(Expression_emit, literals_have_their_suffix_types) {
       {"0f", "{ 0 <[Logical]> }"},
       {"3S", "{ 3 <[Short]> }"},
       {"4u", "{ 4 <[Unsigned]> }"},
+      // Past the range of int, C would make the digits long.
+      {"2147483647", "{ 2147483647 <[Unsigned]> }"},
+      {"2147483648", "{ 2147483648u <[Unsigned]> }"},
+      {"4294967295U", "{ 4294967295u <[Unsigned]> }"},
+      {"0xFFFFFFFF", "{ 0xFFFFFFFF <[Unsigned]> }"},
+      {"4000000000li", "{ 4000000000ll <[Long_Integer]> }"},
       {"1.5", "{ 1.5 <[Double]> }"},
       {"1.5f", "{ 1.5f <[Float]> }"},
       {"1.5d", "{ 1.5 <[Double]> }"},

@@ -146,3 +146,33 @@ TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
   std::string output = shell_read(zrcc + " -X Geo 2>&1 && " + zrcc + " -C '" + strict + "' prog >build.log 2>&1; ./prog");
   EXPECT_EQ(output, "x 5 y 4 area 40 scale 16\n") << directory.read("build.log");
 }
+
+TEST(CImport, APreprocessorFailureWritesNoFilesAndFailsTheRun) {
+  struct Case {
+    const char* what;
+    const char* header;    ///< nullptr: there is no Geo.x.h
+    const char* compiler;  ///< the -C value
+  };
+  const Case cases[] = {
+      {"no header", nullptr, "gcc"},
+      {"a header the preprocessor rejects", "#include \"no_such_header.h\"\nstruct point { int x; };\n", "gcc"},
+      {"#error", "struct point { int x; };\n#error not for this system\n", "gcc"},
+      {"no preprocessor", "struct point { int x; };\n", "./no_such_compiler"},
+      // The declarations are read, the macro listing fails.
+      {"a failing listing", "struct point { int x; };\n", "./listing_fails"},
+  };
+  for (const Case& c : cases) {
+    Scratch_Directory directory;
+    if (c.header != nullptr) directory.write("Geo.x.h", c.header);
+    directory.write("listing_fails", "#!/bin/sh\ncase \"$1\" in -dM) exit 2 ;; *) exec gcc \"$@\" ;; esac\n");
+    ASSERT_EQ(std::system("chmod +x listing_fails"), 0);
+    std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
+    std::string output = shell_read(zrcc + " -C " + c.compiler + " -X Geo 2>stderr.txt; echo $?");
+    EXPECT_EQ(output, "1\n") << c.what;
+    std::string errors = directory.read("stderr.txt");
+    EXPECT_TRUE(errors.ends_with("Can not preprocess \"Geo.x.h\" file\n")) << c.what << ": " << errors;
+    for (const char* name : {"Geo.zrc", "Geo_C.h", "Geo_C.c"}) {
+      EXPECT_FALSE(std::filesystem::exists(name)) << c.what << ": " << name;
+    }
+  }
+}

@@ -106,10 +106,10 @@ TEST(CompilerLevels, BlocksRaiseLevelAndIndentationAndEndTheirLocals) {
   Variable* argument = compiler.variable_insert("a", compiler.type_integer, true);
   compiler.level_begin();
   Variable* outer = compiler.variable_insert("b", compiler.type_integer, false);
-  outer->level = compiler.level;
+  compiler.variable_define(outer);
   compiler.level_begin();
   Variable* inner = compiler.variable_insert("c", compiler.type_integer, false);
-  inner->level = compiler.level;
+  compiler.variable_define(inner);
   EXPECT_EQ(compiler.c_pad_get(), 8u);
   std::string text = "x";
   compiler.pad_append(text);
@@ -122,6 +122,16 @@ TEST(CompilerLevels, BlocksRaiseLevelAndIndentationAndEndTheirLocals) {
   EXPECT_EQ(argument->level, 0u);
   EXPECT_EQ(compiler.level, 0u);
   EXPECT_EQ(compiler.c_indent, 0u);
+  // Defined again in a later block, a local goes out of scope with that block.
+  compiler.level_begin();
+  compiler.level_begin();
+  compiler.variable_define(inner);
+  compiler.level_end();
+  EXPECT_EQ(inner->level, level_out_of_scope);
+  compiler.variable_define(inner);
+  EXPECT_EQ(inner->level, 1u);
+  compiler.level_end();
+  EXPECT_EQ(inner->level, level_out_of_scope);
 }
 
 TEST(CompilerLevelsDeathTest, EndingLevelZeroIsAnInternalFailure) {

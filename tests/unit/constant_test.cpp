@@ -61,6 +61,8 @@ TEST(Constant, Evaluation) {
       {"'\\sq\\'", "{ '\\000' <[Character]> }", " '\\sq\\' is not recognized (compiler error?)\n"},
       {"10", "{ 10 <[Unsigned]> }"},
       {"10u", "{ 10 <[Unsigned]> }"},
+      {"4000000000", "{ 4000000000u <[Unsigned]> }"},
+      {"4000000000u", "{ 4000000000u <[Unsigned]> }"},
       {"10i", "{ 10 <[Integer]> }"},
       {"5b", "{ 5 <[Byte]> }"},
       {"7S", "{ 7 <[Short]> }"},

@@ -31,7 +31,7 @@ TEST(DeclarationVisit, WritesEachPassItsOwnText) {
       {Phase::h_externs_emit,
        "extern Unsigned Main__counter;\n"
        "extern In_Stream Main__stdin;;/*D13*/\n"
-       "extern In_Stream In_Stream__standard_input;/*D14*/\n"},
+       "extern In_Stream stdin;/*D14*/\n"},
       {Phase::c_emit,
        "/* # a note */\n#include \"sys/stat.h\"/*D3*/\n#include \"unix.h\"/*D1*/\nUnsigned Main__counter;\n"},
       {Phase::c_defines_emit, ""},

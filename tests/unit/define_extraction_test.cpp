@@ -118,3 +118,23 @@ TEST(DefineExtraction, LexicalProblemsOfTheListingAreReportedWhereTheyGrewTheLis
   for (const Define_Line* line : define_lines_sorted(tokens)) lines += line->name->value;
   EXPECT_EQ(lines, "B");
 }
+
+TEST(DefineExtraction, EveryListingLineEndsAtItsLineFeed) {
+  Scratch_Directory directory;
+  Compiler& compiler = core_compiler();
+  // Each macro follows a line whose last token would continue a Zarn line.
+  std::string listing =
+      "define __ptr_t void *\ndefine A 1\ndefine P (\ndefine B 2\ndefine L x ,\ndefine C 3\n"
+      "define S a.\ndefine D 4\ndefine M -\ndefine E 5\ndefine Q [\ndefine F 6\ndefine R x =\ndefine G 7\n";
+  std::string lines;
+  for (const Define_Line* line : define_lines_sorted(output_tokenize(compiler, "listing", listing))) {
+    lines += form("%s%=%s% ", line->name->value, line->number->value);
+  }
+  EXPECT_EQ(lines, "A=1 B=2 C=3 D=4 E=5 F=6 G=7 ");
+  // Zarn sources read afterwards still continue a line after an operator.
+  File* source = File::create("m.zrc", "x := 1 +\n    2\n");
+  compiler.tokenizer->tokenize(source);
+  std::string kinds;
+  for (const Token* token : source->tokens) kinds += form("%s% ", string_convert(token->lexeme));
+  EXPECT_EQ(kinds, "set symbol assign number add number end_of_line end_of_file ");
+}

@@ -7,20 +7,23 @@
 
 namespace {
 
-/// What every definition that is not external ends with.
+/// What every definition that is not external ends with: its null object,
+/// then, for an object type, its new routine.
+std::string null_external(std::string_view name) { return form("external null@%s% %s%\t#D1\n\n", name, name); }
+
 std::string null_and_new(std::string_view name) {
-  return form("external null@%s% %s%\t#D1\n\nroutine new@%s%\n    takes_nothing\n    returns %s%\n"
-              "    external %s%__new\n\n",
-              name, name, name, name, name);
+  return null_external(name) + form("routine new@%s%\n    takes_nothing\n    returns %s%\n"
+                                    "    external %s%__new\n\n",
+                                    name, name, name);
 }
 
-TEST(DefineGenerate, EnumerationValuesConversionNullAndNew) {
+TEST(DefineGenerate, EnumerationValuesConversionAndNull) {
   Define_Module module("define Color\n    enumeration\n        red\n        # not a value\n        green\n");
   EXPECT_EQ(module.emit(Phase::generate_emit),
             "external red@Color Color\t#D8\nexternal green@Color Color\t#D8\n"
             "routine string_convert@Color\n    takes color Color\n    returns String\n\n    switch color\n"
             "      case red\n\treturn \"red\"\n      case green\n\treturn \"green\"\n    return \"\"\n\n" +
-                null_and_new("Color"));
+                null_external("Color"));
 }
 
 TEST(DefineGenerate, RecordGetsNullAndNewOnly) {
@@ -47,14 +50,41 @@ TEST(DefineGenerate, VariantDefinesItsTagEnumerationFirst) {
                 null_and_new("Shape"));
 }
 
-TEST(DefineGenerate, SimpleNamesItsNullObjectExternalRemovesBoth) {
-  Define_Module module("define Name\n    simple String\ndefine Window\n    external\n"
-                       "define Label\n    simple String\n    external\n");
-  // The aliases are entered only after the generated text is made.
+TEST(DefineGenerate, SimpleNamesItsTargetsNullObjectExternalRemovesIt) {
+  Define_Module module("define Title\n    simple Name\ndefine Name\n    simple String\n"
+                       "define Window\n    external\ndefine Label\n    simple String\n    external\n");
+  // An alias has no null object of its own: it is its final target's.
   EXPECT_EQ(module.generated,
-            "external null@Name = \"Name__null\"\t#D13\n\n"
-            "routine new@Name\n    takes_nothing\n    returns Name\n    external Name__new\n\n"
-            "external null@Label = \"Label__null\"\t#D13\n\n");
+            "external null@Title = \"String__null\"\t#D13\n\n"
+            "external null@Name = \"String__null\"\t#D13\n\n"
+            "external null@Label = \"String__null\"\t#D13\n\n");
+}
+
+TEST(DefineGenerate, NewIsDeclaredExactlyWhereTheCFileDefinesIt) {
+  struct Case {
+    const char* name;
+    const char* clauses;
+    bool has_new;
+  } cases[] = {
+      {"Pair", "    record\n        left Pair\n", true},
+      {"Shape", "    variant kind Shape_Kind\n        side Unsigned\n", true},
+      {"Stat", "    record_import \"struct stat *\"\n        st_size = size Unsigned\n", true},
+      {"Color", "    enumeration\n        red\n", false},
+      {"Mode", "    enumeration_prefix M_\n", false},
+      {"Count", "    simple_numeric Unsigned\n", false},
+      {"Name", "    simple String\n", false},
+      {"Handle", "    base_type \"void *\"\n", false},
+      {"Port", "    registers\n        byte data = \"PORTB\"\n", false},
+      {"Window", "    external\n", false},
+  };
+  for (const Case& test : cases) {
+    Define_Module module(form("define %s%\n%s%", test.name, test.clauses));
+    bool declared = module.generated.find(form("routine new@%s%\n", test.name)) != std::string::npos;
+    bool defined =
+        module.emit(test.name, Phase::c_defines_emit).find(form("%s%__new(void)\n", test.name)) != std::string::npos;
+    EXPECT_EQ(declared, test.has_new) << test.name;
+    EXPECT_EQ(defined, test.has_new) << test.name;
+  }
 }
 
 /// A #define value as the extraction makes it.
@@ -84,7 +114,7 @@ TEST(DefineGenerate, EnumerationPrefixRoutinesOverTheDefineValues) {
             "\tresult := o_rdonly@Open_Flag\n    return result\n\n"
             "external o_rdonly@Open_Flag Open_Flag\t#D10\nexternal o_rdonly@Unsigned Unsigned\t#D11\n"
             "external o_wronly@Open_Flag Open_Flag\t#D10\nexternal o_wronly@Unsigned Unsigned\t#D11\n" +
-                null_and_new("Open_Flag"));
+                null_external("Open_Flag"));
 }
 
 TEST(DefineGenerate, EnumerationPrefixOfOneValueIsItsOwnSuccessor) {
@@ -97,7 +127,7 @@ TEST(DefineGenerate, EnumerationPrefixOfOneValueIsItsOwnSuccessor) {
 
 TEST(DefineGenerate, EnumerationPrefixWithoutValuesGeneratesNothingOfItsOwn) {
   Define_Module module("define Mode\n    enumeration_prefix M_\n");
-  EXPECT_EQ(module.emit(Phase::generate_emit), null_and_new("Mode"));
+  EXPECT_EQ(module.emit(Phase::generate_emit), null_external("Mode"));
 }
 
 TEST(DefineEnumerationPrefix, TheCTextUsesTheValuesOnceFilled) {

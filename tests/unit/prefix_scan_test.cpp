@@ -86,3 +86,23 @@ TEST(PrefixScan, PrefixesWithoutIncludesAreReported) {
   Compiler& enumerations = scanned(directory, "define Color\n    enumeration_prefix COLOR_\n");
   EXPECT_EQ(messages_text(enumerations), "m.zrc:2: There are no 'include' declarations to fetch from\n");
 }
+
+TEST(PrefixScan, AMacroAfterALineEndingInAnOperatorIsTaken) {
+  Scratch_Directory directory;
+  // A stand-in preprocessor with a fixed listing in which each wanted macro
+  // follows a line that ends in an operator.
+  directory.write("fakecc",
+                  "#!/bin/sh\nprintf '#define __ptr_t void *\\n#define O_APPEND 02000\\n"
+                  "#define __attr_list(x) x,\\n#define O_SYNC 04010000\\n'\n");
+  ASSERT_EQ(std::system("chmod +x fakecc"), 0);
+  auto* options = new Options;
+  options->compiler_executable = "./fakecc";
+  directory.write("m.zrc", "include \"flags.h\"\ndefines_prefix file_o_ = O_ @ Unsigned\n");
+  Compiler& compiler = core_compiler(options);
+  compiler.source_register("m", nullptr);
+  EXPECT_EQ(Source::prefix_scan(compiler.sources[0], compiler), 0u);
+  compiler.private_directory.remove();
+  EXPECT_EQ(messages_text(compiler), "");
+  EXPECT_EQ(datas_text(compiler.sources[0]->zrc->define_datas),
+            "O_APPEND>file_o_append=02000@Unsigned\nO_SYNC>file_o_sync=04010000@Unsigned\n");
+}

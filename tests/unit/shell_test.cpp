@@ -43,6 +43,27 @@ TEST(ShellRead, ReadsAllOutputAndToleratesFailure) {
   EXPECT_EQ(shell_read("exit 3"), "");
 }
 
+TEST(ShellPipeRead, ReportsTheProducersStatusAndTheFiltersOutput) {
+  struct Case {
+    const char* producer;
+    const char* filter;
+    bool succeeded;
+    const char* output;
+  } cases[] = {
+      {"printf 'a#\\nb\\n'", "grep -v '#'", true, "b\n"},
+      // The filter's own status does not count: grep finds nothing here.
+      {"printf '#\\n'", "grep -v '#'", true, ""},
+      {"printf 'a\\n'; exit 3", "tr a b", false, "b\n"},
+      {"./no_such_program", "cat", false, ""},
+      {"seq 1 30000", "sed 's,1,one,g' | wc -l | tr -d ' '", true, "30000\n"},
+  };
+  for (const Case& c : cases) {
+    std::string output = "old";
+    EXPECT_EQ(shell_pipe_read(c.producer, c.filter, output), c.succeeded) << c.producer;
+    EXPECT_EQ(output, c.output) << c.producer;
+  }
+}
+
 TEST(PrivateDirectory, IsMadeOnceUnderTmpdirAndRemovedWithItsFiles) {
   std::filesystem::path base = std::filesystem::temp_directory_path() / "zrcc_private_test";
   std::filesystem::remove_all(base);

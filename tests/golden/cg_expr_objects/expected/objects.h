@@ -77,7 +77,6 @@ extern String Shape_Kind__string_convert(Shape_Kind);
 extern Shape Shape__null;;/*D13*/
 extern Shape Shape__new(void);
 extern Port Port__null;;/*D13*/
-extern Port Port__new(void);
 extern Pair Pair__null;;/*D13*/
 extern Pair Pair__new(void);
 #endif /* OBJECTS_INCLUDED */

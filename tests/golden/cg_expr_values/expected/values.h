@@ -30,5 +30,4 @@ extern Colour Colour__red;;/*D13*/
 extern Colour Colour__green;;/*D13*/
 extern String Colour__string_convert(Colour);
 extern Colour Colour__null;;/*D13*/
-extern Colour Colour__new(void);
 #endif /* VALUES_INCLUDED */

@@ -29,6 +29,6 @@
 /* Declare the routine prototypes: */
 extern Unsigned Main__counter;
 extern In_Stream Main__stdin;;/*D13*/
-extern In_Stream In_Stream__standard_input;/*D14*/
+extern In_Stream stdin;/*D14*/
 extern Integer Zarn_C__main(void);
 #endif /* MAIN_INCLUDED */

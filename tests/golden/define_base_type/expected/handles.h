@@ -24,7 +24,6 @@ extern Resource Resource__null;/*D10*/
 extern Resource Resource__new(void);/*D11*/
 extern void Resource__erase(Resource);/*D12*/
 extern Handle Handle__null;;/*D13*/
-extern Handle Handle__new(void);
 extern Resource Resource__null;;/*D13*/
 extern Resource Resource__new(void);
 #endif /* HANDLES_INCLUDED */

@@ -39,7 +39,6 @@ extern Color Color__green;;/*D13*/
 extern Color Color__blue;;/*D13*/
 extern String Color__string_convert(Color);
 extern Color Color__null;;/*D13*/
-extern Color Color__new(void);
 extern Pen Pen__null;;/*D13*/
 extern Pen Pen__new(void);
 #endif /* COLORS_INCLUDED */

@@ -43,5 +43,4 @@ extern Unsigned Unsigned__mode_read;;/*D13*/
 extern Mode Mode__mode_write;;/*D13*/
 extern Unsigned Unsigned__mode_write;;/*D13*/
 extern Mode Mode__null;;/*D13*/
-extern Mode Mode__new(void);
 #endif /* MODES_INCLUDED */

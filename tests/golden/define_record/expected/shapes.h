@@ -41,11 +41,8 @@ extern void Point__erase(Point);/*D12*/
 extern Color Color__red;;/*D13*/
 extern String Color__string_convert(Color);
 extern Color Color__null;;/*D13*/
-extern Color Color__new(void);
 extern Unsigned Unsigned__null;/*D14*/
-extern Unsigned Size__new(void);
 extern String String__null;/*D14*/
-extern String Label__new(void);
 extern Point Point__null;;/*D13*/
 extern Point Point__new(void);
 #endif /* SHAPES_INCLUDED */

@@ -16,5 +16,4 @@ typedef int Port;
 
 /* Declare the routine prototypes: */
 extern Port Port__null;;/*D13*/
-extern Port Port__new(void);
 #endif /* PORTS_INCLUDED */

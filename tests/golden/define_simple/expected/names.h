@@ -23,7 +23,6 @@ extern Person Person__null;/*D10*/
 extern Person Person__new(void);/*D11*/
 extern void Person__erase(Person);/*D12*/
 extern String String__null;/*D14*/
-extern String Name__new(void);
 extern Person Person__null;;/*D13*/
 extern Person Person__new(void);
 #endif /* NAMES_INCLUDED */

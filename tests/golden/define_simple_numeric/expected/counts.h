@@ -26,7 +26,6 @@ extern Tally Tally__null;/*D10*/
 extern Tally Tally__new(void);/*D11*/
 extern void Tally__erase(Tally);/*D12*/
 extern Count Count__null;;/*D13*/
-extern Count Count__new(void);
 extern Tally Tally__null;;/*D13*/
 extern Tally Tally__new(void);
 #endif /* COUNTS_INCLUDED */
