@@ -225,35 +225,37 @@ std::uint32_t Tokenizer::line_feeds_skip(std::uint32_t line_feed) const {
 /// width in `indent`.
 bool Tokenizer::white_space_scan(std::uint32_t& indent) {
   const bool line_start = is_line_start(previous->lexeme);
-  for (; index < contents.size(); index++) {
-    switch (dispatch_table[static_cast<unsigned char>(contents[index])]) {
-      case Dispatch::space:
-        indent++;
-        break;
-      case Dispatch::tab:
-        indent = (indent | 7) + 1;
-        break;
-      case Dispatch::carriage_return:
-        break;
-      case Dispatch::hash:
-        if (line_start) {
-          return true;
-        }
-        // A comment after a token belongs to the white space of the line end.
-        index = line_end(index);
-        return false;
-      case Dispatch::line_feed:
-        if (continuation_lines && is_continuation(previous->lexeme)) {
-          break;
-        }
-        // One end_of_line stands for a run of blank lines.
-        index = line_feeds_skip(index);
-        return false;
-      default:
-        return line_start;
+  // Indentation is most of the white space of a module: the loop keeps its
+  // position and width in locals and stores them once at the end.
+  std::uint32_t at = index;
+  std::uint32_t width = indent;
+  bool decide = false;
+  for (const auto size = static_cast<std::uint32_t>(contents.size()); at < size; at++) {
+    Dispatch dispatch = dispatch_table[static_cast<unsigned char>(contents[at])];
+    if (dispatch == Dispatch::space) {
+      width++;
+    } else if (dispatch == Dispatch::tab) {
+      width = (width | 7) + 1;
+    } else if (dispatch == Dispatch::carriage_return) {
+      continue;
+    } else if (dispatch == Dispatch::hash) {
+      // A comment after a token belongs to the white space of the line end.
+      decide = line_start;
+      if (!line_start) at = line_end(at);
+      break;
+    } else if (dispatch == Dispatch::line_feed) {
+      if (continuation_lines && is_continuation(previous->lexeme)) continue;
+      // One end_of_line stands for a run of blank lines.
+      at = line_feeds_skip(at);
+      break;
+    } else {
+      decide = line_start;
+      break;
     }
   }
-  return false;
+  index = at;
+  indent = width;
+  return decide;
 }
 
 Token* Tokenizer::next() {

@@ -8,9 +8,11 @@
 // of each stage. Every program must compile without a diagnostic. The 10K
 // program is then built once more with gcc, and must run and check itself.
 //
-// Prints, per size: lines, modules, the best total time of ZRCC, lines/s,
-// the peak resident size, and the time of each stage; then how the time
-// grows from 100K to 1M lines (about 10 when it grows linearly).
+// Prints, per size: lines, modules, the best run of ZRCC (elapsed and
+// processor time, user and system), lines per elapsed second, the peak
+// resident size, and the elapsed time of each stage; then how both times
+// grow from 100K to 1M lines (about 10 when they grow linearly). On a busy
+// machine the processor time is the steadier figure.
 //
 // usage: compiler_bench [-r repetitions] [-s lines] [-z ZRCC] [-k]
 //   -r  runs per size, the best counts (default 3)
@@ -507,8 +509,8 @@ int main(int argc, char** argv) {
 
   const std::size_t sizes[] = {10000, 100000, 1000000};
   const std::size_t module_lines = 2000;
-  double totals[3] = {};
-  std::printf("%8s %7s %8s %9s %8s", "lines", "modules", "ZRCC s", "lines/s", "peak MB");
+  Run bests[3];
+  std::printf("%8s %7s %8s %8s %9s %8s", "lines", "modules", "ZRCC s", "cpu s", "lines/s", "peak MB");
   for (const auto& [stage, name] : stage_names) std::printf(" %10s", name.c_str());
   std::printf("\n");
   int size = 0;
@@ -524,9 +526,9 @@ int main(int argc, char** argv) {
       peak_kb = std::max(peak_kb, measure.run.peak_kb);
       if (run == 0 || measure.run.wall < best.run.wall) best = measure;
     }
-    totals[size] = best.run.wall;
-    std::printf("%8zu %7zu %8.3f %9.0f %8.1f", program.lines, program.modules.size(), best.run.wall,
-                program.lines / best.run.wall, peak_kb / 1024.0);
+    bests[size] = best.run;
+    std::printf("%8zu %7zu %8.3f %8.3f %9.0f %8.1f", program.lines, program.modules.size(), best.run.wall,
+                best.run.cpu, program.lines / best.run.wall, peak_kb / 1024.0);
     for (const auto& [stage, name] : stage_names) std::printf(" %10.4f", best.stages[stage]);
     std::printf("\n");
     std::fflush(stdout);
@@ -535,7 +537,10 @@ int main(int argc, char** argv) {
       std::printf("%8zu lines built with gcc in %.3f s; the program ran and checked itself\n", program.lines, build);
     }
   }
-  if (size == 3) std::printf("time 1M / time 100K: %.1f\n", totals[2] / totals[1]);
+  if (size == 3) {
+    std::printf("time 1M / time 100K: %.1f elapsed, %.1f processor\n", bests[2].wall / bests[1].wall,
+                bests[2].cpu / bests[1].cpu);
+  }
   if (keep) {
     std::printf("programs kept in %s\n", work.c_str());
   } else {
