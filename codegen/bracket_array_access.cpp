@@ -77,7 +77,7 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
                 suffix);
   }
   if (!temporary.empty()) {
-    form_append(code, "), *(%s% *)(&%s%))", Type::base_name(result), temporary);
+    form_append(code, "), *(%s% *)(&%s%))", Type::c_base_name(result, compiler.type_context), temporary);
   }
   code_chunk->types.push_back(result);
   code_chunk->contains_call = true;

@@ -134,7 +134,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
         code += ')';
       }
       if (shape == Result_Form::scalar) {
-        form_append(code, "), *(%s% *)(&%s%))", Type::base_name(result), temporary);
+        form_append(code, "), *(%s% *)(&%s%))", Type::c_base_name(result, compiler.type_context), temporary);
       }
       code_chunk->types.insert(code_chunk->types.end(), returns.begin(), returns.end());
     }

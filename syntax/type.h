@@ -57,7 +57,7 @@ struct Type {
 
   static bool is_parameterized(Type* type);
   static bool is_routine(Type* type);
-  /// A simple type in the compiler's scalar table.
+  /// A simple type in the compiler's scalar table, or an alias of one.
   static bool is_scalar(Type* type, const Type_Context& context);
   static bool is_float_scalar(Type* type);
   static bool is_number_scalar(Type* type, const Type_Context& context);

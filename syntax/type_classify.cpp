@@ -65,7 +65,10 @@ bool Type::is_parameterized(Type* type) { return type != nullptr && type->kind =
 bool Type::is_routine(Type* type) { return type != nullptr && type->kind == Type_Kind::routine; }
 
 bool Type::is_scalar(Type* type, const Type_Context& context) {
-  return is_simple(type) && context.scalar_lookup(type->simple->value) != nullptr;
+  // An alias counts as the type it stands for, whether or not its own name
+  // has been registered as a scalar yet.
+  return is_simple(type) && (context.scalar_lookup(type->simple->value) != nullptr ||
+                             context.scalar_lookup(c_base_name(type, context)) != nullptr);
 }
 
 bool Type::is_float_scalar(Type* type) { return named_one_of(type, {"Double", "Float", "Quad"}); }

@@ -135,6 +135,25 @@ TEST(DefineTable, RegistersDefinitionsAndTheirScalars) {
   EXPECT_EQ(Type::base_name(compiler.scalar_lookup("Handle")), "Handle");
 }
 
+TEST(DefineTable, AliasesOfScalarsAreScalarsInAnyOrder) {
+  Compiler& compiler = core_compiler();
+  auto declarations = declarations_parse(compiler, "a.zrc",
+                                         "define Span\n    simple Meters\n"
+                                         "define Meters\n    simple Double\n"
+                                         "define Label\n    simple Name\n"
+                                         "define Name\n    simple String\n");
+  for (Declaration* declaration : declarations) compiler.defines.push_back(declaration->define);
+  compiler.defines_check();
+  EXPECT_EQ(messages_text(compiler), "");
+  for (std::string_view name : {"Span", "Meters"}) {
+    EXPECT_TRUE(Type::is_scalar(Type::simple_create(name), compiler.type_context)) << name;
+    EXPECT_TRUE(Type::is_number_scalar(Type::simple_create(name), compiler.type_context)) << name;
+  }
+  for (std::string_view name : {"Label", "Name"}) {
+    EXPECT_FALSE(Type::is_scalar(Type::simple_create(name), compiler.type_context)) << name;
+  }
+}
+
 TEST(SimpleTable, InsertReplacesAndLookupFindsTheActualType) {
   Compiler& compiler = core_compiler();
   EXPECT_EQ(compiler.simple_type_lookup("Count"), nullptr);
