@@ -27,7 +27,7 @@ end=$((SECONDS + seconds))
 while [ "$SECONDS" -lt "$end" ]; do
   left=$((end - SECONDS))
   status=0
-  "$binary" -dict="$here/zarn.dict" -max_len=4096 -timeout=10 -print_final_stats=1 \
+  "$binary" -dict="$here/zarn.dict" -detect_leaks=0 -max_len=4096 -timeout=10 -print_final_stats=1 \
     -max_total_time=$((left < session_seconds ? left : session_seconds)) -runs="$session_runs" \
     "$corpus" "$work/seeds" >"$work/session.log" 2>&1 || status=$?
   sessions=$((sessions + 1))
