@@ -106,6 +106,9 @@ Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std:
   if (object->kind != Typed_Name_Object_Kind::constant) {
     return unable(compiler, expression, "binary:no constant");
   }
+  if (Constant_Declaration_is_circular(object->constant, compiler)) {
+    return unable(compiler, expression, "binary:circular");
+  }
   return Expression_constant_evaluate(object->constant->expression, compiler, level + 1);
 }
 

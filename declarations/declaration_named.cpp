@@ -3,6 +3,7 @@
 // into the module header.
 #include <string_view>
 
+#include "codegen/constant.h"
 #include "codegen/macro.h"
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"
@@ -93,6 +94,11 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
   if (!is_simple(type)) return;
   if (!Type::is_scalar(type, compiler.type_context)) {
     compiler.log(declaration->constant->keyword, form("%t% is not a scalar type like 'Unsigned'", type));
+    return;
+  }
+  if (Constant_Declaration_is_circular(declaration, compiler)) {
+    compiler.log(declaration->constant->keyword,
+                 form("Constant %t% is defined in terms of itself", declaration->typed_name));
     return;
   }
   std::string value;
