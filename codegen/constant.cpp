@@ -81,12 +81,12 @@ Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
   if (text.size() >= 2 && !is_digit && text.size() > (hexadecimal ? 3u : 1u)) {
     for (const Suffix& suffix : suffixes) {
       if (suffix.letter == last) {
-        std::string_view digits = text.substr(0, text.size() - 1);
+        std::string_view digits = decimal_c_digits(text.substr(0, text.size() - 1));
         return chunk_make(suffix.letter == 'u' ? unsigned_literal_c_text(digits) : std::string(digits), suffix.type);
       }
     }
   }
-  return chunk_make(unsigned_literal_c_text(text), compiler.type_unsigned);
+  return chunk_make(unsigned_literal_c_text(decimal_c_digits(text)), compiler.type_unsigned);
 }
 
 /// name@Type: the value of the constant of that typed name.

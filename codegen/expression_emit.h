@@ -40,6 +40,9 @@ Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler);
 Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler);
 /// The C text of the digits of an `Unsigned` literal, typed `Unsigned` in C too.
 std::string unsigned_literal_c_text(std::string_view digits);
+/// Decimal digits without their leading zeros (one zero stays), since C
+/// reads a leading zero as octal; hexadecimal text is returned unchanged.
+std::string_view decimal_c_digits(std::string_view digits);
 /// A floating literal: `Double`, or `Float` with an f suffix.
 Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compiler);
 

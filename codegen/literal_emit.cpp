@@ -74,7 +74,7 @@ Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
     if ((hexadecimal && suffix.digit_in_hexadecimal) || !ends_with_letters(text, suffix.letters)) {
       continue;
     }
-    std::string_view digits = text.substr(0, text.size() - suffix.letters.size());
+    std::string_view digits = decimal_c_digits(text.substr(0, text.size() - suffix.letters.size()));
     if (suffix.type == &Compiler::type_unsigned) {
       return chunk_make(unsigned_literal_c_text(digits), compiler.type_unsigned);
     }
@@ -82,7 +82,14 @@ Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
     code += suffix.c_suffix;
     return chunk_make(std::move(code), compiler.*suffix.type);
   }
-  return chunk_make(unsigned_literal_c_text(text), compiler.type_unsigned);
+  return chunk_make(unsigned_literal_c_text(decimal_c_digits(text)), compiler.type_unsigned);
+}
+
+std::string_view decimal_c_digits(std::string_view digits) {
+  if (digits.size() >= 2 && (digits[1] == 'x' || digits[1] == 'X')) return digits;
+  std::size_t zeros = 0;
+  while (zeros + 1 < digits.size() && digits[zeros] == '0') zeros++;
+  return digits.substr(zeros);
 }
 
 std::string unsigned_literal_c_text(std::string_view digits) {

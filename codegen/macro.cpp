@@ -33,7 +33,7 @@ std::string& number_append(Compiler& compiler, Expression* expression, std::stri
   while (text.size() > digits + letters && is_suffix(text[text.size() - 1 - letters])) {
     letters++;
   }
-  std::string_view number = text.substr(0, text.size() - letters);
+  std::string_view number = decimal_c_digits(text.substr(0, text.size() - letters));
   char last = static_cast<char>(std::tolower(static_cast<unsigned char>(text.back())));
   if (letters <= 1) {
     result += number;

@@ -150,6 +150,9 @@ struct Compiler {
   Private_Directory private_directory;        ///< the run's own directory for files outside "."
   Compiler_Type_Context type_context;         ///< what the operations on types consult
   bool failing = false;                       ///< an internal failure is being reported
+  /// When set, the module files (.zrg, .h, .c) are kept here by name instead
+  /// of being written, so that the passes can run without touching the disk.
+  Text_Table<std::string>* files_kept = nullptr;
 
   /// The compiler of a run with `options`, logging into `messages`: every
   /// table empty, the built-in types made and the scalars among them
@@ -187,6 +190,9 @@ struct Compiler {
   void pad_append(std::string& text) const;
   /// Appends the block of #undef lines to `buffer`, once per C file.
   void undefs_append(std::string& buffer);
+  /// Writes the module file `file_name` (or keeps it, see `files_kept`);
+  /// false, after saying so, when it cannot be written.
+  bool module_file_write(const std::string& file_name, const std::string& text);
 
   /// Registers the module `base_name` unless it is known: finds, reads and
   /// parses it and registers, depth first, every module it names. `token`

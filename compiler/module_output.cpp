@@ -32,6 +32,12 @@ bool has_tree(const Source* source) { return source->zrc != nullptr && source->z
 
 }  // namespace
 
+bool Compiler::module_file_write(const std::string& file_name, const std::string& text) {
+  if (files_kept == nullptr) return text_write(file_name, text);
+  (*files_kept)[file_name] = text;
+  return true;
+}
+
 std::uint32_t Source::zrg_generate(Source* source, Compiler& compiler) {
   if (!has_tree(source)) return 1;
   std::string& buffer = compiler.buffer;
@@ -42,7 +48,7 @@ std::uint32_t Source::zrg_generate(Source* source, Compiler& compiler) {
   }
   if (buffer.empty()) return 0;
   std::string file_name = generated_name(source, compiler, ".zrg");
-  if (!text_write(file_name, buffer)) return 1;
+  if (!compiler.module_file_write(file_name, buffer)) return 1;
   // The companion is compiled from the text just built, not read back: its
   // diagnostics still name the file.
   File* zrg = File::create(file_name, buffer);
@@ -99,7 +105,7 @@ std::uint32_t header_write(Source* source, Compiler& compiler) {
     form_append(buffer, "extern %s% %s%__%s%;\n", data->type_name, data->type_name, data->new_name);
   }
   form_append(buffer, "#endif /* %u%_INCLUDED */\n", base);
-  return text_write(generated_name(source, compiler, ".h"), buffer) ? 0 : 1;
+  return compiler.module_file_write(generated_name(source, compiler, ".h"), buffer) ? 0 : 1;
 }
 
 }  // namespace
@@ -138,7 +144,7 @@ std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
     }
     Root_visit(source->zrc->root, buffer, compiler, Phase::c_defines_emit);
     buffer += "\n";
-    if (!text_write(generated_name(source, compiler, ".c"), buffer)) errors = 1;
+    if (!compiler.module_file_write(generated_name(source, compiler, ".c"), buffer)) errors = 1;
   }
   errors += compiler.messages->size_get();
   compiler.messages_dump();

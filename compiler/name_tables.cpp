@@ -1,6 +1,7 @@
 // The typed-name, definition and scalar tables: how routines, globals,
 // externals, constants and type definitions are found by name.
 #include "compiler/compiler.h"
+#include "compiler/define_clauses_check.h"
 #include "compiler/fail.h"
 #include "syntax/root.h"
 
@@ -85,6 +86,7 @@ void Compiler::define_register(Define_Declaration* define) {
     return;
   }
   define_table.emplace(define_name, define);
+  define_clauses_check(define, *this);
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::simple:

@@ -37,8 +37,29 @@ std::string lower_case(std::string text) {
   return text;
 }
 
+/// The module's values by typed name ("name@Type"): each becomes one C global.
+using Value_Table = Text_Table<Define_Data*>;
+
+/// Records a value of a `defines_prefix` declaration. Overlapping prefixes
+/// can give one macro the same typed name twice, which adds nothing; two
+/// macros under one typed name would be one global with two values.
+void value_add(Compiler& compiler, Source* source, Value_Table& values, Define_Data data,
+               Defines_Prefix_Declaration* prefix) {
+  auto [entry, added] = values.emplace(data.new_name + "@" + data.type_name, nullptr);
+  if (!added) {
+    const Define_Data* earlier = entry->second;
+    if (earlier->old_name != data.old_name) {
+      compiler.log(prefix->prefix, form("#define values %s% and %s% both become %s%@%s%", earlier->old_name,
+                                        data.old_name, data.new_name, data.type_name));
+    }
+    return;
+  }
+  entry->second = arena_new<Define_Data>(std::move(data));
+  source->zrc->define_datas.push_back(entry->second);
+}
+
 /// Records `line` for every prefix it matches.
-void line_match(Compiler& compiler, Source* source, const Define_Line* line) {
+void line_match(Compiler& compiler, Source* source, Value_Table& values, const Define_Line* line) {
   std::string_view line_name = line->name->value;
   std::string name(line_name);
   std::string value(line->number->value);
@@ -47,7 +68,7 @@ void line_match(Compiler& compiler, Source* source, const Define_Line* line) {
     if (!line_name.starts_with(match)) continue;
     std::string new_name = lower_case(std::string(prefix->prefix->value) + name.substr(match.size()));
     std::string type_name(prefix->type_name->value);
-    source->zrc->define_datas.push_back(arena_new<Define_Data>(Define_Data{name, new_name, value, type_name}));
+    value_add(compiler, source, values, Define_Data{name, new_name, value, type_name}, prefix);
   }
   for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
     if (!line_name.starts_with(clause->prefix->value)) continue;
@@ -80,6 +101,7 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   if (include_list_path.empty() || !text_write(include_list_path, include_list(compiler))) return 1;
   std::vector<Token*>& tokens =
       output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
-  for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, line);
+  Value_Table values;
+  for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, values, line);
   return 0;
 }

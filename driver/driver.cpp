@@ -42,16 +42,7 @@ int link_run(Compiler& compiler, std::uint32_t failures) {
 /// The stages after the command line; the exit status.
 int stages_run(Compiler& compiler) {
   Stage_Clock clock;
-  for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
-  if (compiler.messages_dump()) return 1;
-  clock.lap("registration");
-  compiler.defines_check();
-  if (compiler.messages_dump()) return 1;
-  clock.lap("definition check");
-  for (const Pass& pass : passes) {
-    if (compiler.phase_run(pass.label, pass.routine)) return 1;
-    clock.lap(pass.label);
-  }
+  if (Zarn_C::translate(compiler, clock)) return 1;
   std::uint32_t failures = 0;
   for (Source* source : compiler.sources) failures += Source::c_compile(source, compiler);
   if (compiler.messages_dump()) return 1;
@@ -62,6 +53,20 @@ int stages_run(Compiler& compiler) {
 }
 
 }  // namespace
+
+bool Zarn_C::translate(Compiler& compiler, Stage_Clock& clock) {
+  for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
+  if (compiler.messages_dump()) return true;
+  clock.lap("registration");
+  compiler.defines_check();
+  if (compiler.messages_dump()) return true;
+  clock.lap("definition check");
+  for (const Pass& pass : passes) {
+    if (compiler.phase_run(pass.label, pass.routine)) return true;
+    clock.lap(pass.label);
+  }
+  return false;
+}
 
 int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations) {
   Options* options = Options::extract(arguments);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the front-end fuzz target for a number of seconds (default 60) with
 # the language's dictionary, seeded from the Zarn modules of the tree.
-# usage: run.sh <front_end_fuzz binary> [seconds] [corpus directory to keep]
+# usage: run.sh <fuzz target binary> [seconds] [corpus directory to keep]
 #
 # The compiler frees nothing before it exits, so one process would grow
 # without bound; the run is a series of short sessions over one corpus, each
-# a fresh process. It stops at the first finding, which libFuzzer writes to
+# a fresh process of at most ZRCC_FUZZ_SESSION_RUNS executions (default
+# 25000; fewer for a target that keeps more of each input). It stops at the first finding, which libFuzzer writes to
 # the current directory (crash-*, timeout-*, oom-*).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -19,7 +20,7 @@ mkdir -p "$corpus" "$work/seeds"
 find "$source_dir" -name '*.zrc' -not -path '*/build*' -exec cp --backup=numbered {} "$work/seeds"/ \;
 
 session_seconds=60
-session_runs=25000
+session_runs="${ZRCC_FUZZ_SESSION_RUNS:-25000}"
 executions=0
 sessions=0
 end=$((SECONDS + seconds))

@@ -1,0 +1,97 @@
+#include "compiler/define_clauses_check.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "compiler/compiler.h"
+#include "syntax/define_clause.h"
+#include "syntax/root.h"
+
+namespace {
+
+/// The keyword of a clause that gives its type a C form, or nullptr for a
+/// clause that gives none (`external`, `generate`, notes, empty lines).
+Token* form_keyword(const Define_Clause* clause) {
+  switch (clause->kind) {
+    case Define_Clause_Kind::enumeration: return clause->enumeration->enumeration->keyword;
+    case Define_Clause_Kind::enumeration_prefix: return clause->enumeration_prefix->enumeration_prefix->keyword;
+    case Define_Clause_Kind::record: return clause->record->record->keyword;
+    case Define_Clause_Kind::record_import: return clause->record_import->record_import->keyword;
+    case Define_Clause_Kind::registers: return clause->registers->registers->keyword;
+    case Define_Clause_Kind::variant: return clause->variant->variant->keyword;
+    case Define_Clause_Kind::simple: return clause->simple->simple->keyword;
+    case Define_Clause_Kind::simple_numeric: return clause->simple_numeric->simple_numeric->keyword;
+    case Define_Clause_Kind::base_type: return clause->base_type->base_type->keyword;
+    default: return nullptr;
+  }
+}
+
+bool is_structure(Define_Clause_Kind kind) {
+  return kind == Define_Clause_Kind::record || kind == Define_Clause_Kind::variant;
+}
+
+/// Names met so far in one name space of a definition.
+struct Names {
+  std::string_view what;  ///< "Field", "Variant member", "Item"
+  std::unordered_map<std::string_view, Token*> tokens;
+
+  /// Adds `name`, reporting it when an earlier name is the same.
+  void add(Token* name, Define_Declaration* define, Compiler& compiler) {
+    auto [earlier, added] = tokens.emplace(name->value, name);
+    if (!added) {
+      compiler.messages->log2(name, earlier->second,
+                              form("%s% %qv% is defined more than once in %t%", what, name->value, define->type));
+    }
+  }
+};
+
+void fields_add(const std::vector<Field_Clause*>& clauses, Names& names, Define_Declaration* define,
+                Compiler& compiler) {
+  for (Field_Clause* clause : clauses) {
+    if (clause->kind == Field_Clause_Kind::field) names.add(clause->field->name, define, compiler);
+  }
+}
+
+/// Every clause after the first that gives the type a C form of its own.
+void forms_check(Define_Declaration* define, Compiler& compiler) {
+  const Define_Clause* first = nullptr;
+  for (const Define_Clause* clause : define->define_clauses) {
+    Token* keyword = form_keyword(clause);
+    if (keyword == nullptr) continue;
+    if (first == nullptr) {
+      first = clause;
+    } else if (!(is_structure(first->kind) && is_structure(clause->kind))) {
+      compiler.messages->log2(keyword, form_keyword(first),
+                              form("Clause %s% conflicts with the %s% clause of %t%", string_convert(clause->kind),
+                                   string_convert(first->kind), define->type));
+    }
+  }
+}
+
+/// The structure's members (record fields and variant tags), each union's
+/// members and each enumeration's items.
+void names_check(Define_Declaration* define, Compiler& compiler) {
+  Names members{"Field", {}};
+  for (const Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::record) {
+      fields_add(clause->record->field_clauses, members, define, compiler);
+    } else if (clause->kind == Define_Clause_Kind::variant) {
+      members.add(clause->variant->kind_name, define, compiler);
+      Names alternatives{"Variant member", {}};
+      fields_add(clause->variant->field_clauses, alternatives, define, compiler);
+    } else if (clause->kind == Define_Clause_Kind::enumeration) {
+      Names items{"Item", {}};
+      for (Item_Clause* item : clause->enumeration->item_clauses) {
+        if (item->kind == Item_Clause_Kind::item) items.add(item->item->name, define, compiler);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void define_clauses_check(Define_Declaration* define, Compiler& compiler) {
+  forms_check(define, compiler);
+  names_check(define, compiler);
+}
