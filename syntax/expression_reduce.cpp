@@ -99,6 +99,7 @@ class Shift_Reduce {
   Expression* run() {
     parser_.expressions.clear();
     parser_.operators.clear();
+    depths_.clear();
     parser_.operators.push_back(parser_.token_start);
     std::uint32_t position = parser_.index;
     for (; position <= end_index_ + 1 && !error_; position++) {
@@ -205,6 +206,7 @@ class Shift_Reduce {
     std::size_t count = operators.size() - run_start + 1;
     if (!operands_present(count, "Unable to parse expression (list reduce)")) return;
     auto* list = arena_new<List_Expression>();
+    list->operators.reserve(count);
     list->operators.push_back(operators[run_start]);
     list->operators.insert(list->operators.end(), operators.begin() + run_start, operators.end());
     list->expressions.assign(parser_.expressions.end() - count, parser_.expressions.end());
@@ -259,7 +261,9 @@ class Shift_Reduce {
   std::uint32_t end_index_;
   bool trace_;
   Token* first_;                       ///< where reduction messages go
-  std::vector<std::uint32_t> depths_;  ///< the depth of each operand on the stack
+  /// The depth of each operand on the stack; the parser keeps the storage
+  /// from one expression to the next, as it does for both stacks.
+  std::vector<std::uint32_t>& depths_ = parser_.depths;
   bool error_ = false;
 };
 

@@ -25,6 +25,7 @@ struct Parser {
   std::uint32_t index = 0;                      ///< index in `tokens` of the next token
   Messages* messages = nullptr;                 ///< where parse errors are logged
   std::vector<Token*> operators;                ///< operator stack of the expression parser
+  std::vector<std::uint32_t> depths;            ///< nesting depth of each operand on the operand stack
   std::string temporary;                        ///< scratch text for messages
   Token* token_end = nullptr;                   ///< sentinel of lexeme `end`
   Token* token_start = nullptr;                 ///< sentinel of lexeme `start`

@@ -18,9 +18,11 @@ Type* actual_type(Type* type, const Type_Context& context) {
   while (type != nullptr && type->kind != Type_Kind::routine) {
     std::string_view name = Type::base_name(type);
     if (std::ranges::find(passed, name) != passed.end()) break;
-    passed.push_back(name);
     Type* next = context.simple_type_lookup(name);
     if (next == nullptr) break;
+    // Only a name that leads on is remembered: most types stand for
+    // themselves, and their walk allocates nothing.
+    passed.push_back(name);
     type = next;
   }
   return type;
