@@ -64,7 +64,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   }
   Variable* variable = compiler.variable_lookup(name->value);
   if (variable == nullptr) {
-    variable = compiler.variable_insert(name->value, type, false);
+    variable = compiler.variable_insert(name, type, false);
     compiler.variable_define(variable);
     return store_make(name->value, value);
   }

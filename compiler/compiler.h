@@ -225,6 +225,10 @@ struct Compiler {
   /// Enters an argument (level 0) or a local; a second one of the same name
   /// is reported and the first returned.
   Variable* variable_insert(std::string_view name, Type* type, bool is_argument);
+  /// The same for a name written in the source, which must not be the name
+  /// of a type or of a temporary: in C it would hide the type from the
+  /// declarations after it, or be declared twice.
+  Variable* variable_insert(Token* name, Type* type, bool is_argument);
   Variable* variable_lookup(std::string_view name) const;
   /// Defines a local in the current block: it gets the block's level until
   /// the block ends. Every definition goes through here.

@@ -23,6 +23,27 @@ Variable* Compiler::variable_insert(std::string_view name, Type* type, bool is_a
   return variable;
 }
 
+namespace {
+
+/// Whether `name` has the form of the temporaries' names, "t__" and digits.
+bool is_temporary_name(std::string_view name) {
+  constexpr std::string_view prefix = "t__";
+  if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
+  return name.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos;
+}
+
+}  // namespace
+
+Variable* Compiler::variable_insert(Token* name, Type* type, bool is_argument) {
+  std::string_view text = name->value;
+  if (is_temporary_name(text)) {
+    log(name, form("Variable/argument %vq% has the name of a compiler temporary", text));
+  } else if (define_table.contains(text) || scalar_table.contains(text)) {
+    log(name, form("Variable/argument %vq% has the name of a type", text));
+  }
+  return variable_insert(text, type, is_argument);
+}
+
 Variable* Compiler::variable_lookup(std::string_view name) const { return table_lookup(variable_table, name); }
 
 void Compiler::variable_define(Variable* variable) {

@@ -55,14 +55,14 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Compiler&
     Type* type = is_import ? take->take_import->type : take->take->type;
     form_append(buffer, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
                 index + 1 < takes.size() ? ",\n" : ")\n");
-    compiler.variable_insert(argument->value, type, true);
+    compiler.variable_insert(argument, type, true);
   }
 }
 
 void locals_register(Routine_Declaration* routine, Compiler& compiler) {
   for (Routine_Clause* clause : routine->routine_clauses) {
     if (clause->kind == Routine_Clause_Kind::local) {
-      compiler.variable_insert(clause->local->name->value, clause->local->type, false);
+      compiler.variable_insert(clause->local->name, clause->local->type, false);
     }
   }
 }
