@@ -32,7 +32,8 @@ bool leads_to(const Expression* expression, const Constant_Declaration* target,
     case Expression_Kind::binary: {
       const Binary_Expression* binary = expression->binary;
       if (binary->operator_->lexeme != Lexeme::at_sign) {
-        return leads_to(binary->left, target, followed, compiler) || leads_to(binary->right, target, followed, compiler);
+        return leads_to(binary->left, target, followed, compiler) ||
+               leads_to(binary->right, target, followed, compiler);
       }
       const Constant_Declaration* named = constant_named(binary, compiler);
       if (named == nullptr || std::find(followed.begin(), followed.end(), named) != followed.end()) return false;

@@ -1,9 +1,11 @@
 #include "compiler/define_clauses_check.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "syntax/define_clause.h"
 #include "syntax/root.h"
@@ -25,6 +27,14 @@ Token* form_keyword(const Define_Clause* clause) {
     case Define_Clause_Kind::base_type: return clause->base_type->base_type->keyword;
     default: return nullptr;
   }
+}
+
+/// The define's first `simple` clause, or nullptr.
+const Simple_Clause* simple_clause(const Define_Declaration* define) {
+  for (const Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::simple) return clause->simple;
+  }
+  return nullptr;
 }
 
 bool is_structure(Define_Clause_Kind kind) {
@@ -50,6 +60,22 @@ void fields_add(const std::vector<Field_Clause*>& clauses, Names& names, Define_
                 Compiler& compiler) {
   for (Field_Clause* clause : clauses) {
     if (clause->kind == Field_Clause_Kind::field) names.add(clause->field->name, define, compiler);
+  }
+}
+
+/// The C texts of base types, imported structures and registers.
+void c_texts_check(Define_Declaration* define, Compiler& compiler) {
+  for (const Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::base_type) {
+      c_text_check(clause->base_type->string, "base_type", compiler);
+    } else if (clause->kind == Define_Clause_Kind::record_import) {
+      c_text_check(clause->record_import->string, "record_import", compiler);
+    } else if (clause->kind == Define_Clause_Kind::registers) {
+      for (const Register_Clause* line : clause->registers->register_clauses) {
+        if (line->kind == Register_Clause_Kind::bit) c_text_check(line->bit->string, "bit", compiler);
+        if (line->kind == Register_Clause_Kind::byte) c_text_check(line->byte->string, "byte", compiler);
+      }
+    }
   }
 }
 
@@ -94,4 +120,21 @@ void names_check(Define_Declaration* define, Compiler& compiler) {
 void define_clauses_check(Define_Declaration* define, Compiler& compiler) {
   forms_check(define, compiler);
   names_check(define, compiler);
+  c_texts_check(define, compiler);
+}
+
+void define_alias_check(Define_Declaration* define, Compiler& compiler) {
+  std::vector<const Define_Declaration*> passed{define};
+  const Define_Declaration* current = define;
+  while (const Simple_Clause* alias = simple_clause(current)) {
+    current = table_lookup(compiler.define_table, Type::base_name(alias->type));
+    if (current == nullptr) return;
+    if (current == define) {
+      compiler.log(simple_clause(define)->simple->keyword, form("Simple type %t% stands for itself", define->type));
+      return;
+    }
+    // A loop that does not come back here is reported at its own members.
+    if (std::find(passed.begin(), passed.end(), current) != passed.end()) return;
+    passed.push_back(current);
+  }
 }

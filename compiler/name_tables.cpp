@@ -76,6 +76,9 @@ Typed_Name_Object* Compiler::type_name_routine_lookup(std::string_view name, Typ
 
 void Compiler::defines_check() {
   for (Define_Declaration* define : defines) define_register(define);
+  for (Define_Declaration* define : defines) {
+    if (table_lookup(define_table, Type::base_name(define->type)) == define) define_alias_check(define, *this);
+  }
 }
 
 void Compiler::define_register(Define_Declaration* define) {

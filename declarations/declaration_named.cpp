@@ -5,6 +5,7 @@
 
 #include "codegen/constant.h"
 #include "codegen/macro.h"
+#include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
@@ -58,6 +59,7 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);
+      c_text_check(declaration->string, "external", compiler);
       return;
     default:
       return;

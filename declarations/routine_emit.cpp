@@ -2,6 +2,7 @@
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
 #include "codegen/code_chunk.h"
+#include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
@@ -53,6 +54,7 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Compiler&
     bool is_import = take->kind == Routine_Clause_Kind::take_import;
     Token* argument = is_import ? take->take_import->name : take->take->name;
     Type* type = is_import ? take->take_import->type : take->take->type;
+    if (is_import) c_text_check(take->take_import->string, "takes_import", compiler);
     form_append(buffer, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
                 index + 1 < takes.size() ? ",\n" : ")\n");
     compiler.variable_insert(argument, type, true);

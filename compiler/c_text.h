@@ -1,0 +1,12 @@
+#pragma once
+// C text that the source names in a string: a base type, an imported
+// structure, a register, a named external. The compiler copies it into the
+// header and the C file as it stands, so it has to be there.
+#include <string_view>
+
+struct Compiler;
+struct Token;
+
+/// Logs "<what> requires C text, not an empty string" at `string` when its
+/// contents are empty or only blanks and tabs.
+void c_text_check(Token* string, std::string_view what, Compiler& compiler);

@@ -1,0 +1,90 @@
+// Programs that the compiler would once have turned into C that no C
+// compiler accepts: each must end in the stage's messages instead. The
+// stages run in memory, as the fuzz target runs them, with the runtime
+// found in the source tree.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compiler/compiler.h"
+#include "declarations/declaration.h"
+#include "declarations/typed_name_object.h"
+#include "driver/driver.h"
+#include "driver/stage_clock.h"
+#include "lexer/arena.h"
+
+namespace {
+
+/// What the stages print for the module `robust.zrc` with `text`, and
+/// whether they stopped with messages.
+std::string stages_messages(const std::string& text, bool& stopped) {
+  auto* options = arena_new<Options>();
+  options->searches = {std::string(ZRCC_SOURCE_DIR) + "/runtime"};
+  options->source_bases = {"robust"};
+  Compiler& compiler = *Compiler::create(options, Messages::create());
+  compiler.declarations = {Declaration_visit, Typed_Name_Object_equal};
+  Text_Table<std::string> files;
+  compiler.files_kept = &files;
+  File* file = File::create("robust.zrc", text);
+  compiler.tokenizer->tokenize(file);
+  compiler.file_table.emplace(file->name, file);
+  Stage_Clock clock;
+  testing::internal::CaptureStderr();
+  stopped = Zarn_C::translate(compiler, clock);
+  return testing::internal::GetCapturedStderr();
+}
+
+const std::string main_routine =
+    "\nroutine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    return 0i\n";
+
+struct Empty_Text_Case {
+  const char* declaration;  ///< the declaration at line 3
+  const char* message;      ///< what is printed for it
+};
+
+}  // namespace
+
+TEST(Robust, EmptyCTextIsReportedWhereItIsWritten) {
+  const Empty_Text_Case cases[] = {
+      {"define Handle\n    base_type \"\"\n", "robust.zrc:4: base_type requires C text, not an empty string\n"},
+      {"define Stat\n    record_import \" \"\n        st_size = size Unsigned\n",
+       "robust.zrc:4: record_import requires C text, not an empty string\n"},
+      {"define Port\n    registers\n        byte data = \"\"\n        bit ready = \"\\t\"\n",
+       "robust.zrc:5: byte requires C text, not an empty string\n"
+       "robust.zrc:6: bit requires C text, not an empty string\n"},
+      {"external error@Robust = \"\"\n", "robust.zrc:3: external requires C text, not an empty string\n"},
+      {"routine open@Robust\n    takes_import flags Unsigned = \"\"\n    returns_nothing\n",
+       "file:\"robust.zrc\" line:4 takes_import requires C text, not an empty string\n"
+       "takes_import requires C text, not an empty string\n"
+       "robust.zrc:4: takes_import requires C text, not an empty string\n"},
+  };
+  for (const Empty_Text_Case& example : cases) {
+    bool stopped = false;
+    std::string text = "library Zarn_C\n\n" + std::string(example.declaration) + main_routine;
+    std::string messages = stages_messages(text, stopped);
+    EXPECT_TRUE(stopped) << example.declaration;
+    EXPECT_EQ(messages, example.message) << example.declaration;
+  }
+}
+
+TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
+  bool stopped = true;
+  std::string messages =
+      stages_messages("library Zarn_C\n\ndefine Handle\n    base_type \" int \"\n" + main_routine, stopped);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(messages, "");
+}
+
+TEST(Robust, ASimpleTypeThatLeadsBackToItselfIsReported) {
+  bool stopped = false;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\ndefine Self\n    simple Self\ndefine First\n    simple Second\ndefine Second\n    simple "
+      "First\ndefine Outside\n    simple First\n\nglobal handle@Robust First\n" +
+          main_routine,
+      stopped);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(messages,
+            "robust.zrc:4: Simple type Self stands for itself\n"
+            "robust.zrc:6: Simple type First stands for itself\n"
+            "robust.zrc:8: Simple type Second stands for itself\n");
+}
