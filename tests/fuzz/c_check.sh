@@ -42,7 +42,7 @@ for input in "$corpus"/*; do
     sum=$(cat "$c_file" "$work/out"/*.h | sha1sum | cut -c1-40)
     [ -e "$work/checked/$sum" ] && continue
     touch "$work/checked/$sum"
-    if gcc "${flags[@]}" -I"$work/out" -I"$source_dir/runtime" -I"$source_dir/unix" \
+    if gcc "${flags[@]}" -I"$work/out" -I"$source_dir/runtime" -I"$source_dir/unix" -I"$source_dir/parsing" \
       "$c_file" >"$work/gcc.log" 2>&1; then
       continue
     fi
