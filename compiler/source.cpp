@@ -29,9 +29,12 @@ bool Collection::version_read(std::string_view text) {
     if (character == '.') {
       version_major = number;
       number = 0;
-    } else if (character >= '0' && character <= '9') {
+    } else if (character >= '0' && character <= '9' &&
+               number <= (version_unset - 1 - static_cast<unsigned>(character - '0')) / 10) {
       number = number * 10 + static_cast<unsigned>(character - '0');
     } else {
+      // Past 32 bits a number would wrap, and the library be named after
+      // what is left of it.
       well_formed = false;
       break;
     }

@@ -67,7 +67,8 @@ struct Collection {
 
   static Collection* create(std::string_view name, Source* source);
   /// Reads a version written "major.minor" into the two numbers. Returns false
-  /// when a character other than a digit or "." ends the scan early; the digits
-  /// read after the last "." up to there still become the minor version.
+  /// when a character other than a digit or "." ends the scan early, or a
+  /// number that would not stay below 4294967295; the digits read after the
+  /// last "." up to there still become the minor version.
   bool version_read(std::string_view text);
 };

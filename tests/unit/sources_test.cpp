@@ -117,6 +117,10 @@ TEST(CollectionVersion, ReadsMajorAndMinor) {
       {"1.2.3", true, 2, 3},
       {"3.4e5", false, 3, 4},
       {"x", false, version_unset, 0},
+      // The largest numbers that stay below the unset value, and the first past them.
+      {"4294967294.4294967294", true, 4294967294u, 4294967294u},
+      {"4294967295.1", false, version_unset, 429496729},
+      {"1.99999999999", false, 1, 999999999},
   };
   for (const Case& c : cases) {
     Collection collection;
