@@ -44,7 +44,7 @@ Options* options_create() {
   auto* options = arena_new<Options>();
   // The preprocessor's arguments follow this text: they become arguments of
   // the script, which ignores them.
-  options->compiler_executable = "sh -c 'cat \"$0\"' " ZRCC_SOURCE_DIR "/tests/fuzz/macro_listing.txt";
+  options->compiler_executable = "sh -c 'cat \"$0\"' '" ZRCC_SOURCE_DIR "/tests/fuzz/macro_listing.txt'";
   options->linker_executable = "true";
   options->debug = true;
   for (const char* directory : {"runtime", "unix", "parsing"}) {
