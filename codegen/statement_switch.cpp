@@ -1,7 +1,9 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "codegen/emit_support.h"
 #include "codegen/constant.h"
@@ -81,6 +83,20 @@ struct Scalar_Form final : Switch_Form {
   void cases_check() override {}
 };
 
+/// Whether a scalar is a floating type under another name: an alias stands
+/// for what it names, and a numeric definition for its scalar. C has no
+/// switch over either.
+bool is_floating(Type* type, const Type_Context& context) {
+  std::vector<std::string_view> passed;
+  while (type != nullptr && type->kind == Type_Kind::simple && !Type::is_float_scalar(type)) {
+    std::string_view name = Type::c_base_name(type, context);
+    if (std::ranges::find(passed, name) != passed.end()) return false;
+    passed.push_back(name);
+    type = context.scalar_lookup(name);
+  }
+  return Type::is_float_scalar(type);
+}
+
 }  // namespace
 
 bool is_comma_list(Expression* expression) {
@@ -136,7 +152,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
     enumeration_switch_write(statement, chunk->code, type, define, buffer, compiler);
     return;
   }
-  if (!Type::is_scalar(type, compiler.type_context) || Type::is_float_scalar(type)) {
+  if (!Type::is_scalar(type, compiler.type_context) || is_floating(type, compiler.type_context)) {
     compiler.log(Expression::location_get(expression),
                  form("Type %t% is not an enumeration or non-float scalar", type));
     return;
