@@ -163,6 +163,9 @@ void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compil
     case Object_Kind::record_import:
     case Object_Kind::base_type: form_append(buffer, "%k% %s%__null;\n", name, name); return;
     case Object_Kind::simple_numeric: form_append(buffer, "%k% %s%__null = (%t%)0;\n", name, name, name); return;
+    // The generated text declares null@T for registers too: it is how a
+    // program reaches them (null@Port.ready), so it must exist at the link.
+    case Object_Kind::registers: form_append(buffer, "%k% %s%__null = (%k%)0;\n", name, name, name); return;
     case Object_Kind::other:
       compiler.log(define->define->keyword, "No record, enumeration, variant, or record_import clause");
       return;

@@ -82,7 +82,11 @@ std::string link_command(Compiler& compiler, const Build& build) {
   if (!options.plain_main && !build.library_generate) command += shell_quote(build.main_file_name);
   for (Source* source : compiler.sources) {
     if (build.library_generate) {
-      if (source->collection == build.collection0) object_append(command, source->base_name, compiler);
+      if (source->collection != build.collection0) continue;
+      // What the library's modules load, the library is linked with: the
+      // program that links the library does not scan them.
+      Source::link_scan(source, compiler);
+      object_append(command, source->base_name, compiler);
     } else if (source->collection == nullptr) {
       // Modules of other collections come from their libraries (-l below).
       Source::link_scan(source, compiler);

@@ -126,7 +126,7 @@ const Objects_Case objects_cases[] = {
      "extern Stat Stat__null;/*D10*/\nextern Stat Stat__new(void);/*D11*/\nextern void Stat__erase(Stat);/*D12*/\n"},
     {"external_record", "define Window\n    external\n    record\n        width Unsigned\n", "Window",
      "/* {Window} stuff: */\n\n", ""},
-    {"registers", "define Port\n    registers\n        bit ready = \"PB0\"\n", "Port", "/* {Port} stuff: */\n\n", ""},
+    {"registers", "define Port\n    registers\n        bit ready = \"PB0\"\n", "Port", "/* {Port} stuff: */\n\nPort Port__null = (Port)0;\n", ""},
     {"simple_numeric", "define Count\n    simple_numeric Unsigned\n", "Count",
      "/* {Count} stuff: */\n\nCount Count__null = (Count)0;\n", ""},
     {"simple", "define Name\n    simple String\n", "Name", "/* {Name} stuff: */\n\n", ""},

@@ -91,9 +91,9 @@ TEST(LinkCommand, OptionsShapeIt) {
 TEST(LinkCommand, ACollectionIsBuiltAsAVersionedSharedLibrary) {
   Scratch_Directory directory;
   directory.write("Foo.zrc", "collection Foo 1.2\nlibrary Bar\nlibrary Baz\nlibrary Other\n");
-  directory.write("Bar.zrc", "collection Foo 1.2\n");
-  directory.write("Baz.zrc", "\n");
-  directory.write("Other.zrc", "collection Other 3.4\n");
+  directory.write("Bar.zrc", "collection Foo 1.2\nload \"-lm\"\n");
+  directory.write("Baz.zrc", "load \"-lpthread\"\n");
+  directory.write("Other.zrc", "collection Other 3.4\nload \"-lz\"\n");
   Compiler& compiler = registered({"Foo"}, new Options);
   Build build = Build::create(compiler);
   EXPECT_TRUE(build.library_generate);
@@ -101,7 +101,9 @@ TEST(LinkCommand, ACollectionIsBuiltAsAVersionedSharedLibrary) {
   EXPECT_EQ(build.main_file_name, "");
   EXPECT_EQ(build.library_full_name, "libFoo.so.1.2");
   EXPECT_EQ(build.library_partial_name, "libFoo.so.1");
-  EXPECT_EQ(link_text(compiler, build), "gcc -shared -Wl,-soname,libFoo.so.1 -g -o libFoo.so.1.2  Foo.o Bar.o");
+  // The library is linked with what its own modules load; the program that
+  // links the plain modules loads theirs.
+  EXPECT_EQ(link_text(compiler, build), "gcc -shared -Wl,-soname,libFoo.so.1 -g -o libFoo.so.1.2  Foo.o Bar.o -lm");
 }
 
 TEST(LinkCommand, AnExecutableNamesTheLibrariesOfItsCollections) {

@@ -163,6 +163,7 @@ void Shape__Initialize(void)
 
 /* {Port} stuff: */
 
+Port Port__null = (Port)0;
 /* {Pair} stuff: */
 
 struct Pair__Struct Pair__Initial = {

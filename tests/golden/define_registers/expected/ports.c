@@ -14,4 +14,5 @@
 
 /* {Port} stuff: */
 
+Port Port__null = (Port)0;
 

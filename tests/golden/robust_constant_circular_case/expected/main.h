@@ -1,0 +1,22 @@
+#ifndef MAIN_INCLUDED
+#define MAIN_INCLUDED 1
+
+/* Declare all enum's and typedef's first: */
+/* h_emit1 */
+/* h_emit2 */
+/* h_emit3 */
+
+/* Include other libraries exactly once: */
+#ifndef ZARN_C_INCLUDED
+#include "Zarn_C.h"/*D2*/
+#endif /* ZARN_C_INCLUDED */
+#ifndef LIMITS_INCLUDED
+#include "Limits.h"/*D2*/
+#endif /* LIMITS_INCLUDED */
+
+/* Define the structures: */
+
+/* Declare the routine prototypes: */
+extern Unsigned Limits__twice(Unsigned);
+extern Integer Zarn_C__main(Array);
+#endif /* MAIN_INCLUDED */
