@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "cimport/c_declaration.h"
+#include "cimport/files_replace.h"
 #include "cimport/interface_text.h"
 #include "compiler/compiler.h"
 #include "compiler/define_extraction.h"
-#include "compiler/output_file.h"
 #include "driver/driver.h"
 #include "driver/shell.h"
 #include "lexer/form.h"
@@ -87,7 +87,8 @@ bool macros_read(Compiler& compiler, const Options& options, const std::string& 
 int Zarn_C::framus(const std::string& interface_extract, Compiler& compiler, Options* options,
                    Messages* messages) {
   std::string header = interface_extract + ".x.h";
-  // Nothing is written unless both preprocessor runs succeed.
+  // Nothing is written unless both preprocessor runs succeed, and the three
+  // files are written together or not at all.
   C_Root* root = nullptr;
   std::vector<Define_Line*> macros;
   if (!declarations_read(compiler, *options, header, messages, root) ||
@@ -95,8 +96,8 @@ int Zarn_C::framus(const std::string& interface_extract, Compiler& compiler, Opt
     return 1;
   }
   Interface interface = Interface::create(interface_extract, root, std::move(macros));
-  if (!text_write(interface_extract + ".zrc", interface_zrc_text(interface))) return 1;
-  if (!text_write(interface_extract + "_C.h", interface_h_text(interface))) return 1;
-  if (!text_write(interface_extract + "_C.c", interface_c_text(interface))) return 1;
-  return 0;
+  bool written = files_replace({{interface_extract + ".zrc", interface_zrc_text(interface)},
+                                {interface_extract + "_C.h", interface_h_text(interface)},
+                                {interface_extract + "_C.c", interface_c_text(interface)}});
+  return written ? 0 : 1;
 }

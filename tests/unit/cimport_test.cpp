@@ -176,3 +176,55 @@ TEST(CImport, APreprocessorFailureWritesNoFilesAndFailsTheRun) {
     }
   }
 }
+
+TEST(CImport, AFileThatCannotBeWrittenLeavesTheEarlierFilesAsTheyWere) {
+  struct Case {
+    const char* what;
+    const char* blocked;  ///< a directory of this name stands in the way; nullptr: the directory is gone
+  };
+  const Case cases[] = {
+      {"the interface", "Geo.zrc"},
+      {"the glue header, the second of three", "Geo_C.h"},
+      {"the glue C file, the last", "Geo_C.c"},
+      {"no directory to write into", nullptr},
+  };
+  const char* names[] = {"Geo.zrc", "Geo_C.h", "Geo_C.c"};
+  std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
+  for (const Case& c : cases) {
+    Scratch_Directory directory;
+    std::string command = zrcc + " -X Geo 2>stderr.txt; echo $?";
+    std::string listing_expected = "Geo.x.h Geo.zrc Geo_C.c Geo_C.h stderr.txt ";
+    if (c.blocked == nullptr) {
+      // The run's directory is removed under it; a stand-in preprocessor
+      // gives the header's text.
+      directory.write("fakecc", "#!/bin/sh\n[ \"$1\" = -dM ] || echo 'struct point { int x; };'\n");
+      ASSERT_EQ(std::system("chmod +x fakecc"), 0);
+      command = "mkdir gone && cd gone && rmdir ../gone && " + zrcc + " -C ../fakecc -X Geo 2>../stderr.txt; echo $?";
+      listing_expected = "fakecc stderr.txt ";
+    } else {
+      // The other files of the set, and the header, are kept as they were.
+      directory.write("Geo.x.h", "struct point { int x; };\n#define GEO_ONE 1\n");
+      for (const char* name : names) directory.write(name, "old\n");
+      std::filesystem::remove(c.blocked);
+      std::filesystem::create_directory(c.blocked);
+    }
+    EXPECT_EQ(shell_read(command), "1\n") << c.what;
+    // The shell may complain of the missing directory before that.
+    std::string errors = directory.read("stderr.txt");
+    EXPECT_TRUE(errors.ends_with(form("Can not write %v% file\n", c.blocked ? c.blocked : "Geo.zrc")))
+        << c.what << ": " << errors;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+      left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    std::string listing;
+    for (const std::string& name : left) listing += name + " ";
+    EXPECT_EQ(listing, listing_expected) << c.what << ": no temporaries";
+    for (const char* name : names) {
+      if (c.blocked != nullptr && std::string(name) != c.blocked) {
+        EXPECT_EQ(directory.read(name), "old\n") << c.what << ": " << name;
+      }
+    }
+  }
+}
