@@ -9,9 +9,13 @@
 
 namespace {
 
-Typed_Name_Object* object_make(Typed_Name_Object_Kind kind) {
+/// An entry of `kind` whose declaration is held in `member`.
+template <typename Declaration>
+Typed_Name_Object* object_make(Typed_Name_Object_Kind kind, Declaration* Typed_Name_Object::*member,
+                               Declaration* declaration) {
   auto* object = arena_new<Typed_Name_Object>();
   object->kind = kind;
+  object->*member = declaration;
   return object;
 }
 
@@ -45,33 +49,23 @@ bool typed_and_type_equal(Declaration* declaration1, Declaration* declaration2) 
 }  // namespace
 
 Typed_Name_Object* Typed_Name_Object_create(Constant_Declaration* constant) {
-  Typed_Name_Object* object = object_make(Typed_Name_Object_Kind::constant);
-  object->constant = constant;
-  return object;
+  return object_make(Typed_Name_Object_Kind::constant, &Typed_Name_Object::constant, constant);
 }
 
 Typed_Name_Object* Typed_Name_Object_create(External_Declaration* external) {
-  Typed_Name_Object* object = object_make(Typed_Name_Object_Kind::external);
-  object->external = external;
-  return object;
+  return object_make(Typed_Name_Object_Kind::external, &Typed_Name_Object::external, external);
 }
 
 Typed_Name_Object* Typed_Name_Object_create(External_Named_Declaration* external_named) {
-  Typed_Name_Object* object = object_make(Typed_Name_Object_Kind::external_named);
-  object->external_named = external_named;
-  return object;
+  return object_make(Typed_Name_Object_Kind::external_named, &Typed_Name_Object::external_named, external_named);
 }
 
 Typed_Name_Object* Typed_Name_Object_create(Global_Declaration* global) {
-  Typed_Name_Object* object = object_make(Typed_Name_Object_Kind::global);
-  object->global = global;
-  return object;
+  return object_make(Typed_Name_Object_Kind::global, &Typed_Name_Object::global, global);
 }
 
 Typed_Name_Object* Typed_Name_Object_create(Routine_Declaration* routine) {
-  Typed_Name_Object* object = object_make(Typed_Name_Object_Kind::routine);
-  object->routine = routine;
-  return object;
+  return object_make(Typed_Name_Object_Kind::routine, &Typed_Name_Object::routine, routine);
 }
 
 bool Typed_Name_Object_equal(Typed_Name_Object* object1, Typed_Name_Object* object2) {
