@@ -1,5 +1,5 @@
 /* Zarn_Parse_C.h: the C half of the parsing library (Zarn_Parse.zrc),
- * for what the runtime cannot tell about a file. */
+ * for what the runtime cannot tell about a file or the stack. */
 #ifndef ZARN_PARSE_C_H_INCLUDED
 #define ZARN_PARSE_C_H_INCLUDED 1
 
@@ -12,6 +12,11 @@ extern "C" {
 /// Whether `path` names a directory: one opens for reading like a file,
 /// but reading it gives no text.
 extern Logical File__is_directory(String path);
+
+/// Where the stack stands at the call, as a number that shrinks as calls
+/// nest (the stack grows down): the difference between two of them is the
+/// stack taken in between.
+extern Long_Unsigned Parser__stack_position(void) __attribute__((noinline));
 
 #ifdef __cplusplus
 }
