@@ -4,6 +4,7 @@
 #include "codegen/code_chunk.h"
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
+#include "codegen/floating.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -26,6 +27,20 @@ Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* ex
     return nullptr;
   }
   return value;
+}
+
+/// The first floating type that a routine of type `takes_type` takes or
+/// returns in place of a type parameter, or nullptr. The routine is called
+/// through a pointer to a function on words, and C passes floating values
+/// elsewhere than words, so the routine would read and return garbage.
+Type* floating_word(Type* takes_type, Compiler& compiler) {
+  if (!Type::is_routine(takes_type)) return nullptr;
+  for (const Comma_Separated<Type>* list : {takes_type->routine->takes_types, takes_type->routine->return_types}) {
+    for (Type* item : type_items(list)) {
+      if (item->replaced && is_floating(item, compiler.type_context)) return item;
+    }
+  }
+  return nullptr;
 }
 
 /// Appends one argument of type `argument_type`, passed where the routine
@@ -66,6 +81,12 @@ bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token
     if (!Type::equal(argument_type, takes_type)) {
       compiler.log(open_bracket, form("Argument %d% needs %t% but got %t% instead", index + 1, takes_type,
                                       argument_type));
+      return false;
+    }
+    if (Type* floating = floating_word(takes_type, compiler); floating != nullptr) {
+      compiler.log(open_bracket,
+                   form("Argument %d%: a routine that takes or returns %s% cannot stand for a routine on type parameters",
+                        index + 1, Type::base_name(floating)));
       return false;
     }
     if (!first) {

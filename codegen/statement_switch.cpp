@@ -1,13 +1,12 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
-#include <algorithm>
 #include <unordered_map>
-#include <vector>
 
 #include "codegen/emit_support.h"
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
+#include "codegen/floating.h"
 #include "codegen/statement.h"
 #include "codegen/statement_block.h"
 #include "codegen/statement_switch.h"
@@ -82,20 +81,6 @@ struct Scalar_Form final : Switch_Form {
 
   void cases_check() override {}
 };
-
-/// Whether a scalar is a floating type under another name: an alias stands
-/// for what it names, and a numeric definition for its scalar. C has no
-/// switch over either.
-bool is_floating(Type* type, const Type_Context& context) {
-  std::vector<std::string_view> passed;
-  while (type != nullptr && type->kind == Type_Kind::simple && !Type::is_float_scalar(type)) {
-    std::string_view name = Type::c_base_name(type, context);
-    if (std::ranges::find(passed, name) != passed.end()) return false;
-    passed.push_back(name);
-    type = context.scalar_lookup(name);
-  }
-  return Type::is_float_scalar(type);
-}
 
 }  // namespace
 
