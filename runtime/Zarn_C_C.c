@@ -303,30 +303,45 @@ void String__Realloc(String string, Unsigned new_limit)
     header->limit = new_limit;
 }
 
-void String__range_nulls_insert(String string, Unsigned offset, Unsigned count)
+/* Doubles the limit of a buffered string until `needed` bytes fit
+ * (or to exactly `needed` past 32 bits), then reallocates once. */
+static void string_grow(String string, uint64_t needed)
 {
-    struct String__Header *header = STRING_HEADER(string);
-    uint64_t needed;
-    uint64_t new_limit;
+    uint64_t new_limit = string->header.limit;
 
-    STRING_CHECK(offset <= header->total_size);
-    /* The size is 32 bits: a text that would not fit must not wrap. */
-    STRING_CHECK(count <= UNSIGNED_LIMIT - header->total_size);
-    String__gap_set(string, offset);
-    needed = (uint64_t)header->total_size + count;
-    new_limit = header->limit;
     while (new_limit < needed) {
         new_limit *= 2;
     }
     if (new_limit > UNSIGNED_LIMIT) {
         new_limit = needed;
     }
-    if (new_limit != header->limit) {
-        String__Realloc(string, (Unsigned)new_limit);
+    String__Realloc(string, (Unsigned)new_limit);
+}
+
+/* Opens `count` bytes before text byte `offset` as range_nulls_insert
+ * does, without zeroing them, and returns their address.  Appends at
+ * the gap, the common case, move nothing. */
+static unsigned char *string_room_make(String string, Unsigned offset, Unsigned count)
+{
+    struct String__Header *header = STRING_HEADER(string);
+
+    STRING_CHECK(offset <= header->total_size);
+    /* The size is 32 bits: a text that would not fit must not wrap. */
+    STRING_CHECK(count <= UNSIGNED_LIMIT - header->total_size);
+    if (offset != header->front_size) {
+        String__gap_set(string, offset);
     }
-    memset(header->buffer + header->front_size, 0, count);
+    if (count > header->limit - header->total_size) {
+        string_grow(string, (uint64_t)header->total_size + count);
+    }
     header->front_size += count;
     header->total_size += count;
+    return header->buffer + offset;
+}
+
+void String__range_nulls_insert(String string, Unsigned offset, Unsigned count)
+{
+    memset(string_room_make(string, offset, count), 0, count);
 }
 
 void String__range_delete(String string, Unsigned offset, Unsigned count)
@@ -365,10 +380,7 @@ static void string_bytes_append(String string, const unsigned char *bytes, Unsig
             bytes = copy;
         }
     }
-    String__range_nulls_insert(string, offset, count);
-    if (count != 0) {
-        memcpy(string->header.buffer + offset, bytes, count);
-    }
+    memcpy(string_room_make(string, offset, count), bytes, count);
     free(copy);
 }
 
@@ -453,6 +465,143 @@ static const char *string_c_name(String string)
     const char *text = String__Unix(string);
 
     return strlen(text) == String__size_get(string) ? text : NULL;
+}
+
+/* ---------------------------------------------------------------- */
+/* Strings: editing                                                 */
+/* ---------------------------------------------------------------- */
+
+/* Appending at a gap that already lies at the end of the text and has
+ * room needs neither a gap move nor growth. */
+void String__character_append(String string, Character character)
+{
+    Unsigned size;
+
+    if (String__is_buffered(string)) {
+        struct String__Header *header = &string->header;
+
+        if (header->front_size == header->total_size && header->total_size < header->limit) {
+            header->buffer[header->total_size] = (unsigned char)character;
+            header->front_size++;
+            header->total_size++;
+            return;
+        }
+    }
+    size = String__size_get(string);
+    String__range_nulls_insert(string, size, 1);
+    String__store1(string, size, character);
+}
+
+void String__string_append(String to_string, String from_string)
+{
+    String__range_insert(to_string, String__size_get(to_string), from_string, 0,
+                         String__size_get(from_string));
+}
+
+void String__range_append(String to_string, String from_string, Unsigned from_offset,
+                          Unsigned count)
+{
+    String__range_insert(to_string, String__size_get(to_string), from_string, from_offset,
+                         count);
+}
+
+void String__trim(String string, Unsigned new_size)
+{
+    Unsigned size = String__size_get(string);
+
+    if (new_size == 0) {
+        String__erase(string);
+    } else if (new_size < size) {
+        String__range_delete(string, new_size, size - new_size);
+    }
+}
+
+Unsigned String__percent_find(String text, Unsigned index)
+{
+    struct string_pieces pieces = string_pieces_get(text);
+    const unsigned char *found;
+
+    if (index < pieces.front_size) {
+        found = memchr(pieces.front + index, '%', pieces.front_size - index);
+        if (found != NULL) {
+            return (Unsigned)(found - pieces.front);
+        }
+        index = pieces.front_size;
+    }
+    if (index - pieces.front_size < pieces.back_size) {
+        found = memchr(pieces.back + (index - pieces.front_size), '%',
+                       pieces.back_size - (index - pieces.front_size));
+        if (found != NULL) {
+            return pieces.front_size + (Unsigned)(found - pieces.back);
+        }
+        index = pieces.front_size + pieces.back_size;
+    }
+    return index;
+}
+
+void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix)
+{
+    unsigned char digits[64];
+    Unsigned start = sizeof digits;
+
+    do {
+        digits[--start] = (unsigned char)"0123456789abcdef"[number % radix];
+        number /= radix;
+    } while (number != 0);
+    string_bytes_append(string, digits + start, sizeof digits - start);
+}
+
+/* Copies text bytes `index` to index+count-1 of `string`, which exist,
+ * to `to`, which lies outside them. */
+static void string_range_read(String string, Unsigned index, Unsigned count, unsigned char *to)
+{
+    struct string_pieces pieces = string_pieces_get(string);
+    Unsigned front_count = 0;
+
+    if (index < pieces.front_size) {
+        front_count = pieces.front_size - index < count ? pieces.front_size - index : count;
+        memcpy(to, pieces.front + index, front_count);
+        index += front_count;
+    }
+    if (front_count < count) {
+        memcpy(to + front_count, pieces.back + (index - pieces.front_size), count - front_count);
+    }
+}
+
+void String__range_insert(String to_string, Unsigned to_offset, String from_string,
+                          Unsigned from_offset, Unsigned count)
+{
+    /* The size before the insertion: a string inserted into itself keeps
+     * its bytes from `to_offset` on `count` bytes further up. */
+    Unsigned from_size = String__size_get(from_string);
+    unsigned char *to;
+    Unsigned index;
+
+    to = string_room_make(to_string, to_offset, count);
+    if ((uint64_t)from_offset + count > from_size) {
+        /* Byte by byte, so that the fetch past the end fails where it
+         * always does, after the bytes before it were copied. */
+        memset(to, 0, count);
+        for (index = 0; index < count; index++) {
+            Unsigned from_index = from_offset + index;
+
+            if (to_string == from_string && from_index >= to_offset) {
+                from_index += count;
+            }
+            String__store1(to_string, to_offset + index, String__fetch1(from_string, from_index));
+        }
+        return;
+    }
+    if (to_string != from_string) {
+        string_range_read(from_string, from_offset, count, to);
+        return;
+    }
+    index = from_offset < to_offset ? to_offset - from_offset : 0;
+    if (index > count) {
+        index = count;
+    }
+    string_range_read(to_string, from_offset, index, to);
+    string_range_read(to_string, from_offset + index + count, count - index, to + index);
 }
 
 /* ---------------------------------------------------------------- */

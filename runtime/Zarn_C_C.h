@@ -192,6 +192,25 @@ extern Logical String__visual_character_append(String string, Logical backslash_
                                                Character character);
 extern void String__Initialize(void);
 
+/* Editing routines of the Zarn half that copy whole runs of bytes; each
+ * leaves the string, the gap included, as the byte-wise editing through
+ * the primitives above would. */
+extern void String__character_append(String string, Character character);
+extern void String__string_append(String to_string, String from_string);
+extern void String__range_append(String to_string, String from_string, Unsigned from_offset,
+                                 Unsigned count);
+/// Inserts `count` bytes of `from_string` from `from_offset` on before byte
+/// `to_offset`; a string may be inserted into itself.
+extern void String__range_insert(String to_string, Unsigned to_offset, String from_string,
+                                 Unsigned from_offset, Unsigned count);
+/// Nothing when `new_size` is not below the size; String__erase for 0.
+extern void String__trim(String string, Unsigned new_size);
+/// The position of the first "%" at or after `index`, else the size
+/// (or `index` when it lies past the size).
+extern Unsigned String__percent_find(String text, Unsigned index);
+/// Appends the digits of `number` in `radix` (2 to 16), in lower case.
+extern void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix);
+
 /* ---------------------------------------------------------------- */
 /* Arrays                                                           */
 /* ---------------------------------------------------------------- */
