@@ -11,13 +11,23 @@
 struct C_Argument;
 struct C_Field;
 
+/// How a C type stands to the C type of the Zarn type it maps to.
+enum class C_Form : std::uint8_t {
+  same,       ///< that very type: `int`, `unsigned int`, `float`, `double`, `void`, `struct X *`
+  converted,  ///< another scalar or pointer C converts to and from it: `char`, `unsigned long`, `const struct X *`
+  structure,  ///< `struct X` itself, the object the Zarn type points at
+};
+
 /// A C type, as the Zarn type it maps to ("" for `void`). The mapping is
 /// hand-written: `const` qualifiers, `unsigned` forms, `struct X` (and
 /// `struct X *`), the plain scalar words, and typedef names seen before.
 struct C_Type {
   std::string type;
+  C_Form form = C_Form::same;
 
   static C_Type* parse(Parser& parser);
+  /// Records `name` as a typedef of `type` in the parser's typedef table.
+  static void typedef_record(Parser& parser, std::string_view name, const C_Type& type);
   /// Writes nothing: the tokens a type consumed are not kept.
   static void traverse(C_Type* type, Traverser& traverser);
 };

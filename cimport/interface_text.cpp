@@ -1,7 +1,8 @@
 // The texts of the three files of interface extraction.
 #include "cimport/interface_text.h"
 
-#include "cimport/c_declaration.h"
+#include <algorithm>
+
 #include "compiler/define_extraction.h"
 #include "declarations/declaration.h"
 #include "lexer/form.h"
@@ -23,23 +24,43 @@ std::string_view argument_name(const C_Argument* argument) {
   return name.substr(std::min(name.find_first_not_of('_'), name.size()));
 }
 
-/// The plain fields (arrays are not accessed) of a structure.
-std::vector<C_Field2*> plain_fields(const C_Struct* structure) {
-  std::vector<C_Field2*> fields;
-  for (C_Field* field : structure->fields) {
-    if (field->kind == C_Field_Kind::field2) fields.push_back(field->field2);
-  }
-  return fields;
-}
-
 /// Whether a macro gets a C global: only names that begin with an upper-case letter.
 bool has_global(const Define_Line* macro) {
   char first = macro->name->value[0];
   return first >= 'A' && first <= 'Z';
 }
 
-void routine_emit(std::string& text, const C_Extern* declaration, const Interface& interface) {
-  C_Function function = c_function(declaration);
+/// The Zarn types a C type can map to besides the structures: "" is `void`.
+constexpr std::string_view scalar_types[] = {"", "Integer", "Unsigned", "Character", "Float", "Double"};
+
+bool is_scalar(const C_Type* type) { return std::ranges::find(scalar_types, type->type) != std::end(scalar_types); }
+
+/// Whether the interface has the Zarn type of `type`: a scalar, or a
+/// structure it declares. A structure it skipped has no type in Zarn, nor
+/// a pointer typedef in C.
+bool type_known(const C_Type* type, const std::vector<Interface_Structure>& structures) {
+  return is_scalar(type) ||
+         std::ranges::any_of(structures,
+                             [type](const Interface_Structure& structure) { return structure.type == type->type; });
+}
+
+bool function_known(const C_Function& function, const std::vector<Interface_Structure>& structures) {
+  return type_known(function.return_type, structures) &&
+         std::ranges::all_of(function.arguments->sub_types, [&structures](const C_Argument* argument) {
+           return type_known(argument->type, structures);
+         });
+}
+
+/// Whether a function's C types differ from the C types of its Zarn types,
+/// so that the module cannot declare it as it stands: the glue routine
+/// X__f, the function's typed name in C, stands between.
+bool function_glued(const C_Function& function) {
+  return function.return_type->form != C_Form::same ||
+         std::ranges::any_of(function.arguments->sub_types,
+                             [](const C_Argument* argument) { return argument->type->form != C_Form::same; });
+}
+
+void routine_emit(std::string& text, const C_Function& function, const Interface& interface) {
   form_append(text, "routine %s%@%s%\n", function.name->value, interface.name);
   for (const C_Argument* argument : function.arguments->sub_types) {
     form_append(text, "    takes %s% %s%\n", argument_name(argument), argument->type->type);
@@ -49,20 +70,23 @@ void routine_emit(std::string& text, const C_Extern* declaration, const Interfac
   } else {
     form_append(text, "    returns %s%\n", function.return_type->type);
   }
-  form_append(text, "    external %s%\n\n", function.name->value);
+  if (function_glued(function)) {
+    form_append(text, "    external %s%__%s%\n\n", interface.name, function.name->value);
+  } else {
+    form_append(text, "    external %s%\n\n", function.name->value);
+  }
 }
 
-void accessors_emit(std::string& text, const C_Struct* structure) {
-  std::string type = structure_type(structure);
-  std::string variable = lower_case(type);
-  for (const C_Field2* field : plain_fields(structure)) {
+void accessors_emit(std::string& text, const Interface_Structure& structure) {
+  const std::string& type = structure.type;
+  for (const C_Field2* field : structure.fields) {
     std::string_view name = field->name->value;
     form_append(text, "routine %s%_get@%s%\n", name, type);
-    form_append(text, "    takes %s% %s%\n", variable, type);
+    form_append(text, "    takes %s% %s%\n", structure.variable, type);
     form_append(text, "    returns %s%\n", field->type->type);
     form_append(text, "    external %s%__%s%_get\n\n", type, name);
     form_append(text, "routine %s%_set@%s%\n", name, type);
-    form_append(text, "    takes %s% %s%\n", variable, type);
+    form_append(text, "    takes %s% %s%\n", structure.variable, type);
     form_append(text, "    takes %s% %s%\n", name, field->type->type);
     text += "    returns_nothing\n";
     form_append(text, "    external %s%__%s%_set\n\n", type, name);
@@ -70,7 +94,9 @@ void accessors_emit(std::string& text, const C_Struct* structure) {
 }
 
 /// The null object and the allocation routine of a structure.
-void allocation_emit(std::string& text, const std::string& type, const std::string& variable) {
+void allocation_emit(std::string& text, const Interface_Structure& structure) {
+  const std::string& type = structure.type;
+  const std::string& variable = structure.variable;
   form_append(text, "%s% %s%__null;\n\n", type, type);
   form_append(text, "%s% %s%__new(void)\n", type, type);
   text += "{\n";
@@ -103,21 +129,63 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
   text += "}\n\n";
 }
 
-void field_routines_emit(std::string& text, const C_Struct* structure, const std::string& type,
-                         const std::string& variable) {
-  for (const C_Field2* field : plain_fields(structure)) {
+/// A field that is a structure itself is reached through a pointer to it
+/// and set by copying; a pointer C converts is cast back.
+void field_routines_emit(std::string& text, const Interface_Structure& structure) {
+  const std::string& type = structure.type;
+  const std::string& variable = structure.variable;
+  for (const C_Field2* field : structure.fields) {
     std::string_view name = field->name->value;
-    const std::string& field_type = field->type->type;
-    form_append(text, "%s% %s%__%s%_get(%s% %s%)\n", field_type, type, name, type, variable);
+    const C_Type* field_type = field->type;
+    form_append(text, "%s% %s%__%s%_get(%s% %s%)\n", field_type->type, type, name, type, variable);
     text += "{\n";
-    form_append(text, "    return %s%->%s%;\n", variable, name);
+    if (field_type->form == C_Form::structure) {
+      form_append(text, "    return &%s%->%s%;\n", variable, name);
+    } else if (field_type->form == C_Form::converted && !is_scalar(field_type)) {
+      form_append(text, "    return (%s%)%s%->%s%;\n", field_type->type, variable, name);
+    } else {
+      form_append(text, "    return %s%->%s%;\n", variable, name);
+    }
     text += "}\n\n";
-    form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable, field_type,
-                name);
+    form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable,
+                field_type->type, name);
     text += "{\n";
-    form_append(text, "    %s%->%s% = %s%;\n", variable, name, name);
+    form_append(text, "    %s%->%s% = %s%%s%;\n", variable, name, field_type->form == C_Form::structure ? "*" : "",
+                name);
     text += "}\n\n";
   }
+}
+
+/// The glue routine of a function whose C types are not its Zarn types: C
+/// converts the scalars; a structure passed by value is the one the
+/// argument points at, and one returned is copied into a new one.
+void function_glue_emit(std::string& text, const C_Function& function, const Interface& interface) {
+  const C_Type* result = function.return_type;
+  std::string call = form("%s%(", function.name->value);
+  std::string parameters;
+  for (const C_Argument* argument : function.arguments->sub_types) {
+    if (!parameters.empty()) {
+      parameters += ", ";
+      call += ", ";
+    }
+    form_append(parameters, "%s% %s%", argument->type->type, argument->name->value);
+    form_append(call, "%s%%s%", argument->type->form == C_Form::structure ? "*" : "", argument->name->value);
+  }
+  call += ")";
+  form_append(text, "%s% %s%__%s%(%s%)\n", result->type.empty() ? "void" : result->type, interface.name,
+              function.name->value, parameters);
+  text += "{\n";
+  if (result->type.empty()) {
+    form_append(text, "    %s%;\n", call);
+  } else if (result->form == C_Form::structure) {
+    std::string variable = lower_case(result->type);
+    form_append(text, "    %s% %s% = %s%__new();\n\n", result->type, variable, result->type);
+    form_append(text, "    *%s% = %s%;\n", variable, call);
+    form_append(text, "    return %s%;\n", variable);
+  } else {
+    form_append(text, "    return (%s%)%s%;\n", result->type, call);
+  }
+  text += "}\n\n";
 }
 
 }  // namespace
@@ -125,12 +193,25 @@ void field_routines_emit(std::string& text, const C_Struct* structure, const std
 Interface Interface::create(std::string_view name, C_Root* root, const std::vector<Define_Line*>& macros) {
   Interface interface{std::string(name), lower_case(name), {}, {}, {}};
   const std::vector<C_Declaration*> none;
-  for (C_Declaration* declaration : root == nullptr ? none : root->c_declarations) {
-    if (declaration->kind == C_Declaration_Kind::struct_ && structure_type(declaration->struct_)[0] != '_') {
-      interface.structures.push_back(declaration->struct_);
-    } else if (declaration->kind == C_Declaration_Kind::extern_) {
-      interface.functions.push_back(declaration->extern_);
+  const std::vector<C_Declaration*>& declarations = root == nullptr ? none : root->c_declarations;
+  for (C_Declaration* declaration : declarations) {
+    if (declaration->kind != C_Declaration_Kind::struct_) continue;
+    std::string type = structure_type(declaration->struct_);
+    if (type[0] != '_') interface.structures.push_back({declaration->struct_, type, lower_case(type), {}});
+  }
+  // A field or function of a type the interface lacks would name that type
+  // in Zarn and in C: it is left out.
+  for (Interface_Structure& structure : interface.structures) {
+    for (C_Field* field : structure.declaration->fields) {
+      if (field->kind == C_Field_Kind::field2 && type_known(field->field2->type, interface.structures)) {
+        structure.fields.push_back(field->field2);
+      }
     }
+  }
+  for (C_Declaration* declaration : declarations) {
+    if (declaration->kind != C_Declaration_Kind::extern_) continue;
+    C_Function function = c_function(declaration->extern_);
+    if (function_known(function, interface.structures)) interface.functions.push_back(function);
   }
   for (Define_Line* macro : macros) {
     if (!macro->name->value.starts_with('_')) interface.macros.push_back(macro);
@@ -141,12 +222,12 @@ Interface Interface::create(std::string_view name, C_Root* root, const std::vect
 std::string interface_zrc_text(const Interface& interface) {
   std::string text = "library Zarn_C\n\n";
   form_append(text, "include \"%s%_C.h\"\n\n", interface.name);
-  for (const C_Struct* structure : interface.structures) {
-    form_append(text, "define %s%\n", structure_type(structure));
+  for (const Interface_Structure& structure : interface.structures) {
+    form_append(text, "define %s%\n", structure.type);
     text += "    external\n\n";
   }
-  for (const C_Extern* function : interface.functions) routine_emit(text, function, interface);
-  for (const C_Struct* structure : interface.structures) accessors_emit(text, structure);
+  for (const C_Function& function : interface.functions) routine_emit(text, function, interface);
+  for (const Interface_Structure& structure : interface.structures) accessors_emit(text, structure);
   for (const Define_Line* macro : interface.macros) {
     form_append(text, "external %s%_%l%@Unsigned Unsigned\t# =%s%\n", interface.lower_name, macro->name->value,
                 macro->number->value);
@@ -161,10 +242,10 @@ std::string interface_h_text(const Interface& interface) {
   std::string text = form("#ifndef %s%_INCLUDED\n#define %s%_INCLUDED 1\n", guard, guard);
   form_append(text, "#include \"%s%.x.h\"/*ZRCC1*/\n", interface.name);
   text += "#include \"ZarnC_C.h\"/*ZRCC2*/\n";
-  for (const C_Struct* structure : interface.structures) {
+  for (const Interface_Structure& structure : interface.structures) {
     // The structure's own tag: a lower-cased Zarn name would miss a tag
     // with capitals in it.
-    form_append(text, "typedef struct %s% *%s%;\n", structure->name->value, structure_type(structure));
+    form_append(text, "typedef struct %s% *%s%;\n", structure.declaration->name->value, structure.type);
   }
   text += "\n";
   form_append(text, "#endif /* %s%_INCLUDED */\n", guard);
@@ -173,12 +254,13 @@ std::string interface_h_text(const Interface& interface) {
 
 std::string interface_c_text(const Interface& interface) {
   std::string text = form("#include \"%s%_C.h\"/*ZRCC3*/\n\n", interface.name);
-  for (const C_Struct* structure : interface.structures) {
-    std::string type = structure_type(structure);
-    std::string variable = lower_case(type);
-    allocation_emit(text, type, variable);
-    initialize_emit(text, interface, type);
-    field_routines_emit(text, structure, type, variable);
+  for (const Interface_Structure& structure : interface.structures) {
+    allocation_emit(text, structure);
+    initialize_emit(text, interface, structure.type);
+    field_routines_emit(text, structure);
+  }
+  for (const C_Function& function : interface.functions) {
+    if (function_glued(function)) function_glue_emit(text, function, interface);
   }
   return text;
 }

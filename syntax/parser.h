@@ -21,6 +21,9 @@ struct Root;
 struct Parser {
   /// C typedef names seen so far, with the Zarn type each stands for.
   std::unordered_map<std::string, std::string> c_typedefs;
+  /// The C forms (see C_Form) of the typedef names not of the very C type
+  /// of their Zarn type.
+  std::unordered_map<std::string, std::uint8_t> c_typedef_forms;
   std::vector<Expression*> expressions;         ///< operand stack of the expression parser
   std::uint32_t index = 0;                      ///< index in `tokens` of the next token
   Messages* messages = nullptr;                 ///< where parse errors are logged

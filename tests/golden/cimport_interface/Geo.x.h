@@ -14,6 +14,10 @@ struct shape {
     char name[16];
 };
 
+/* A structure held by value and a constant pointer: accessed through
+ * the address and a cast. */
+struct frame { struct point origin; const struct point *anchor; };
+
 /* A tag with capitals keeps them in its typedef. */
 struct Geo_Box { int width; };
 
@@ -27,6 +31,8 @@ extern void geo_move (struct point *p, int dx, int dy);
 extern double geo_ratio (float a, double b);
 extern int geo_pointer (int *p);
 extern unsigned int geo_scale (const int __factor, unsigned long __times);
+extern struct point geo_mid (struct point a, struct point b);
+extern char geo_initial (const struct shape *s);
 
 #define GEO_CREAT 0100
 #define GEO_RDONLY 0

@@ -94,6 +94,48 @@ extern void Shape__flags_set(Shape shape, Character flags)
     shape->flags = flags;
 }
 
+Frame Frame__null;
+
+Frame Frame__new(void)
+{
+    Frame frame;
+    extern void *malloc(__SIZE_TYPE__);
+
+    frame = (Frame)malloc(sizeof(*frame));
+    return frame;
+}
+
+Unsigned Unsigned__geo_geo_creat;
+Unsigned Unsigned__geo_geo_mask;
+Unsigned Unsigned__geo_geo_rdonly;
+void Frame__Initialize(void)
+{
+    Frame__null = Frame__new();
+    Unsigned__geo_geo_creat = GEO_CREAT;
+    Unsigned__geo_geo_mask = GEO_MASK;
+    Unsigned__geo_geo_rdonly = GEO_RDONLY;
+}
+
+Point Frame__origin_get(Frame frame)
+{
+    return &frame->origin;
+}
+
+extern void Frame__origin_set(Frame frame, Point origin)
+{
+    frame->origin = *origin;
+}
+
+Point Frame__anchor_get(Frame frame)
+{
+    return (Point)frame->anchor;
+}
+
+extern void Frame__anchor_set(Frame frame, Point anchor)
+{
+    frame->anchor = anchor;
+}
+
 Geo_Box Geo_Box__null;
 
 Geo_Box Geo_Box__new(void)
@@ -124,5 +166,23 @@ Integer Geo_Box__width_get(Geo_Box geo_box)
 extern void Geo_Box__width_set(Geo_Box geo_box, Integer width)
 {
     geo_box->width = width;
+}
+
+Unsigned Geo__geo_scale(Integer __factor, Unsigned __times)
+{
+    return (Unsigned)geo_scale(__factor, __times);
+}
+
+Point Geo__geo_mid(Point a, Point b)
+{
+    Point point = Point__new();
+
+    *point = geo_mid(*a, *b);
+    return point;
+}
+
+Character Geo__geo_initial(Shape s)
+{
+    return (Character)geo_initial(s);
 }
 

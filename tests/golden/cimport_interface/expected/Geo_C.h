@@ -4,6 +4,7 @@
 #include "ZarnC_C.h"/*ZRCC2*/
 typedef struct point *Point;
 typedef struct shape *Shape;
+typedef struct frame *Frame;
 typedef struct Geo_Box *Geo_Box;
 
 #endif /* GEO_C_H_INCLUDED */
