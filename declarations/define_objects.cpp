@@ -96,6 +96,14 @@ void variant_globals_emit(Define_Declaration* define, std::string& buffer, Objec
   });
 }
 
+/// Whether the type's null object is an `__Initial` structure that a field
+/// can point at: enumerations, imported C pointers and registers are plain
+/// values whose null is 0.
+bool has_initial(const Define_Declaration* define) {
+  return !Define_Declaration_is_enumeration(define) && !Define_Declaration_is_record_import(define) &&
+         !Define_Declaration_is_registers(define);
+}
+
 /// A field's value in the null object's structure: every field 0 but those
 /// of other defined object types, which point at their null objects. An
 /// alias stands for the type it names, as everywhere in C. "" for a field of
@@ -111,7 +119,7 @@ std::string initial_value(Define_Declaration* define, Field* field, Compiler& co
   Define_Declaration* c_define = table_lookup(compiler.define_table, c_name);
   if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) return "0";
   if (kind == Field_Kind::parameterized || kind == Field_Kind::recursive ||
-      (c_define != nullptr && Define_Declaration_is_enumeration(c_define))) {
+      (c_define != nullptr && !has_initial(c_define))) {
     return form("(%k%)0", c_name);
   }
   return form("&%s%__Initial", c_name);

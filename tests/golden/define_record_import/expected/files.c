@@ -2,6 +2,8 @@
 /* # A C structure imported as it is, under Zarn names. */
 #include "Base.h"/*D1*/
 #include "sys/stat.h"/*D3*/
+/* # A record may hold an imported C pointer: its null object holds 0 there. */
+
 
 /* #undef lower case macros */
 #undef i386
@@ -27,6 +29,34 @@ Stat Stat__new(void)
 
 void Stat__Initialize(void)
 {
+}
+
+/* {File_Entry} stuff: */
+
+struct File_Entry__Struct File_Entry__Initial = {
+    (Stat)0,
+};
+
+File_Entry File_Entry__null = &File_Entry__Initial;
+void File_Entry__erase(
+  File_Entry file_entry)
+{
+    file_entry->stat = Stat__null;
+}
+
+File_Entry File_Entry__new(void)
+{
+    File_Entry file_entry;
+    extern void *malloc(__SIZE_TYPE__);
+
+    file_entry = (File_Entry)malloc(sizeof(*file_entry));
+    file_entry->stat = Stat__null;
+    return file_entry;
+}
+
+void File_Entry__Initialize(void)
+{
+    File_Entry__erase(File_Entry__null);
 }
 
 

@@ -4,6 +4,7 @@
 /* Declare all enum's and typedef's first: */
 /* h_emit1 */
 typedef struct stat * Stat;
+typedef struct File_Entry__Struct *File_Entry;
 /* h_emit2 */
 /* h_emit3 */
 
@@ -16,11 +17,20 @@ typedef struct stat * Stat;
 #endif /* SYS_STAT_H_INCLUDED */
 
 /* Define the structures: */
+struct File_Entry__Struct {
+    Stat stat;
+};
+extern struct File_Entry__Struct File_Entry__Initial;/*D1*/
 
 /* Declare the routine prototypes: */
 extern Stat Stat__null;/*D10*/
 extern Stat Stat__new(void);/*D11*/
 extern void Stat__erase(Stat);/*D12*/
+extern File_Entry File_Entry__null;/*D10*/
+extern File_Entry File_Entry__new(void);/*D11*/
+extern void File_Entry__erase(File_Entry);/*D12*/
 extern Stat Stat__null;;/*D13*/
 extern Stat Stat__new(void);
+extern File_Entry File_Entry__null;;/*D13*/
+extern File_Entry File_Entry__new(void);
 #endif /* FILES_INCLUDED */
