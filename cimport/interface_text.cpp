@@ -2,6 +2,7 @@
 #include "cimport/interface_text.h"
 
 #include <algorithm>
+#include <set>
 
 #include "compiler/define_extraction.h"
 #include "declarations/declaration.h"
@@ -259,8 +260,13 @@ std::string interface_c_text(const Interface& interface) {
     initialize_emit(text, interface, structure.type);
     field_routines_emit(text, structure);
   }
+  // A header may declare a function more than once; its glue routine is
+  // defined once.
+  std::set<std::string_view> glued;
   for (const C_Function& function : interface.functions) {
-    if (function_glued(function)) function_glue_emit(text, function, interface);
+    if (function_glued(function) && glued.insert(function.name->value).second) {
+      function_glue_emit(text, function, interface);
+    }
   }
   return text;
 }

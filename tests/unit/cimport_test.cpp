@@ -119,12 +119,16 @@ TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
                   "struct point { int x; int y; };\n"
                   "extern struct point *geo_point_make (int __x, int __y);\n"
                   "extern int geo_area (struct point *__p, int __scale);\n"
+                  // Declared twice, as headers may: one glue routine.
+                  "extern unsigned int geo_twice (unsigned long __n);\n"
+                  "extern unsigned int geo_twice (unsigned long __n);\n"
                   "#define GEO_SCALE 0x10\n");
   directory.write("geo.c",
                   "#include \"Geo.x.h\"\n"
                   "struct point *geo_point_make (int x, int y)\n"
                   "{\n    struct point *p = malloc(sizeof *p);\n    p->x = x;\n    p->y = y;\n    return p;\n}\n"
-                  "int geo_area (struct point *p, int scale) { return p->x * p->y * scale; }\n");
+                  "int geo_area (struct point *p, int scale) { return p->x * p->y * scale; }\n"
+                  "unsigned int geo_twice (unsigned long n) { return (unsigned int)(2 * n); }\n");
   directory.write("prog.zrc",
                   "library Zarn_C\n"
                   "library Geo\n"
@@ -137,14 +141,14 @@ TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
                   "\n"
                   "    point :@= geo_point_make@Geo(3i, 4i)\n"
                   "    call x_set@(point, 5i)\n"
-                  "    call put@(form@(\"x %d% y %d% area %d% scale %d%\\n\") % f@(x_get@(point)) % f@(y_get@(point)) "
-                  "% f@(geo_area@Geo(point, 2i)) / f@(geo_geo_scale@Unsigned), standard@Out_Stream)\n"
+                  "    call put@(form@(\"x %d% y %d% area %d% scale %d% twice %d%\\n\") % f@(x_get@(point)) % f@(y_get@(point)) "
+                  "% f@(geo_area@Geo(point, 2i)) % f@(geo_geo_scale@Unsigned) / f@(geo_twice@Geo(21)), standard@Out_Stream)\n"
                   "    return 0i\n");
   // Warnings about the glue are errors here: it must compile as it is.
   std::string strict = "gcc -Werror -Wall -Wno-unused-variable -Wno-unused-parameter -Wno-unused-but-set-variable";
   std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
   std::string output = shell_read(zrcc + " -X Geo 2>&1 && " + zrcc + " -C '" + strict + "' prog >build.log 2>&1; ./prog");
-  EXPECT_EQ(output, "x 5 y 4 area 40 scale 16\n") << directory.read("build.log");
+  EXPECT_EQ(output, "x 5 y 4 area 40 scale 16 twice 42\n") << directory.read("build.log");
 }
 
 TEST(CImport, APreprocessorFailureWritesNoFilesAndFailsTheRun) {
