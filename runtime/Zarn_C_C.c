@@ -868,9 +868,13 @@ Character In_Stream__character_read(In_Stream in_stream)
     return character == EOF ? END_OF_INPUT : (Character)character;
 }
 
+/* The end of input is no byte: pushing it back would make the next read
+ * give a byte 255 that the input never held. */
 void In_Stream__character_unread(In_Stream in_stream, Character character)
 {
-    ungetc((int)(character & 0xFFu), in_stream);
+    if (character != END_OF_INPUT) {
+        ungetc((int)(character & 0xFFu), in_stream);
+    }
 }
 
 Unsigned In_Stream__byte_get(In_Stream in_stream)

@@ -295,6 +295,7 @@ extern In_Stream In_Stream__pipe_read(String command);
 /// Closes the stream; a pipe's close waits for its command.
 extern void In_Stream__close(In_Stream in_stream);
 extern Character In_Stream__character_read(In_Stream in_stream);
+/// Pushes one byte back; the end-of-input value is not a byte and is not pushed.
 extern void In_Stream__character_unread(In_Stream in_stream, Character character);
 extern Unsigned In_Stream__byte_get(In_Stream in_stream);
 extern Unsigned In_Stream__little_endian_short_get(In_Stream in_stream);

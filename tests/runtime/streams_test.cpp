@@ -100,7 +100,8 @@ TEST(Stream_Bytes, ShortsInBothByteOrders) {
     EXPECT_EQ(In_Stream__little_endian_short_get(in), 0xCD12u);
     EXPECT_EQ(In_Stream__little_endian_short_get(in), end_of_input) << "one byte left";
     EXPECT_EQ(In_Stream__character_read(in), end_of_input);
-    EXPECT_EQ(In_Stream__byte_get(in), end_of_input);
+    In_Stream__character_unread(in, end_of_input);
+    EXPECT_EQ(In_Stream__byte_get(in), end_of_input) << "the end of input is not pushed back";
     In_Stream__close(in);
 }
 
