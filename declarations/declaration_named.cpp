@@ -27,6 +27,20 @@ void simple_owner_register(Declaration* declaration, Compiler& compiler, std::st
   compiler.typed_name_insert(typed_name, Typed_Name_Object_create(declaration), typed_name->name, from);
 }
 
+/// The C declaration of the object `c_name` of `type`: the C name of the
+/// type (an alias spelled as the type it stands for, a name that is a C
+/// keyword escaped as its typedef is), or a pointer to a function for a
+/// routine type.
+std::string object_c_declaration(Type* type, std::string_view c_name, Compiler& compiler) {
+  if (Type::is_routine(type)) return Type::c_type(type, nullptr, c_name, compiler.type_context);
+  return form("%k% %s%", Type::c_base_name(type, compiler.type_context), c_name);
+}
+
+/// OWNER__NAME: the C name of an object known by `typed_name`.
+std::string typed_name_c_name(Typed_Name* typed_name) {
+  return form("%s%__%s%", Type::base_name(typed_name->type), typed_name->name->value);
+}
+
 constexpr std::string_view external_from = "visit@External_Declaration";
 constexpr std::string_view external_message = "external declaration requires a simple type, not %t%";
 
@@ -36,8 +50,8 @@ void External_Declaration_visit(External_Declaration* declaration, std::string& 
   Typed_Name* typed_name = declaration->typed_name;
   switch (compiler.phase) {
     case Phase::h_externs_emit:
-      form_append(buffer, "extern %cb% %s%__%s%;;/*D13*/\n", declaration->type, Type::base_name(typed_name->type),
-                  typed_name->name->value);
+      form_append(buffer, "extern %s%;;/*D13*/\n",
+                  object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);
@@ -54,8 +68,9 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
     case Phase::h_externs_emit:
       // The C object that the declaration names, of the typed name's type,
       // as an external routine's prototype carries its C name.
-      form_append(buffer, "extern %cb% %s%;/*D14*/\n", typed_name->type,
-                  Token::string_convert(declaration->string, compiler));
+      form_append(buffer, "extern %s%;/*D14*/\n",
+                  object_c_declaration(typed_name->type, Token::string_convert(declaration->string, compiler),
+                                       compiler));
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);
@@ -72,12 +87,11 @@ void Global_Declaration_visit(Global_Declaration* declaration, std::string& buff
     case Phase::h_externs_emit:
       // Declared in the header, defined once in the module's own C file:
       // every C file that includes the header shares the one object.
-      form_append(buffer, "extern %k% %s%__%s%;\n", Type::base_name(declaration->type),
-                  Type::base_name(typed_name->type), typed_name->name->value);
+      form_append(buffer, "extern %s%;\n",
+                  object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
     case Phase::c_emit:
-      form_append(buffer, "%k% %s%__%s%;\n", Type::base_name(declaration->type), Type::base_name(typed_name->type),
-                  typed_name->name->value);
+      form_append(buffer, "%s%;\n", object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, "visit@Global_Declaration",
