@@ -10,6 +10,7 @@
 #include "compiler/compiler.h"
 #include "lexer/form.h"
 #include "syntax/expression.h"
+#include "syntax/type.h"
 
 /// Writes a trace line to standard error while the compiler traces.
 template <typename... Values>
@@ -66,4 +67,15 @@ inline Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler
   }
   const std::string& temporary = compiler.variable_temporary(record_type);
   return {form("(%s% = %c%)", temporary, record), temporary};
+}
+
+/// A variant member's declared type as the instance `record_type` sees it:
+/// the type parameters of a generic variant replaced by the instance's
+/// types, as a record field's are.
+inline Type* variant_member_type(Type* declared_type, Type* variant_type, Type* record_type, Token* location,
+                                 std::uint32_t level, Compiler& compiler) {
+  if (!Type::is_parameterized(variant_type)) {
+    return declared_type;
+  }
+  return Type::replace(declared_type, variant_type, record_type, location, level, compiler.type_context);
 }

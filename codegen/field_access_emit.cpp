@@ -50,21 +50,27 @@ Code_Chunk* register_read_c_emit(Define_Declaration* define, Token* field, Compi
 }
 
 /// The tag test of a variant member read: the member when the tag holds
-/// its value, else the runtime's Variant failure at this source line.
+/// its value, else the runtime's Variant failure at this source line. The
+/// failure's result is cast to the C type of the member's slot in the union
+/// (a word for a type parameter, a pointer for a routine type); a member
+/// declared with a type parameter then reads as the instance's type, as a
+/// record field does.
 Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* binary, Token* field, Code_Chunk* record,
-                                Type* record_type, Type* member_type, Compiler& compiler, std::uint32_t level) {
+                                Type* record_type, Type* declared_type, Compiler& compiler, std::uint32_t level) {
+  Token* dot = binary->operator_;
+  Type* member_type = variant_member_type(declared_type, define->type, record_type, dot, level + 1, compiler);
   emit_trace(compiler, "%p%variant_type=%t%\n", level, member_type);
   Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
   std::string_view tag = variant->kind_name->value;
-  Token* dot = binary->operator_;
   Record_Twice named = record_twice(record, record_type, compiler);
-  return chunk_make(
+  Code_Chunk* word = chunk_make(
       form("((%s%->%k% == %s%___%s%) ? %s%->%k%__union.%k% : (%s%)System__variant_%s%_fail((String)%e%, %d%))",
            named.first, tag, Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
-           Type::c_base_name(member_type, compiler.type_context),
-           Type::is_scalar(member_type, compiler.type_context) ? "scalar" : "object", Token::source_name_get(dot),
+           Type::c_type(declared_type, define->type, "", compiler.type_context),
+           Type::is_scalar(declared_type, compiler.type_context) ? "scalar" : "object", Token::source_name_get(dot),
            Token::line_number_get(dot)),
       member_type);
+  return word_read(word, member_type, compiler);
 }
 
 /// The routine field_get@T, called on the record.

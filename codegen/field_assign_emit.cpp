@@ -131,19 +131,22 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
                            word_write(value, field_type, compiler)),
                       nullptr);
   }
-  Type* member_type = Define_Declaration_variant_field_type(define, field->value);
-  if (member_type == nullptr) {
+  Type* declared_member_type = Define_Declaration_variant_field_type(define, field->value);
+  if (declared_member_type == nullptr) {
     compiler.log(field, form("Field %ds% does not exist for type %t%", field->value, record_type));
     return nullptr;
   }
+  Type* member_type =
+      variant_member_type(declared_member_type, define->type, record_type, assign->operator_, level + 1, compiler);
   if (!types_agree(member_type, left, value_type, right, assign->operator_, compiler)) {
     return nullptr;
   }
   Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
   std::string_view tag = variant->kind_name->value;
   Record_Twice named = record_twice(record, record_type, compiler);
-  return chunk_make(form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %c%", named.first, tag,
-                         Type::base_name(variant->kind_type), field->value, named.again, tag, field->value, value),
+  return chunk_make(form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", named.first, tag,
+                         Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
+                         word_write(value, member_type, compiler)),
                     nullptr);
 }
 
