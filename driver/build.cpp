@@ -36,7 +36,7 @@ std::string output_name(const Compiler& compiler, const Build& build) {
 
 }  // namespace
 
-std::uint32_t requires_compile(Compiler& compiler) {
+std::uint32_t requires_compile(Compiler& compiler, const Build& build) {
   const Options& options = *compiler.options;
   std::uint32_t failures = 0;
   for (const std::string& base : sorted_once(options.require_bases)) {
@@ -44,6 +44,8 @@ std::uint32_t requires_compile(Compiler& compiler) {
     if (file == nullptr) continue;
     std::string compile = options.compiler_executable;
     compile += " -g";
+    // A shared library can hold only position-independent code.
+    if (build.library_generate) compile += " -fPIC";
     if (options.optimize) compile += " -O2";
     form_append(compile, " -c -o %s% %s% %s%", shell_quote(form("%s%%s%.o", base, compiler.middlefix)),
                 compiler.search_options, shell_quote(form("%s%/%s%.c", file->directory, base)));

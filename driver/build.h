@@ -25,8 +25,9 @@ struct Build {
 
 /// Compiles the C files named by `require`, sorted and each once, that some
 /// search directory holds, showing each command; the number of compiles
-/// that failed.
-std::uint32_t requires_compile(Compiler& compiler);
+/// that failed. Those of a library are compiled position-independent, as
+/// its modules are.
+std::uint32_t requires_compile(Compiler& compiler, const Build& build);
 
 /// The link command, piece by piece. On the way it runs the link scan of every
 /// module linked as an object (filling the compiler's `scanned_types` and

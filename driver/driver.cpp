@@ -29,7 +29,7 @@ constexpr Pass passes[] = {
 int link_run(Compiler& compiler, std::uint32_t failures) {
   Build build = Build::create(compiler);
   if (!build.library_generate && build.main_file_name.empty()) return 1;
-  failures += requires_compile(compiler);
+  failures += requires_compile(compiler, build);
   std::string command = link_command(compiler, build);
   if (!build.library_generate && !text_write(build.main_file_name, main_file_text(compiler.scanned_types))) {
     return 1;

@@ -135,14 +135,14 @@ TEST(LinkCommand, RequiredCFilesAreCompiledAndLinked) {
   options->linker_executable = "gcc";
   options->optimize = true;
   Compiler& compiler = registered({"main"}, options);
+  Build build = Build::create(compiler);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(requires_compile(compiler), 0u);
+  EXPECT_EQ(requires_compile(compiler, build), 0u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "true -g -O2 -c -o helper.o -I.  ./helper.c\n");
   options->compiler_executable = "false";
   testing::internal::CaptureStderr();
-  EXPECT_EQ(requires_compile(compiler), 1u);
+  EXPECT_EQ(requires_compile(compiler, build), 1u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "false -g -O2 -c -o helper.o -I.  ./helper.c\n");
-  Build build = Build::create(compiler);
   EXPECT_EQ(link_text(compiler, build), "gcc -g -O2 -o main @ENTRY@ main.o helper.o missing.o");
   compiler.private_directory.remove();
 }
@@ -284,11 +284,15 @@ TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
   Scratch_Directory directory;
   directory.write("Foo.zrc", "collection Foo 1.2\nlibrary Bar\n\ndefine Count\n    base_type \"int\"\n\n"
                              "global counter@Foo Count\n");
-  directory.write("Bar.zrc", "collection Foo 1.2\nlibrary Foo\nglobal total@Bar Count\n");
+  directory.write("Bar.zrc", "collection Foo 1.2\nlibrary Foo\nglobal total@Bar Count\nrequire tally\n");
+  // A C file of the library's own, with a global it refers to.
+  directory.write("tally.c", "int tally_count;\nint tally_next(void) { return ++tally_count; }\n");
   std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "Foo"};
-  EXPECT_EQ(status_of(run_in(directory.path(), arguments, {Declaration_visit, Typed_Name_Object_equal})), 0);
-  EXPECT_NE(directory.read("stderr").find("link command: \"gcc -shared -Wl,-soname,libFoo.so.1 -g -o libFoo.so.1.2  "
-                                          "Foo.o Bar.o\"\n"),
+  EXPECT_EQ(status_of(run_in(directory.path(), arguments, {Declaration_visit, Typed_Name_Object_equal})), 0)
+      << directory.read("stderr");
+  EXPECT_NE(directory.read("stderr").find("gcc -g -fPIC -c -o tally.o -I" ZRCC_BIN_DIR " -I.  ./tally.c\n"
+                                          "link command: \"gcc -shared -Wl,-soname,libFoo.so.1 -g -o libFoo.so.1.2  "
+                                          "Foo.o Bar.o tally.o\"\n"),
             std::string::npos)
       << directory.read("stderr");
   EXPECT_NE(shell_read("readelf -d libFoo.so.1.2").find("Library soname: [libFoo.so.1]"), std::string::npos);
@@ -296,6 +300,7 @@ TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
   ASSERT_NE(library, nullptr) << ::dlerror();
   EXPECT_NE(::dlsym(library, "Foo__counter"), nullptr);
   EXPECT_NE(::dlsym(library, "Bar__total"), nullptr);
+  EXPECT_NE(::dlsym(library, "tally_next"), nullptr);
   ::dlclose(library);
 }
 
