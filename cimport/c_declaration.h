@@ -24,6 +24,7 @@ enum class C_Form : std::uint8_t {
 struct C_Type {
   std::string type;
   C_Form form = C_Form::same;
+  bool constant = false;  ///< the object itself is `const` (not the structure a pointer points at): it cannot be set
 
   static C_Type* parse(Parser& parser);
   /// Records `name` as a typedef of `type` in the parser's typedef table.

@@ -50,6 +50,7 @@ bool struct_type(const Parser& parser, std::uint32_t& offset, bool constant, C_T
   if ((*parser.tokens)[parser.index + offset]->lexeme == Lexeme::multiply) {
     offset += 1;
     type.form = constant ? C_Form::converted : C_Form::same;
+    type.constant = false;
   } else {
     type.form = C_Form::structure;
   }
@@ -70,6 +71,7 @@ bool typedef_type(const Parser& parser, std::string_view word, C_Type& type) {
 bool word_type(const Parser& parser, std::uint32_t& offset, bool constant, C_Type& type) {
   std::string_view word = symbol_at(parser, offset)->value;
   offset += 1;
+  type.constant = constant;
   if (word == "unsigned") {
     unsigned_type(parser, offset, type);
     return true;

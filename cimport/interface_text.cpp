@@ -78,6 +78,7 @@ void routine_emit(std::string& text, const C_Function& function, const Interface
   }
 }
 
+/// The get and set routines of the plain fields; a `const` field is only read.
 void accessors_emit(std::string& text, const Interface_Structure& structure) {
   const std::string& type = structure.type;
   for (const C_Field2* field : structure.fields) {
@@ -86,6 +87,7 @@ void accessors_emit(std::string& text, const Interface_Structure& structure) {
     form_append(text, "    takes %s% %s%\n", structure.variable, type);
     form_append(text, "    returns %s%\n", field->type->type);
     form_append(text, "    external %s%__%s%_get\n\n", type, name);
+    if (field->type->constant) continue;
     form_append(text, "routine %s%_set@%s%\n", name, type);
     form_append(text, "    takes %s% %s%\n", structure.variable, type);
     form_append(text, "    takes %s% %s%\n", name, field->type->type);
@@ -131,7 +133,8 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
 }
 
 /// A field that is a structure itself is reached through a pointer to it
-/// and set by copying; a pointer C converts is cast back.
+/// and set by copying; a pointer C converts is cast back. A `const` field
+/// has no setter.
 void field_routines_emit(std::string& text, const Interface_Structure& structure) {
   const std::string& type = structure.type;
   const std::string& variable = structure.variable;
@@ -148,6 +151,7 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
       form_append(text, "    return %s%->%s%;\n", variable, name);
     }
     text += "}\n\n";
+    if (field_type->constant) continue;
     form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable,
                 field_type->type, name);
     text += "{\n";
@@ -155,6 +159,19 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
                 name);
     text += "}\n\n";
   }
+}
+
+/// The local that holds the copy of a structure a glue routine returns:
+/// the type in lower case, unless an argument has that name.
+std::string result_variable(const C_Function& function) {
+  std::string variable = lower_case(function.return_type->type);
+  const std::vector<C_Argument*>& arguments = function.arguments->sub_types;
+  while (std::ranges::any_of(arguments, [&variable](const C_Argument* argument) {
+    return argument->name->value == variable;
+  })) {
+    variable += "_";
+  }
+  return variable;
 }
 
 /// The glue routine of a function whose C types are not its Zarn types: C
@@ -179,7 +196,7 @@ void function_glue_emit(std::string& text, const C_Function& function, const Int
   if (result->type.empty()) {
     form_append(text, "    %s%;\n", call);
   } else if (result->form == C_Form::structure) {
-    std::string variable = lower_case(result->type);
+    std::string variable = result_variable(function);
     form_append(text, "    %s% %s% = %s%__new();\n\n", result->type, variable, result->type);
     form_append(text, "    *%s% = %s%;\n", variable, call);
     form_append(text, "    return %s%;\n", variable);

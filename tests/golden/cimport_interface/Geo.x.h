@@ -18,8 +18,9 @@ struct shape {
  * the address and a cast. */
 struct frame { struct point origin; const struct point *anchor; };
 
-/* A tag with capitals keeps them in its typedef. */
-struct Geo_Box { int width; };
+/* A tag with capitals keeps them in its typedef; a const field is only
+ * read. */
+struct Geo_Box { int width; const int height; };
 
 /* A name that begins with an underscore stays out of the interface. */
 struct _geo_private { int secret; };
@@ -32,6 +33,7 @@ extern double geo_ratio (float a, double b);
 extern int geo_pointer (int *p);
 extern unsigned int geo_scale (const int __factor, unsigned long __times);
 extern struct point geo_mid (struct point a, struct point b);
+extern struct point geo_flip (struct point point);
 extern char geo_initial (const struct shape *s);
 
 #define GEO_CREAT 0100

@@ -168,6 +168,11 @@ extern void Geo_Box__width_set(Geo_Box geo_box, Integer width)
     geo_box->width = width;
 }
 
+Integer Geo_Box__height_get(Geo_Box geo_box)
+{
+    return geo_box->height;
+}
+
 Unsigned Geo__geo_scale(Integer __factor, Unsigned __times)
 {
     return (Unsigned)geo_scale(__factor, __times);
@@ -179,6 +184,14 @@ Point Geo__geo_mid(Point a, Point b)
 
     *point = geo_mid(*a, *b);
     return point;
+}
+
+Point Geo__geo_flip(Point point)
+{
+    Point point_ = Point__new();
+
+    *point_ = geo_flip(*point);
+    return point_;
 }
 
 Character Geo__geo_initial(Shape s)
