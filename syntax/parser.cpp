@@ -2,6 +2,9 @@
 // comment lines.
 #include "syntax/parser.h"
 
+#include <algorithm>
+#include <span>
+
 #include "compiler/fail.h"
 #include "lexer/arena.h"
 #include "lexer/form.h"
@@ -92,7 +95,7 @@ namespace {
 
 /// Logs "Could not parse '...'" at `location`, quoting the skipped tokens
 /// with one blank for the white space before each.
-void could_not_parse(Parser& parser, Token* location, const std::vector<Token*>& skipped) {
+void could_not_parse(Parser& parser, Token* location, std::span<Token* const> skipped) {
   std::string& text = parser.temporary;
   text.clear();
   for (Token* token : skipped) {
@@ -122,7 +125,7 @@ void block_skip(Parser& parser, std::vector<Token*>& skipped) {
 }
 
 /// The last of `tokens` that holds text, or nullptr.
-Token* last_text(const std::vector<Token*>& tokens) {
+Token* last_text(std::span<Token* const> tokens) {
   for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
     if (!(*token)->value.empty()) {
       return *token;
@@ -131,11 +134,31 @@ Token* last_text(const std::vector<Token*>& tokens) {
   return nullptr;
 }
 
+/// Reports a block that no rule expects by its first line: the tokens up to
+/// its first end_of_line, logged there.
+void stray_block_report(Parser& parser, const std::vector<Token*>& block) {
+  auto line_end = std::ranges::find(block, Lexeme::end_of_line, &Token::lexeme);
+  std::span<Token* const> line(block.begin(), line_end);
+  Token* location = line_end != block.end() ? *line_end : last_text(line);
+  if (location != nullptr) {
+    could_not_parse(parser, location, line);
+  }
+}
+
 }  // namespace
 
 Error* Error::parse(Parser& parser) {
   auto* error = arena_new<Error>();
   std::vector<Token*>& skipped = error->tokens;
+  // A line indented deeper than the one before it opens a block where none
+  // belongs. The block goes whole, up to its own close_indent: that token
+  // left behind would end the enclosing block early, and every later line of
+  // that block would be reported in turn.
+  if (parser.current()->lexeme == Lexeme::open_indent) {
+    block_skip(parser, skipped);
+    stray_block_report(parser, skipped);
+    return error;
+  }
   for (;;) {
     Token* token = parser.current();
     if (token->lexeme == Lexeme::end_of_file) {

@@ -137,6 +137,41 @@ TEST(ErrorTest, SwallowsTheBlockOfTheBadLineWithNestedBlocks) {
   EXPECT_EQ(clauses[1]->kind, Routine_Clause_Kind::do_nothing);
 }
 
+// A line indented deeper than the line before it opens a block no rule
+// expects: one message for its first line, and the enclosing block goes on.
+TEST(ErrorTest, AnUnexpectedBlockGoesWholeAndTheEnclosingBlockGoesOn) {
+  const char* text =
+      "routine r@T\n"
+      "    do_nothing\n"
+      "        x := 1\n"
+      "        if a\n"
+      "            do_nothing\n"
+      "    do_nothing\n"
+      "\t# deeper note\n"
+      "    do_nothing\n";
+  Parsed parsed = parse_text(text);
+  EXPECT_EQ(parsed.messages,
+            "test.zrc:3: Could not parse ' x := 1'\n"
+            "test.zrc:7: Could not parse ''\n");
+  ASSERT_NE(parsed.root, nullptr);
+  ASSERT_EQ(parsed.root->declarations.size(), 1u);
+  auto& clauses = parsed.root->declarations[0]->routine->routine_clauses;
+  std::vector<Routine_Clause_Kind> kinds;
+  for (Routine_Clause* clause : clauses) {
+    kinds.push_back(clause->kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<Routine_Clause_Kind>{Routine_Clause_Kind::do_nothing, Routine_Clause_Kind::error,
+                                                     Routine_Clause_Kind::do_nothing, Routine_Clause_Kind::error,
+                                                     Routine_Clause_Kind::do_nothing}));
+  EXPECT_EQ(source_of(parsed.root), text);
+
+  // At the top level too; a block continued into the end of the file is
+  // reported at its last word.
+  EXPECT_EQ(parse_text("library A\n    library B\nlibrary C\n").messages,
+            "test.zrc:2: Could not parse ' library B'\n");
+  EXPECT_EQ(parse_text("library A\n    x +\n").messages, "test.zrc:2: Could not parse ' x +'\n");
+}
+
 TEST(ErrorTest, EndOfFileAfterNothingLogsNothing) {
   Parsed parsed = parse_text("");
   Parser& parser = parser_at_start(parsed);
