@@ -95,6 +95,11 @@ void arguments_walk(Extraction& extraction, const std::vector<std::string>& argu
       continue;
     } else if (!argument.empty() && argument[0] == '-') {
       problem(extraction, "Unrecognized command line option %v%\n", argument);
+    } else if (argument.find('/') != std::string::npos) {
+      // Every file of a module is made in the current directory, and the
+      // C compiler leaves its object there too: a module elsewhere is found
+      // through its directory.
+      problem(extraction, "Base name %v% holds a directory: give the directory with -I\n", argument);
     } else {
       options.source_bases.push_back(argument);
     }

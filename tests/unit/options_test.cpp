@@ -91,6 +91,9 @@ TEST_F(OptionsTest, RefusedCommandLinesReportEveryProblem) {
       {{"-C", "", "x"}, "Empty value after \"-C\"\n"},
       {{"-I", "", "x"}, "Empty value after \"-I\"\n"},
       {{"-L", "", "x"}, "Empty value after \"-L\"\n"},
+      {{"src/x", "y", "./z"},
+       "Base name \"src/x\" holds a directory: give the directory with -I\n"
+       "Base name \"./z\" holds a directory: give the directory with -I\n"},
   };
   for (const Case& c : cases) {
     std::string errors;
