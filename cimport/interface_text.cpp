@@ -19,6 +19,21 @@ std::string structure_type(const C_Struct* structure) {
 
 std::string lower_case(std::string_view text) { return form("%l%", text); }
 
+/// `name`, with "_" appended as long as `taken` says another name of the
+/// routine has it: parameters and locals of one routine need names of
+/// their own.
+template <typename Taken>
+std::string name_beside(std::string name, Taken taken) {
+  while (taken(name)) name += "_";
+  return name;
+}
+
+/// The parameter of a field's setter: the field's name, unless that is the
+/// name of the structure's own parameter.
+std::string value_parameter(const Interface_Structure& structure, std::string_view field) {
+  return name_beside(std::string(field), [&structure](std::string_view name) { return name == structure.variable; });
+}
+
 /// An argument's name without its leading underscores (`__fd` is `fd`).
 std::string_view argument_name(const C_Argument* argument) {
   std::string_view name = argument->name->value;
@@ -90,7 +105,7 @@ void accessors_emit(std::string& text, const Interface_Structure& structure) {
     if (field->type->constant) continue;
     form_append(text, "routine %s%_set@%s%\n", name, type);
     form_append(text, "    takes %s% %s%\n", structure.variable, type);
-    form_append(text, "    takes %s% %s%\n", name, field->type->type);
+    form_append(text, "    takes %s% %s%\n", value_parameter(structure, name), field->type->type);
     text += "    returns_nothing\n";
     form_append(text, "    external %s%__%s%_set\n\n", type, name);
   }
@@ -152,11 +167,12 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
     }
     text += "}\n\n";
     if (field_type->constant) continue;
+    std::string value = value_parameter(structure, name);
     form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable,
-                field_type->type, name);
+                field_type->type, value);
     text += "{\n";
     form_append(text, "    %s%->%s% = %s%%s%;\n", variable, name, field_type->form == C_Form::structure ? "*" : "",
-                name);
+                value);
     text += "}\n\n";
   }
 }
@@ -164,14 +180,10 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
 /// The local that holds the copy of a structure a glue routine returns:
 /// the type in lower case, unless an argument has that name.
 std::string result_variable(const C_Function& function) {
-  std::string variable = lower_case(function.return_type->type);
   const std::vector<C_Argument*>& arguments = function.arguments->sub_types;
-  while (std::ranges::any_of(arguments, [&variable](const C_Argument* argument) {
-    return argument->name->value == variable;
-  })) {
-    variable += "_";
-  }
-  return variable;
+  return name_beside(lower_case(function.return_type->type), [&arguments](std::string_view name) {
+    return std::ranges::any_of(arguments, [name](const C_Argument* argument) { return argument->name->value == name; });
+  });
 }
 
 /// The glue routine of a function whose C types are not its Zarn types: C

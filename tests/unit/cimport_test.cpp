@@ -117,7 +117,7 @@ TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
   directory.write("Geo.x.h",
                   "#include <stdlib.h>\n"
                   "struct point { int x; int y; };\n"
-                  "struct box { const int width; };\n"
+                  "struct box { const int width; int box; };\n"
                   "extern struct point *geo_point_make (int __x, int __y);\n"
                   // The argument has the name of the glue's local for the result.
                   "extern struct point geo_flip (struct point point);\n"

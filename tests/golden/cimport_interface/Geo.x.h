@@ -19,8 +19,9 @@ struct shape {
 struct frame { struct point origin; const struct point *anchor; };
 
 /* A tag with capitals keeps them in its typedef; a const field is only
- * read. */
-struct Geo_Box { int width; const int height; };
+ * read; a field named like the structure's parameter sets it from a
+ * parameter of another name. */
+struct Geo_Box { int width; const int height; int geo_box; };
 
 /* A name that begins with an underscore stays out of the interface. */
 struct _geo_private { int secret; };

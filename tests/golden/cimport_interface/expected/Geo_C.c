@@ -173,6 +173,16 @@ Integer Geo_Box__height_get(Geo_Box geo_box)
     return geo_box->height;
 }
 
+Integer Geo_Box__geo_box_get(Geo_Box geo_box)
+{
+    return geo_box->geo_box;
+}
+
+extern void Geo_Box__geo_box_set(Geo_Box geo_box, Integer geo_box_)
+{
+    geo_box->geo_box = geo_box_;
+}
+
 Unsigned Geo__geo_scale(Integer __factor, Unsigned __times)
 {
     return (Unsigned)geo_scale(__factor, __times);
