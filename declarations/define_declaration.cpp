@@ -5,6 +5,7 @@
 #include "compiler/fail.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
+#include "declarations/type_defined.h"
 
 namespace {
 
@@ -38,6 +39,16 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
   }
 }
 
+/// The type an alias names exists, before its typedef names it in C.
+void aliased_types_check(Define_Declaration* define, Compiler& compiler) {
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == Define_Clause_Kind::simple) Type_defined_check(clause->simple->type, define->type, compiler);
+    if (clause->kind == Define_Clause_Kind::simple_numeric) {
+      Type_defined_check(clause->simple_numeric->type, define->type, compiler);
+    }
+  }
+}
+
 /// The program entry initialises every type that has an Initialize routine
 /// of its own making (an external type brings its own).
 void link_scan(Define_Declaration* define, Compiler& compiler) {
@@ -56,7 +67,10 @@ void Define_Declaration_visit(Define_Declaration* define, std::string& buffer, C
     case Phase::prefix_scan: prefix_scan(define, compiler); return;
     case Phase::zrh_scan: zrh_scan(define, compiler); return;
     case Phase::generate_emit: Define_Declaration_generate_emit(define, buffer, compiler); return;
-    case Phase::h_typedefs_emit: Define_Declaration_h_typedefs_emit(define, buffer, compiler); return;
+    case Phase::h_typedefs_emit:
+      aliased_types_check(define, compiler);
+      Define_Declaration_h_typedefs_emit(define, buffer, compiler);
+      return;
     case Phase::h_structs_emit: Define_Declaration_h_structs_emit(define, buffer, compiler); return;
     case Phase::h_externs_emit: Define_Declaration_h_externs_emit(define, buffer, compiler); return;
     case Phase::c_defines_emit: Define_Declaration_c_defines_emit(define, buffer, compiler); return;

@@ -3,6 +3,7 @@
 #include "declarations/routine_declaration.h"
 
 #include "compiler/compiler.h"
+#include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
 #include "lexer/arena.h"
 #include "syntax/root.h"
@@ -42,32 +43,36 @@ void type_results_check(Type* type, Compiler& compiler) {
   for (Type* argument : type_items(type->routine->takes_types)) type_results_check(argument, compiler);
 }
 
+/// The types a clause names: the results of a `returns` clause, the type of
+/// an argument or a local; none for the other clauses.
+std::vector<Type*> clause_types(Routine_Clause* clause) {
+  switch (clause->kind) {
+    case Routine_Clause_Kind::returns: return type_items(clause->returns->return_types);
+    case Routine_Clause_Kind::take: return {clause->take->type};
+    case Routine_Clause_Kind::take_import: return {clause->take_import->type};
+    case Routine_Clause_Kind::local: return {clause->local->type};
+    default: return {};
+  }
+}
+
 /// Results are single values, in the routine's own `returns` clauses and in
 /// the routine types it mentions: anything else is reported before any C
 /// text is written.
 void results_check(Routine_Declaration* routine, Compiler& compiler) {
   for (Routine_Clause* clause : routine->routine_clauses) {
-    switch (clause->kind) {
-      case Routine_Clause_Kind::returns: {
-        const std::vector<Type*>& results = type_items(clause->returns->return_types);
-        if (results.size() > 1) {
-          compiler.log(clause->returns->returns->keyword, form(several_results, routine->typed_name, results.size()));
-        }
-        for (Type* result : results) type_results_check(result, compiler);
-        break;
-      }
-      case Routine_Clause_Kind::take:
-        type_results_check(clause->take->type, compiler);
-        break;
-      case Routine_Clause_Kind::take_import:
-        type_results_check(clause->take_import->type, compiler);
-        break;
-      case Routine_Clause_Kind::local:
-        type_results_check(clause->local->type, compiler);
-        break;
-      default:
-        break;
+    std::vector<Type*> types = clause_types(clause);
+    if (clause->kind == Routine_Clause_Kind::returns && types.size() > 1) {
+      compiler.log(clause->returns->returns->keyword, form(several_results, routine->typed_name, types.size()));
     }
+    for (Type* type : types) type_results_check(type, compiler);
+  }
+}
+
+/// The types of the routine's arguments, results and locals exist, checked
+/// before its prototype names them in C.
+void types_defined_check(Routine_Declaration* routine, Compiler& compiler) {
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    for (Type* type : clause_types(clause)) Type_defined_check(type, routine->typed_name->type, compiler);
   }
 }
 
@@ -86,6 +91,7 @@ Token* token_synthesize(Routine_Declaration* routine, Lexeme lexeme, std::string
 
 void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
   compiler.current_routine = routine;
+  if (compiler.phase == Phase::h_externs_emit) types_defined_check(routine, compiler);
   bool tracing = compiler.tracing;
   compiler.tracing = true;
   switch (compiler.phase) {
