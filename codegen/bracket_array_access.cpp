@@ -66,7 +66,7 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
       form_append(code, "(%s% = (Pointer_Pointer)(", temporary);
       break;
     case Result_Form::object:
-      form_append(code, "((%s%)", Type::c_base_name(result, compiler.type_context));
+      form_append(code, "((%s%)", Compiler_word_c_type(compiler, result));
       suffix = ")";
       break;
   }
@@ -77,7 +77,7 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
                 suffix);
   }
   if (!temporary.empty()) {
-    form_append(code, "), *(%s% *)(&%s%))", Type::c_base_name(result, compiler.type_context), temporary);
+    form_append(code, "), *(%s% *)(&%s%))", Compiler_word_c_type(compiler, result), temporary);
   }
   code_chunk->types.push_back(result);
   code_chunk->contains_call = true;

@@ -121,6 +121,11 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
   return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
 }
 
+std::string Compiler_word_c_type(Compiler& compiler, Type* type) {
+  Routine_Declaration* routine = compiler.current_routine;
+  return Type::c_type(type, routine != nullptr ? routine->typed_name->type : nullptr, "", compiler.type_context);
+}
+
 void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
                            Code_Chunk* left_code_chunk, Token* open_bracket,
                            const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
@@ -144,7 +149,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
         temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
         form_append(code, "((void *)(%s% = (Pointer_Pointer)(", temporary);
         break;
-      case Result_Form::object: form_append(code, "((%s%)", Type::c_base_name(result, compiler.type_context)); break;
+      case Result_Form::object: form_append(code, "((%s%)", Compiler_word_c_type(compiler, result)); break;
     }
     code += left_code_chunk->code;
     code += '(';
@@ -155,7 +160,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
         code += ')';
       }
       if (shape == Result_Form::scalar) {
-        form_append(code, "), *(%s% *)(&%s%))", Type::c_base_name(result, compiler.type_context), temporary);
+        form_append(code, "), *(%s% *)(&%s%))", Compiler_word_c_type(compiler, result), temporary);
       }
       code_chunk->types.insert(code_chunk->types.end(), returns.begin(), returns.end());
     }

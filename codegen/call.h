@@ -3,6 +3,7 @@
 // casts that carry typed values through routines declared for type
 // parameters, which work on untyped pointer-sized words.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct Code_Chunk;
@@ -23,6 +24,11 @@ enum class Result_Form {
 
 /// The form of a call result of type `result` (nullptr for none).
 Result_Form Compiler_result_form(Compiler& compiler, Type* result);
+
+/// The C type that a word holding a value of `type` is read back as: the
+/// type's C name, or the function pointer type of a routine type (whose
+/// parameters of the routine being translated are words themselves).
+std::string Compiler_word_c_type(Compiler& compiler, Type* type);
 
 /// Appends to `code_chunk` the call of the routine whose C text is
 /// `left_code_chunk` and whose type is `routine_type`, with `expressions`

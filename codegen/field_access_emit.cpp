@@ -2,6 +2,7 @@
 // member (its tag checked at run time), a bit or byte of a registers type,
 // or a call of the routine field_get that stands in for a field.
 #include "codegen/binary_emit.h"
+#include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "compiler/fail.h"
 #include "declarations/define_declaration.h"
@@ -21,7 +22,7 @@ Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
   if (!type->replaced || (routine != nullptr && Type::is_parameter(type, routine->typed_name->type))) {
     return word;
   }
-  std::string_view c_name = Type::c_base_name(type, compiler.type_context);
+  std::string c_name = Compiler_word_c_type(compiler, type);
   Code_Chunk* chunk = Code_Chunk::create();
   chunk->type_append(type);
   chunk->contains_call = word->contains_call;
