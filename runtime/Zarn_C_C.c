@@ -1116,7 +1116,8 @@ void Out_Stream__Initialize(void)
 struct System__Struct System__Initial;
 System System__null = &System__Initial;
 
-/* Output written before a failure must reach its file or pipe. */
+/* Output written before a failure or an abort must reach its file or
+ * pipe. */
 static ZARN_C_C_NORETURN void process_abort(void)
 {
     fflush(stdout);
@@ -1180,7 +1181,7 @@ void System__exit(Unsigned result)
 
 void System__abort(void)
 {
-    abort();
+    process_abort();
 }
 
 System System__reset(System system)
@@ -1267,7 +1268,7 @@ void Zarn_C__fail(String file_name, Unsigned line_number, String message)
 
 void Zarn_C__abort(void)
 {
-    abort();
+    process_abort();
 }
 
 void Zarn_C__Initialize(void)

@@ -359,6 +359,7 @@ extern void System__fail_routine_set(System__Fail_Routine fail_routine);
 /// Runs `command` through the shell; returns its status.
 extern Integer System__execute(String command);
 extern ZARN_C_C_NORETURN void System__exit(Unsigned result);
+/// Flushes standard output and standard error, then aborts.
 extern ZARN_C_C_NORETURN void System__abort(void);
 extern System System__reset(System system);
 /* The Unix library provides these services; here they are Assertion
@@ -373,6 +374,7 @@ extern void System__Initialize(void);
 
 /// Writes "File:FILE, Line:N: MESSAGE" on standard error and aborts.
 extern ZARN_C_C_NORETURN void Zarn_C__fail(String file_name, Unsigned line_number, String message);
+/// Flushes standard output and standard error, then aborts.
 extern ZARN_C_C_NORETURN void Zarn_C__abort(void);
 /// Start-up of the runtime: the stream globals and System__null's streams.
 extern void Zarn_C__Initialize(void);

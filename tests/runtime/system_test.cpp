@@ -100,9 +100,13 @@ TEST(System_Process, ExitAndAbort) {
     });
     EXPECT_EQ(exited.exit_status, 5);
     EXPECT_EQ(exited.out, "bye");
-    for (auto body : {System__abort, Zarn_C__abort}) {
-        Child_Outcome aborted = run_in_child(body);
+    for (auto abort_routine : {System__abort, Zarn_C__abort}) {
+        Child_Outcome aborted = run_in_child([abort_routine] {
+            std::fputs("kept", stdout);
+            abort_routine();
+        });
         EXPECT_EQ(aborted.signal, SIGABRT);
+        EXPECT_EQ(aborted.out, "kept") << "output written before the abort reaches its pipe";
         EXPECT_EQ(aborted.err, "");
     }
 }
