@@ -86,14 +86,21 @@ void variant_members_walk(const Define_Declaration* define, Visit visit) {
   }
 }
 
-/// The value globals of each variant's tag enumeration: the tag enumeration
-/// is a definition of the generated text, whose objects are never written.
+/// The null value and the value globals of each variant's tag enumeration:
+/// the tag enumeration is a definition of the generated text, whose objects
+/// are not written with it. The null value is what a field of the tag's
+/// type starts as.
 void variant_globals_emit(Define_Declaration* define, std::string& buffer, Object_Kind kind) {
   if (kind == Object_Kind::external || kind == Object_Kind::enumeration) return;
-  variant_members_walk(define, [&](std::string_view kind_name, Field* member) {
-    form_append(buffer, "%k% %t%__%s% = %s%___%s%;\n", kind_name, kind_name, member->name->value, kind_name,
-                member->name->value);
-  });
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind != Define_Clause_Kind::variant) continue;
+    std::string_view kind_name = Type::base_name(clause->variant->kind_type);
+    form_append(buffer, "%k% %s%__null = (%k%)0;\n", kind_name, kind_name, kind_name);
+    for (Field* member : fields_of(clause->variant->field_clauses)) {
+      form_append(buffer, "%k% %t%__%s% = %s%___%s%;\n", kind_name, kind_name, member->name->value, kind_name,
+                  member->name->value);
+    }
+  }
 }
 
 /// Whether the type's null object is an `__Initial` structure that a field

@@ -74,6 +74,7 @@ const Objects_Case objects_cases[] = {
      "extern String Color__string_convert(Color);/*D7*/\nextern void Color__erase(Color);/*D8*/\n"},
     {"variant", "define Shape\n    variant kind Shape_Kind\n        circle Unsigned\n        name String\n", "Shape",
      "/* {Shape} stuff: */\n\n"
+     "Shape_Kind Shape_Kind__null = (Shape_Kind)0;\n"
      "Shape_Kind Shape_Kind__circle = Shape_Kind___circle;\nShape_Kind Shape_Kind__name = Shape_Kind___name;\n"
      "struct Shape__Struct Shape__Initial = {\n};\n\n"
      "Shape Shape__null = &Shape__Initial;\n"
@@ -90,6 +91,7 @@ const Objects_Case objects_cases[] = {
      "    record\n        origin Point\n        default Unsigned\n",
      "Shape",
      "/* {Shape} stuff: */\n\n"
+     "Shape_Kind Shape_Kind__null = (Shape_Kind)0;\n"
      "Shape_Kind Shape_Kind__circle = Shape_Kind___circle;\n"
      "struct Shape__Struct Shape__Initial = {\n    0,\n    .origin = &Point__Initial,\n    .default___k = 0,\n};\n\n"
      "Shape Shape__null = &Shape__Initial;\n"

@@ -136,6 +136,7 @@ void Point__Initialize(void)
 
 /* {Shape} stuff: */
 
+Shape_Kind Shape_Kind__null = (Shape_Kind)0;
 Shape_Kind Shape_Kind__circle = Shape_Kind___circle;
 Shape_Kind Shape_Kind__count = Shape_Kind___count;
 struct Shape__Struct Shape__Initial = {

@@ -1,6 +1,7 @@
 #include "shapes.h"/*cc2*/
 /* # A variant: a tag of a generated enumeration and a union of alternatives. */
 #include "Base.h"/*D1*/
+/* # A field of the tag's type starts as the tag's null value. */
 
 
 /* #undef lower case macros */
@@ -29,6 +30,7 @@ String Shape_Kind__string_convert(
     }
     return ((String)"\000");
 }
+
 
 
 /* {Circle} stuff: */
@@ -61,6 +63,7 @@ void Circle__Initialize(void)
 
 /* {Shape} stuff: */
 
+Shape_Kind Shape_Kind__null = (Shape_Kind)0;
 Shape_Kind Shape_Kind__circle = Shape_Kind___circle;
 Shape_Kind Shape_Kind__name = Shape_Kind___name;
 Shape_Kind Shape_Kind__count = Shape_Kind___count;
@@ -85,6 +88,34 @@ Shape Shape__new(void)
 void Shape__Initialize(void)
 {
     Shape__erase(Shape__null);
+}
+
+/* {Shape_Choice} stuff: */
+
+struct Shape_Choice__Struct Shape_Choice__Initial = {
+    (Shape_Kind)0,
+};
+
+Shape_Choice Shape_Choice__null = &Shape_Choice__Initial;
+void Shape_Choice__erase(
+  Shape_Choice shape_choice)
+{
+    shape_choice->chosen = Shape_Kind__null;
+}
+
+Shape_Choice Shape_Choice__new(void)
+{
+    Shape_Choice shape_choice;
+    extern void *malloc(__SIZE_TYPE__);
+
+    shape_choice = (Shape_Choice)malloc(sizeof(*shape_choice));
+    shape_choice->chosen = Shape_Kind__null;
+    return shape_choice;
+}
+
+void Shape_Choice__Initialize(void)
+{
+    Shape_Choice__erase(Shape_Choice__null);
 }
 
 

@@ -5,6 +5,7 @@
 /* h_emit1 */
 typedef struct Circle__Struct *Circle;
 typedef struct Shape__Struct *Shape;
+typedef struct Shape_Choice__Struct *Shape_Choice;
 /* h_emit2 */
 enum Shape_Kind__Enum {
     Shape_Kind___circle,
@@ -33,6 +34,10 @@ struct Shape__Struct {
     } kind__union;
 };
 extern struct Shape__Struct Shape__Initial;/*D1*/
+struct Shape_Choice__Struct {
+    Shape_Kind chosen;
+};
+extern struct Shape_Choice__Struct Shape_Choice__Initial;/*D1*/
 
 /* Declare the routine prototypes: */
 extern Circle Circle__null;/*D10*/
@@ -44,6 +49,9 @@ extern Shape_Kind Shape_Kind__count;/*D9*/
 extern Shape Shape__null;/*D10*/
 extern Shape Shape__new(void);/*D11*/
 extern void Shape__erase(Shape);/*D12*/
+extern Shape_Choice Shape_Choice__null;/*D10*/
+extern Shape_Choice Shape_Choice__new(void);/*D11*/
+extern void Shape_Choice__erase(Shape_Choice);/*D12*/
 extern Circle Circle__null;;/*D13*/
 extern Circle Circle__new(void);
 extern Shape_Kind Shape_Kind__circle;/*D3*/
@@ -58,4 +66,6 @@ extern Shape_Kind Shape_Kind__count;;/*D13*/
 extern String Shape_Kind__string_convert(Shape_Kind);
 extern Shape Shape__null;;/*D13*/
 extern Shape Shape__new(void);
+extern Shape_Choice Shape_Choice__null;;/*D13*/
+extern Shape_Choice Shape_Choice__new(void);
 #endif /* SHAPES_INCLUDED */
