@@ -119,8 +119,7 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
     return unable(compiler, expression, "bracket");
   }
   Token* name = bracket->expression1->symbol;
-  Type* scalar = compiler.scalar_lookup(name->value);
-  if (scalar == nullptr) {
+  if (compiler.scalar_lookup(name->value) == nullptr) {
     compiler.log(name, form("%s%@() is not a scalar conversion", name->value));
     return nullptr;
   }
@@ -128,6 +127,9 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
   if (value == nullptr) {
     return nullptr;
   }
+  // The conversion gives the type it names: a numeric definition's entry in
+  // the scalar table is the scalar it is stored as, not the type itself.
+  Type* scalar = Type::simple_create(name->value);
   return chunk_make(form("((%c%)(%s%))", scalar, value->code), scalar);
 }
 
