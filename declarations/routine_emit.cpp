@@ -11,8 +11,15 @@ namespace {
 
 Type* owner_type(Routine_Declaration* routine) { return routine->typed_name->type; }
 
-std::string c_return_type(Routine_Declaration* routine, Compiler& compiler) {
-  return Type::c_type(Routine_Declaration_return_type(routine), owner_type(routine), "", compiler.type_context);
+/// The C return type and `declarator` (the function's name and arguments).
+/// A routine that returns a routine type returns a pointer to a function,
+/// whose C declaration is written around the function's declarator.
+std::string c_function_head(Routine_Declaration* routine, std::string_view declarator, Compiler& compiler) {
+  Type* return_type = Routine_Declaration_return_type(routine);
+  if (Type::is_routine(return_type)) {
+    return Type::c_type(return_type, owner_type(routine), declarator, compiler.type_context);
+  }
+  return form("%s% %s%", Type::c_type(return_type, owner_type(routine), "", compiler.type_context), declarator);
 }
 
 /// OWNER__NAME: the C name of a routine defined in the language.
@@ -41,24 +48,20 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Compiler&
     form_append(buffer, "ISR(%s%)\n", interrupt);
     return;
   }
-  std::string name = is_plain_main(routine, compiler) ? std::string("main") : c_function_name(routine);
-  form_append(buffer, "%s% %s%", c_return_type(routine, compiler), name);
+  std::string declarator = is_plain_main(routine, compiler) ? std::string("main") : c_function_name(routine);
   std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
-  if (takes.empty()) {
-    buffer += "(void)\n";
-    return;
-  }
-  buffer += "(\n";
+  declarator += takes.empty() ? "(void" : "(\n";
   for (std::size_t index = 0; index < takes.size(); index++) {
     Routine_Clause* take = takes[index];
     bool is_import = take->kind == Routine_Clause_Kind::take_import;
     Token* argument = is_import ? take->take_import->name : take->take->name;
     Type* type = is_import ? take->take_import->type : take->take->type;
     if (is_import) c_text_check(take->take_import->string, "takes_import", compiler);
-    form_append(buffer, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
-                index + 1 < takes.size() ? ",\n" : ")\n");
+    form_append(declarator, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
+                index + 1 < takes.size() ? ",\n" : "");
     compiler.variable_insert(argument, type, true);
   }
+  form_append(buffer, "%s%\n", c_function_head(routine, declarator + ")", compiler));
 }
 
 void locals_register(Routine_Declaration* routine, Compiler& compiler) {
@@ -111,15 +114,15 @@ void declarations_emit(Routine_Declaration* routine, std::string& buffer, Compil
 
 void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
   std::string_view external = Routine_Declaration_external(routine);
-  form_append(buffer, "extern %s% %s%(", c_return_type(routine, compiler),
-              external.empty() ? c_function_name(routine) : std::string(external));
+  std::string declarator = external.empty() ? c_function_name(routine) : std::string(external);
+  declarator += "(";
   std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
-  if (takes.empty()) buffer += "void";
+  if (takes.empty()) declarator += "void";
   for (std::size_t index = 0; index < takes.size(); index++) {
-    if (index > 0) buffer += ", ";
-    buffer += argument_c_declaration(routine, takes[index], "", compiler);
+    if (index > 0) declarator += ", ";
+    declarator += argument_c_declaration(routine, takes[index], "", compiler);
   }
-  buffer += ");\n";
+  form_append(buffer, "extern %s%;\n", c_function_head(routine, declarator + ")", compiler));
 }
 
 void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
