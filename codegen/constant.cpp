@@ -65,9 +65,19 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
 }
 
 /// Integer constants take the suffixes b, c, i, s and u (of either case);
-/// in hexadecimal text the letters b and c are digits.
+/// in hexadecimal text the letters b and c are digits. The long suffixes li
+/// and lu give the long types, as in code, so that a long constant serves as
+/// a case label of a switch over its type.
 Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
   std::string_view text = token->value;
+  if (text.size() >= 3 && (text[text.size() - 2] | 0x20) == 'l') {
+    char last = static_cast<char>(text.back() | 0x20);
+    if (last == 'i' || last == 'u') {
+      std::string code(decimal_c_digits(text.substr(0, text.size() - 2)));
+      code += last == 'i' ? "ll" : "ull";
+      return chunk_make(std::move(code), last == 'i' ? compiler.type_long_integer : compiler.type_long_unsigned);
+    }
+  }
   bool hexadecimal = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   struct Suffix {
     char letter;
