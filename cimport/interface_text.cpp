@@ -60,6 +60,25 @@ bool type_known(const C_Type* type, const std::vector<Interface_Structure>& stru
                              [type](const Interface_Structure& structure) { return structure.type == type->type; });
 }
 
+/// The type of a field, whether plain or an array.
+const C_Type* field_type(const C_Field* field) {
+  return field->kind == C_Field_Kind::field1 ? field->field1->type : field->field2->type;
+}
+
+/// Whether C can assign a whole structure: not when a member is `const`,
+/// nor when a member is a structure it cannot assign. The structures of
+/// the members come before it, as C wants, and are judged already.
+bool assignable(const C_Struct* declaration, const std::vector<Interface_Structure>& structures) {
+  return std::ranges::none_of(declaration->fields, [&structures](const C_Field* field) {
+    const C_Type* type = field_type(field);
+    if (type->constant) return true;
+    if (type->form != C_Form::structure) return false;
+    return std::ranges::any_of(structures, [type](const Interface_Structure& structure) {
+      return structure.type == type->type && !structure.assignable;
+    });
+  });
+}
+
 bool function_known(const C_Function& function, const std::vector<Interface_Structure>& structures) {
   return type_known(function.return_type, structures) &&
          std::ranges::all_of(function.arguments->sub_types, [&structures](const C_Argument* argument) {
@@ -148,9 +167,9 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
 }
 
 /// A field that is a structure itself is reached through a pointer to it
-/// and set by copying; a pointer C converts is cast back. A `const` field
-/// has no setter.
-void field_routines_emit(std::string& text, const Interface_Structure& structure) {
+/// and set by copying, byte for byte when C cannot assign it; a pointer C
+/// converts is cast back. A `const` field has no setter.
+void field_routines_emit(std::string& text, const Interface_Structure& structure, const Interface& interface) {
   const std::string& type = structure.type;
   const std::string& variable = structure.variable;
   for (const C_Field2* field : structure.fields) {
@@ -171,19 +190,28 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
     form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable,
                 field_type->type, value);
     text += "{\n";
-    form_append(text, "    %s%->%s% = %s%%s%;\n", variable, name, field_type->form == C_Form::structure ? "*" : "",
-                value);
+    if (field_type->form == C_Form::structure && !interface.structure_find(field_type->type)->assignable) {
+      form_append(text, "    __builtin_memcpy(&%s%->%s%, %s%, sizeof %s%->%s%);\n", variable, name, value, variable,
+                  name);
+    } else if (field_type->form == C_Form::structure) {
+      form_append(text, "    %s%->%s% = *%s%;\n", variable, name, value);
+    } else {
+      form_append(text, "    %s%->%s% = %s%;\n", variable, name, value);
+    }
     text += "}\n\n";
   }
+}
+
+bool argument_named(const C_Function& function, std::string_view name) {
+  return std::ranges::any_of(function.arguments->sub_types,
+                             [name](const C_Argument* argument) { return argument->name->value == name; });
 }
 
 /// The local that holds the copy of a structure a glue routine returns:
 /// the type in lower case, unless an argument has that name.
 std::string result_variable(const C_Function& function) {
-  const std::vector<C_Argument*>& arguments = function.arguments->sub_types;
-  return name_beside(lower_case(function.return_type->type), [&arguments](std::string_view name) {
-    return std::ranges::any_of(arguments, [name](const C_Argument* argument) { return argument->name->value == name; });
-  });
+  return name_beside(lower_case(function.return_type->type),
+                     [&function](std::string_view name) { return argument_named(function, name); });
 }
 
 /// The glue routine of a function whose C types are not its Zarn types: C
@@ -209,8 +237,18 @@ void function_glue_emit(std::string& text, const C_Function& function, const Int
     form_append(text, "    %s%;\n", call);
   } else if (result->form == C_Form::structure) {
     std::string variable = result_variable(function);
-    form_append(text, "    %s% %s% = %s%__new();\n\n", result->type, variable, result->type);
-    form_append(text, "    *%s% = %s%;\n", variable, call);
+    form_append(text, "    %s% %s% = %s%__new();\n", result->type, variable, result->type);
+    const Interface_Structure* structure = interface.structure_find(result->type);
+    if (structure->assignable) {
+      form_append(text, "\n    *%s% = %s%;\n", variable, call);
+    } else {
+      // A structure C cannot assign can still be initialised.
+      std::string value = name_beside("value", [&function, &variable](std::string_view name) {
+        return name == variable || argument_named(function, name);
+      });
+      form_append(text, "    struct %s% %s% = %s%;\n\n", structure->declaration->name->value, value, call);
+      form_append(text, "    __builtin_memcpy(%s%, &%s%, sizeof %s%);\n", variable, value, value);
+    }
     form_append(text, "    return %s%;\n", variable);
   } else {
     form_append(text, "    return (%s%)%s%;\n", result->type, call);
@@ -228,6 +266,9 @@ Interface Interface::create(std::string_view name, C_Root* root, const std::vect
     if (declaration->kind != C_Declaration_Kind::struct_) continue;
     std::string type = structure_type(declaration->struct_);
     if (type[0] != '_') interface.structures.push_back({declaration->struct_, type, lower_case(type), {}});
+  }
+  for (Interface_Structure& structure : interface.structures) {
+    structure.assignable = assignable(structure.declaration, interface.structures);
   }
   // A field or function of a type the interface lacks would name that type
   // in Zarn and in C: it is left out.
@@ -247,6 +288,11 @@ Interface Interface::create(std::string_view name, C_Root* root, const std::vect
     if (!macro->name->value.starts_with('_')) interface.macros.push_back(macro);
   }
   return interface;
+}
+
+const Interface_Structure* Interface::structure_find(std::string_view type) const {
+  auto found = std::ranges::find(structures, type, &Interface_Structure::type);
+  return found == structures.end() ? nullptr : &*found;
 }
 
 std::string interface_zrc_text(const Interface& interface) {
@@ -287,7 +333,7 @@ std::string interface_c_text(const Interface& interface) {
   for (const Interface_Structure& structure : interface.structures) {
     allocation_emit(text, structure);
     initialize_emit(text, interface, structure.type);
-    field_routines_emit(text, structure);
+    field_routines_emit(text, structure, interface);
   }
   // A header may declare a function more than once; its glue routine is
   // defined once.

@@ -16,6 +16,7 @@ struct Interface_Structure {
   std::string type;
   std::string variable;
   std::vector<C_Field2*> fields;  ///< arrays, and fields of a type the interface lacks, are not accessed
+  bool assignable = true;         ///< no `const` member, nor one in a structure it holds: C copies it with `=`
 };
 
 /// What the library's header declares, as far as the interface takes it.
@@ -29,6 +30,8 @@ struct Interface {
   /// The interface of library `name` from its declarations (`root` may be
   /// nullptr: nothing was declared) and its numeric macros in name order.
   static Interface create(std::string_view name, C_Root* root, const std::vector<Define_Line*>& macros);
+  /// The structure whose Zarn type is `type`, or nullptr.
+  const Interface_Structure* structure_find(std::string_view type) const;
 };
 
 /// The Zarn module: the structures as external types, the functions as

@@ -23,6 +23,9 @@ struct frame { struct point origin; const struct point *anchor; };
  * parameter of another name. */
 struct Geo_Box { int width; const int height; int geo_box; };
 
+/* A structure with a const member is copied byte for byte. */
+struct geo_holder { struct Geo_Box box; };
+
 /* A name that begins with an underscore stays out of the interface. */
 struct _geo_private { int secret; };
 
@@ -35,6 +38,7 @@ extern int geo_pointer (int *p);
 extern unsigned int geo_scale (const int __factor, unsigned long __times);
 extern struct point geo_mid (struct point a, struct point b);
 extern struct point geo_flip (struct point point);
+extern struct Geo_Box geo_box_make (int value);
 extern char geo_initial (const struct shape *s);
 
 #define GEO_CREAT 0100

@@ -183,6 +183,38 @@ extern void Geo_Box__geo_box_set(Geo_Box geo_box, Integer geo_box_)
     geo_box->geo_box = geo_box_;
 }
 
+Geo_holder Geo_holder__null;
+
+Geo_holder Geo_holder__new(void)
+{
+    Geo_holder geo_holder;
+    extern void *malloc(__SIZE_TYPE__);
+
+    geo_holder = (Geo_holder)malloc(sizeof(*geo_holder));
+    return geo_holder;
+}
+
+Unsigned Unsigned__geo_geo_creat;
+Unsigned Unsigned__geo_geo_mask;
+Unsigned Unsigned__geo_geo_rdonly;
+void Geo_holder__Initialize(void)
+{
+    Geo_holder__null = Geo_holder__new();
+    Unsigned__geo_geo_creat = GEO_CREAT;
+    Unsigned__geo_geo_mask = GEO_MASK;
+    Unsigned__geo_geo_rdonly = GEO_RDONLY;
+}
+
+Geo_Box Geo_holder__box_get(Geo_holder geo_holder)
+{
+    return &geo_holder->box;
+}
+
+extern void Geo_holder__box_set(Geo_holder geo_holder, Geo_Box box)
+{
+    __builtin_memcpy(&geo_holder->box, box, sizeof geo_holder->box);
+}
+
 Unsigned Geo__geo_scale(Integer __factor, Unsigned __times)
 {
     return (Unsigned)geo_scale(__factor, __times);
@@ -202,6 +234,15 @@ Point Geo__geo_flip(Point point)
 
     *point_ = geo_flip(*point);
     return point_;
+}
+
+Geo_Box Geo__geo_box_make(Integer value)
+{
+    Geo_Box geo_box = Geo_Box__new();
+    struct Geo_Box value_ = geo_box_make(value);
+
+    __builtin_memcpy(geo_box, &value_, sizeof value_);
+    return geo_box;
 }
 
 Character Geo__geo_initial(Shape s)

@@ -6,5 +6,6 @@ typedef struct point *Point;
 typedef struct shape *Shape;
 typedef struct frame *Frame;
 typedef struct Geo_Box *Geo_Box;
+typedef struct geo_holder *Geo_holder;
 
 #endif /* GEO_C_H_INCLUDED */
