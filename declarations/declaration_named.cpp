@@ -91,6 +91,12 @@ void Global_Declaration_visit(Global_Declaration* declaration, std::string& buff
                   object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
     case Phase::c_emit:
+      // Of identical declarations in several modules, the one entered first
+      // defines the object, so that it is defined once.
+      if (Typed_Name_Object* entry = compiler.typed_name_lookup(typed_name, nullptr);
+          entry == nullptr || entry->kind != Typed_Name_Object_Kind::global || entry->global != declaration) {
+        return;
+      }
       form_append(buffer, "%s%;\n", object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
     case Phase::zrh_scan:

@@ -42,6 +42,8 @@ TEST(DeclarationVisit, WritesEachPassItsOwnText) {
   for (const Case& item : cases) {
     Compiler& compiler = declaration_compiler();
     Root* root = module_parse(compiler, every_kind);
+    // A global is defined by the module whose declaration the name pass entered.
+    if (item.phase == Phase::c_emit) pass_text(compiler, root, Phase::zrh_scan);
     EXPECT_EQ(pass_text(compiler, root, item.phase), item.text) << string_convert(item.phase);
     EXPECT_EQ(messages_take(compiler), "") << string_convert(item.phase);
     EXPECT_TRUE(compiler.error_kinds.empty() && compiler.error_tokens.empty());
@@ -90,6 +92,7 @@ TEST(DeclarationVisit, BlankFirstLineIsABlankCLine) {
   Compiler& compiler = declaration_compiler();
   Root* root = module_parse(compiler, "\n\nglobal count@Main Unsigned\n");
   ASSERT_EQ(root->declarations.front()->kind, Declaration_Kind::end_of_line);
+  pass_text(compiler, root, Phase::zrh_scan);
   EXPECT_EQ(pass_text(compiler, root, Phase::c_emit), "\nUnsigned Main__count;\n");
   EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit), "extern Unsigned Main__count;\n");
 }
