@@ -91,7 +91,9 @@ bool Type::is_replaced(Type* type) {
     return std::ranges::any_of(type_items(list), Type::is_replaced);
   };
   switch (type->kind) {
-    case Type_Kind::parameterized: return any_replaced(type->parameterized->sub_types);
+    // A parameterized type that stands where a parameter was is replaced
+    // as a whole: it travels as a word.
+    case Type_Kind::parameterized: return type->replaced || any_replaced(type->parameterized->sub_types);
     case Type_Kind::simple: return type->replaced;
     case Type_Kind::routine: break;
   }

@@ -353,6 +353,8 @@ TEST_F(Type_Test, ReplacedPartsAndParameters) {
   EXPECT_TRUE(Type::is_replaced(type("<String>")));
   EXPECT_FALSE(Type::is_replaced(type("String")));
   EXPECT_TRUE(Type::is_replaced(type("Table[String, Array[<Integer>]]")));
+  EXPECT_TRUE(Type::is_replaced(type("<Array[String]>")));
+  EXPECT_TRUE(Type::is_replaced(type("[ <= <Array[String]>]")));
   EXPECT_TRUE(Type::is_replaced(type("[ <= Integer, <String>]")));
   EXPECT_TRUE(Type::is_replaced(type("[<String> <= ]")));
   EXPECT_FALSE(Type::is_replaced(type("[Integer <= String]")));
@@ -472,6 +474,8 @@ TEST_F(Type_Test, SpellsReplacedTypesForCasts) {
       {"String", "String"},
       {"Name", "Name"},
       {"Array[<String>]", "Array"},
+      {"<Array[String]>", "void *"},
+      {"[ <= <Array[String]>, String]", "void (*)(void *, String)"},
       {"[<String> <= Integer, <Byte>]", "void * (*)(Integer, void *)"},
       {"[ <= ]", "void (*)(void)"},
   };
