@@ -911,7 +911,10 @@ String In_Stream__line_read(In_Stream in_stream, String line)
             used = 0;
         }
     }
-    string_bytes_append(line, chunk, used);
+    /* An empty line appends nothing, not even to a literal. */
+    if (used != 0) {
+        string_bytes_append(line, chunk, used);
+    }
     return line;
 }
 

@@ -62,6 +62,9 @@ TEST(In_Stream_Line_Read, LinesWithoutTheirEnds) {
     EXPECT_EQ(text(In_Stream__line_read(in, line)), std::string(1000, 'x'));
     EXPECT_EQ(text(In_Stream__line_read(in, line)), "last");
     EXPECT_EQ(text(In_Stream__line_read(in, line)), "") << "end of input";
+    String empty_literal = literal("");
+    EXPECT_EQ(In_Stream__line_read(in, empty_literal), empty_literal)
+        << "an empty line leaves a literal as it is";
     In_Stream__close(in);
 }
 
