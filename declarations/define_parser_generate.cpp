@@ -27,22 +27,30 @@ Type* item_type(Type* type) { return type->parameterized->sub_types->sub_types.f
 /// The lexeme a `Token` named `name` matches: its own name, when that names a lexeme.
 std::string_view token_lexeme(std::string_view name) { return is_lexeme_string(name) ? name : "symbol"; }
 
-/// The call that parses one record field, after "parse@"; the lexeme that
-/// ends a list is the name of the field that follows it.
-void field_parse_emit(std::string& text, Field* field, Field* next, Compiler& compiler) {
-  Type* type = field->type;
-  std::string_view name = field->name->value;
-  if (Type::is_parameterized(type)) {
-    form_append(text, "%t%(parser, parse@%t%, null@%t%, %s%@Lexeme)\n", type, item_type(type), item_type(type),
-                next->name->value);
-  } else if (Type::is_routine(type)) {
-    compiler.log(field->name, form("parse routine for %t% not allowed", type));
-  } else if (is_token(type)) {
+/// The call that parses a field or member `name` of a simple type, after
+/// "parse@": a token of the kind it names, the keyword it names, or a node
+/// of its type.
+void simple_parse_emit(std::string& text, Type* type, std::string_view name) {
+  if (is_token(type)) {
     form_append(text, "Token(parser, %s%@Lexeme)\n", token_lexeme(name));
   } else if (Type::base_name(type) == "Keyword") {
     form_append(text, "Keyword(parser, %qv%)\n", name);
   } else {
     form_append(text, "%t%(parser)\n", type);
+  }
+}
+
+/// The call that parses one record field, after "parse@"; the lexeme that
+/// ends a list is the name of the field that follows it.
+void field_parse_emit(std::string& text, Field* field, Field* next, Compiler& compiler) {
+  Type* type = field->type;
+  if (Type::is_parameterized(type)) {
+    form_append(text, "%t%(parser, parse@%t%, null@%t%, %s%@Lexeme)\n", type, item_type(type), item_type(type),
+                next->name->value);
+  } else if (Type::is_routine(type)) {
+    compiler.log(field->name, form("parse routine for %t% not allowed", type));
+  } else {
+    simple_parse_emit(text, type, field->name->value);
   }
 }
 
@@ -102,12 +110,9 @@ void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* defi
   for (Field* member : fields_of(variant->field_clauses)) {
     std::string_view member_name = member->name->value;
     if (clashes_with_parse_locals(compiler, member_name, name, member->name, false)) continue;
-    if (is_token(member->type)) {
-      form_append(a, "    %s% :@= parse@%t%(parser, %s%@Lexeme)\n", member_name, member->type,
-                  token_lexeme(member_name));
-    } else {
-      form_append(a, "    %s% :@= parse@%t%(parser)\n", member_name, member->type);
-    }
+    // A keyword member matches its own name, as a keyword field of a record does.
+    form_append(a, "    %s% :@= parse@", member_name);
+    simple_parse_emit(a, member->type, member_name);
     form_append(a, "    if %s% !== null@%t%\n", member_name, member->type);
     form_append(a, "\t%l%.%s% := %s%\n", name, member_name, member_name);
     form_append(a, "\treturn %l%\n\n", name);
