@@ -75,9 +75,14 @@ std::string member_misfit(Compiler& compiler, List_Class list_class, const Membe
 }
 
 /// The message for an operator routine `name`@`type` that does not take
-/// and return two values of `type`, or "" when it fits.
-std::string routine_misfit(std::string_view name, Type* type, Routine_Declaration* routine) {
+/// and return two values of `type`, or "" when it fits. A routine declared
+/// for a generic type is seen as its instance `type` sees it, as calls see it.
+std::string routine_misfit(std::string_view name, Type* type, Routine_Declaration* routine, Token* location,
+                           Compiler& compiler) {
   Type* prototype = Routine_Declaration_prototype_extract(routine);
+  if (Type::is_parameterized(routine->typed_name->type)) {
+    prototype = Type::replace(prototype, routine->typed_name->type, type, location, 0, compiler.type_context);
+  }
   const std::vector<Type*>& takes = type_items(prototype->routine->takes_types);
   const std::vector<Type*>& returns = type_items(prototype->routine->return_types);
   if (takes.size() != 2) return form("%s%@%t% routine has %d% arguments, not 2", name, type, takes.size());
@@ -129,7 +134,7 @@ struct List_Builder {
       compiler.log(token, form("%s%@%t% exists, but is not a routine", routine_name, member.type));
       return false;
     }
-    std::string misfit = routine_misfit(routine_name, member.type, object->routine);
+    std::string misfit = routine_misfit(routine_name, member.type, object->routine, token, compiler);
     if (!misfit.empty()) {
       compiler.log(token, misfit);
       return false;
