@@ -81,8 +81,9 @@ void Define_Declaration_h_typedefs_emit(Define_Declaration* define, std::string&
         break;
       case Define_Clause_Kind::registers: form_append(buffer, "typedef int %s%;\n", name); break;
       case Define_Clause_Kind::simple_numeric:
-        // After the includes, where the C types a numeric alias may name are known.
-        form_append(compiler.other_typedefs, "typedef %t% %s%;\n", clause->simple_numeric->type, name);
+        // After the includes, where the C types a numeric alias may name are
+        // known; an alias it names is spelled as the type it stands for.
+        form_append(compiler.other_typedefs, "typedef %c% %s%;\n", clause->simple_numeric->type, name);
         break;
       case Define_Clause_Kind::base_type:
         form_append(buffer, "typedef %s% %s%;\n", Token::string_convert(clause->base_type->string, compiler), name);

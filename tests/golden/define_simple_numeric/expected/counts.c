@@ -1,6 +1,9 @@
 #include "counts.h"/*cc2*/
 /* # A numeric alias: a C typedef of its own and a null value of 0. */
 #include "Base.h"/*D1*/
+/* # A numeric type over an alias is stored as the type the alias stands for. */
+
+
 
 
 /* #undef lower case macros */
@@ -44,4 +47,9 @@ void Tally__Initialize(void)
     Tally__erase(Tally__null);
 }
 
+/* {Size} stuff: */
+
+/* {Width} stuff: */
+
+Width Width__null = (Width)0;
 

@@ -14,6 +14,7 @@ typedef struct Tally__Struct *Tally;
 
 /* Other typedefs: */
 typedef Unsigned Count;
+typedef Unsigned Width;
 
 /* Define the structures: */
 struct Tally__Struct {
@@ -28,4 +29,6 @@ extern void Tally__erase(Tally);/*D12*/
 extern Count Count__null;;/*D13*/
 extern Tally Tally__null;;/*D13*/
 extern Tally Tally__new(void);
+extern Unsigned Unsigned__null;/*D14*/
+extern Width Width__null;;/*D13*/
 #endif /* COUNTS_INCLUDED */
