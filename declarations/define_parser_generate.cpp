@@ -110,6 +110,10 @@ void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* defi
   for (Field* member : fields_of(variant->field_clauses)) {
     std::string_view member_name = member->name->value;
     if (clashes_with_parse_locals(compiler, member_name, name, member->name, false)) continue;
+    if (Type::is_routine(member->type)) {
+      compiler.log(member->name, form("parse routine for %t% not allowed", member->type));
+      continue;
+    }
     // A keyword member matches its own name, as a keyword field of a record does.
     form_append(a, "    %s% :@= parse@", member_name);
     simple_parse_emit(a, member->type, member_name);
@@ -126,6 +130,10 @@ void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_
   if (clause->kind == Define_Clause_Kind::variant) {
     form_append(c, "    switch %l%.%s%\n", name, clause->variant->kind_name->value);
     for (Field* member : fields_of(clause->variant->field_clauses)) {
+      if (Type::is_routine(member->type)) {
+        compiler.log(member->name, form("Traverse of type (%t%) not allowed", member->type));
+        continue;
+      }
       form_append(c, "      case %s%\n", member->name->value);
       form_append(c, "\tcall traverse@%t%(%l%.%s%, traverser)\n", member->type, name, member->name->value);
     }
