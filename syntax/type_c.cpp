@@ -73,7 +73,12 @@ std::string Type::c_type(Type* type, Type* parameters_type, std::string_view arg
     case Type_Kind::parameterized: return std::string(type->parameterized->name->value) + declarator(name);
     case Type_Kind::routine: break;
   }
-  auto spell = [&](Type* item) { return c_type(item, parameters_type, "", context); };
+  // A part that substitution put in place of a type parameter is a word, as
+  // the routine that the value came from takes or returns it: a routine
+  // field of a generic record, read from an instance, holds such a pointer.
+  auto spell = [&](Type* item) {
+    return item != nullptr && item->replaced ? std::string("void *") : c_type(item, parameters_type, "", context);
+  };
   return result_spell(type->routine->return_types, spell) + "(*" + name + ")" +
          arguments_spell(type->routine->takes_types, spell);
 }

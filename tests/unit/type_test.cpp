@@ -454,6 +454,8 @@ TEST_F(Type_Test, SpellsDeclarationsInC) {
       {"[Integer <= String, Unsigned]", "", "f", "Integer (*f)(String, Unsigned)"},
       {"[Name <= Element]", "Array[Element]", "default", "String (*default___k)(void *)"},
       {"[ <= Array[Name]]", "", "", "void (*)(Array)"},
+      {"[ <= <String>, String]", "", "show", "void (*show)(void *, String)"},
+      {"[<Unsigned> <= <Array[String]>]", "", "", "void * (*)(void *)"},
   };
   for (const auto& c : cases) {
     Type* parameters = c.parameters.empty() ? nullptr : type(c.parameters);
