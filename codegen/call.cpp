@@ -48,7 +48,7 @@ Type* floating_word(Type* takes_type, Compiler& compiler) {
 void argument_append(std::string& code, Code_Chunk* argument, Type* argument_type, Type* takes_type,
                      Compiler& compiler) {
   if (Type::is_routine(argument_type) && Type::is_replaced(takes_type)) {
-    form_append(code, "((%s%)(%s%))", Type::replaced_c_type(takes_type), argument->code);
+    code += Compiler_routine_word_cast(argument->code, takes_type);
   } else if (takes_type->replaced && Type::is_scalar(takes_type, compiler.type_context)) {
     form_append(code, "((CAST)(%s%)).xpointer", argument->code);
   } else if (takes_type->replaced) {
@@ -119,6 +119,10 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
     return Result_Form::parameter;
   }
   return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
+}
+
+std::string Compiler_routine_word_cast(std::string_view code, Type* place_type) {
+  return form("((%s%)(%s%))", Type::replaced_c_type(place_type), code);
 }
 
 std::string Compiler_word_c_type(Compiler& compiler, Type* type) {

@@ -4,6 +4,7 @@
 // parameters, which work on untyped pointer-sized words.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Code_Chunk;
@@ -29,6 +30,10 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result);
 /// type's C name, or the function pointer type of a routine type (whose
 /// parameters of the routine being translated are words themselves).
 std::string Compiler_word_c_type(Compiler& compiler, Type* type);
+
+/// A routine value `code` where a routine of `place_type`, some of whose
+/// parts stand for type parameters, is wanted: cast to that routine on words.
+std::string Compiler_routine_word_cast(std::string_view code, Type* place_type);
 
 /// Appends to `code_chunk` the call of the routine whose C text is
 /// `left_code_chunk` and whose type is `routine_type`, with `expressions`

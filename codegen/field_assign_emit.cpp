@@ -104,7 +104,11 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
 /// type parameter holds a pointer-sized word, as it is read back: a scalar
 /// goes in through the runtime's CAST union, an object as a `void *`, and
 /// inside a routine generic over that parameter the value is a word already.
-std::string word_write(Code_Chunk* value, Type* type, Compiler& compiler) {
+/// A field of a routine type on type parameters holds a routine on words.
+std::string word_write(Code_Chunk* value, Type* value_type, Type* type, Compiler& compiler) {
+  if (Type::is_routine(value_type) && Type::is_replaced(type)) {
+    return Compiler_routine_word_cast(value->code, type);
+  }
   switch (Compiler_result_form(compiler, type)) {
     case Result_Form::scalar: return form("((CAST)(%c%)).xpointer", value);
     case Result_Form::object: return form("((void *)(%c%))", value);
@@ -128,7 +132,7 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
       return nullptr;
     }
     return chunk_make(form("%c%->%k% = %s%", record, Define_Declaration_record_field_name(define, field->value),
-                           word_write(value, field_type, compiler)),
+                           word_write(value, value_type, field_type, compiler)),
                       nullptr);
   }
   Type* declared_member_type = Define_Declaration_variant_field_type(define, field->value);
@@ -146,7 +150,7 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   Record_Twice named = record_twice(record, record_type, compiler);
   return chunk_make(form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", named.first, tag,
                          Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
-                         word_write(value, member_type, compiler)),
+                         word_write(value, value_type, member_type, compiler)),
                     nullptr);
 }
 
