@@ -166,6 +166,17 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
   text += "}\n\n";
 }
 
+/// The macro globals of an interface without structures, whose Initialize
+/// routines would set them: C initialises them with the macros' values.
+void macro_globals_emit(std::string& text, const Interface& interface) {
+  for (const Define_Line* macro : interface.macros) {
+    if (has_global(macro)) {
+      form_append(text, "Unsigned Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value,
+                  macro->name->value);
+    }
+  }
+}
+
 /// A field that is a structure itself is reached through a pointer to it
 /// and set by copying, byte for byte when C cannot assign it; a pointer C
 /// converts is cast back. A `const` field has no setter.
@@ -335,6 +346,7 @@ std::string interface_c_text(const Interface& interface) {
     initialize_emit(text, interface, structure.type);
     field_routines_emit(text, structure, interface);
   }
+  if (interface.structures.empty()) macro_globals_emit(text, interface);
   // A header may declare a function more than once; its glue routine is
   // defined once.
   std::set<std::string_view> glued;

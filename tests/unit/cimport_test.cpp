@@ -160,6 +160,29 @@ TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
   EXPECT_EQ(output, "x 5 y 4 area 40 scale 16 twice 42\nflipped x 4\nbox width 9\n") << directory.read("build.log");
 }
 
+TEST(CImport, MacrosOfAnInterfaceWithoutStructuresHaveTheirValues) {
+  Scratch_Directory directory;
+  // No structure's Initialize routine sets the macro globals here.
+  directory.write("Calc.x.h", "extern int calc_twice (int __a);\n#define CALC_LIMIT 0x20\n");
+  directory.write("calc.c", "#include \"Calc.x.h\"\nint calc_twice (int a) { return 2 * a; }\n");
+  directory.write("prog.zrc",
+                  "library Zarn_C\n"
+                  "library Calc\n"
+                  "require Calc_C\n"
+                  "require calc\n"
+                  "\n"
+                  "routine main@Zarn_C\n"
+                  "    takes arguments Array[String]\n"
+                  "    returns Integer\n"
+                  "\n"
+                  "    call put@(form@(\"%d% %d%\\n\") % f@(calc_twice@Calc(3i)) / f@(calc_calc_limit@Unsigned), "
+                  "standard@Out_Stream)\n"
+                  "    return 0i\n");
+  std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
+  std::string output = shell_read(zrcc + " -X Calc 2>&1 && " + zrcc + " prog >build.log 2>&1; ./prog");
+  EXPECT_EQ(output, "6 32\n") << directory.read("build.log");
+}
+
 TEST(CImport, APreprocessorFailureWritesNoFilesAndFailsTheRun) {
   struct Case {
     const char* what;
