@@ -3,6 +3,7 @@
 // by the routine emitter from the compiler's variable list; an assignment
 // only produces the store.
 #include "codegen/binary_emit.h"
+#include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "compiler/fail.h"
 
@@ -47,7 +48,9 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
   if (variable->level == level_out_of_scope) {
     compiler.variable_define(variable);
   }
-  return store_make(name->value, value);
+  Code_Chunk* stored = chunk_make(Compiler_routine_value_fit(compiler, value->code, type, variable->type), nullptr);
+  stored->contains_call = value->contains_call;
+  return store_make(name->value, stored);
 }
 
 Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expression* right, Compiler& compiler,

@@ -47,8 +47,8 @@ Type* floating_word(Type* takes_type, Compiler& compiler) {
 /// takes `takes_type`.
 void argument_append(std::string& code, Code_Chunk* argument, Type* argument_type, Type* takes_type,
                      Compiler& compiler) {
-  if (Type::is_routine(argument_type) && Type::is_replaced(takes_type)) {
-    code += Compiler_routine_word_cast(argument->code, takes_type);
+  if (Type::is_routine(argument_type) && !takes_type->replaced) {
+    code += Compiler_routine_value_fit(compiler, argument->code, argument_type, takes_type);
   } else if (takes_type->replaced && Type::is_scalar(takes_type, compiler.type_context)) {
     form_append(code, "((CAST)(%s%)).xpointer", argument->code);
   } else if (takes_type->replaced) {
@@ -121,8 +121,11 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
   return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
 }
 
-std::string Compiler_routine_word_cast(std::string_view code, Type* place_type) {
-  return form("((%s%)(%s%))", Type::replaced_c_type(place_type), code);
+std::string Compiler_routine_value_fit(Compiler& compiler, std::string_view code, Type* value_type, Type* place_type) {
+  if (!Type::is_routine(value_type) || !Type::is_routine(place_type)) return std::string(code);
+  if (Type::is_replaced(place_type)) return form("((%s%)(%s%))", Type::replaced_c_type(place_type), code);
+  if (Type::is_replaced(value_type)) return form("((%s%)(%s%))", Compiler_word_c_type(compiler, place_type), code);
+  return std::string(code);
 }
 
 std::string Compiler_word_c_type(Compiler& compiler, Type* type) {

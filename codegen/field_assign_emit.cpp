@@ -72,7 +72,8 @@ Code_Chunk* global_assign_c_emit(Binary_Expression* assign, Binary_Expression* t
     return nullptr;
   }
   Code_Chunk* chunk = chunk_make(target.c_name + " = ", nullptr);
-  chunk->chunk_append(value);
+  chunk->string_append(Compiler_routine_value_fit(compiler, value->code, value_type, target.type));
+  chunk->contains_call = value->contains_call;
   return chunk;
 }
 
@@ -106,8 +107,8 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
 /// inside a routine generic over that parameter the value is a word already.
 /// A field of a routine type on type parameters holds a routine on words.
 std::string word_write(Code_Chunk* value, Type* value_type, Type* type, Compiler& compiler) {
-  if (Type::is_routine(value_type) && Type::is_replaced(type)) {
-    return Compiler_routine_word_cast(value->code, type);
+  if (!type->replaced) {
+    return Compiler_routine_value_fit(compiler, value->code, value_type, type);
   }
   switch (Compiler_result_form(compiler, type)) {
     case Result_Form::scalar: return form("((CAST)(%c%)).xpointer", value);

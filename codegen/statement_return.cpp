@@ -1,4 +1,5 @@
 // return, with or without a value, checked against the routine's result.
+#include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
@@ -20,7 +21,7 @@ void value_return(Return_Clause_Expression* clause, Type* result, std::string& b
   if (type == nullptr) {
     compiler.log(location, form("Expression %e% does not have a type", expression));
   } else if (Type::equal(type, result)) {
-    buffer += chunk->code;
+    buffer += Compiler_routine_value_fit(compiler, chunk->code, type, result);
   } else {
     compiler.log(location, form("Returning '%e%' (type %t%) instead of type %t%", expression, type, result));
   }
