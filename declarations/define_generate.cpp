@@ -136,7 +136,10 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
         break;
       case Define_Clause_Kind::variant: variant_emit(buffer, clause->variant, compiler); break;
       case Define_Clause_Kind::simple:
-        form_append(buffer, "external null@%t% = \"%c%__null\"\t#D13\n\n", define->type, define->type);
+        // A routine type has no null object for an alias of it to name.
+        if (!Type::is_routine(Type::actual_type(define->type, compiler.type_context))) {
+          form_append(buffer, "external null@%t% = \"%c%__null\"\t#D13\n\n", define->type, define->type);
+        }
         null_needed = false;
         break;
       case Define_Clause_Kind::external:

@@ -64,12 +64,14 @@ bool new_reaches(Type* type, const Define_Declaration* define, Compiler& compile
   return false;
 }
 
+/// A field of an alias is set up as a field of the type the alias stands for.
 Field_Kind field_kind(const Field* field, const Define_Declaration* define, Compiler& compiler) {
-  if (Type::is_routine(field->type)) return Field_Kind::routine;
+  Type* actual = Type::actual_type(field->type, compiler.type_context);
+  if (Type::is_routine(actual)) return Field_Kind::routine;
   if (Type::is_parameter(field->type, define->type)) return Field_Kind::parameter;
-  if (Type::is_parameterized(field->type)) {
+  if (Type::is_parameterized(actual)) {
     std::vector<std::string_view> seen;
-    return new_reaches(field->type, define, compiler, seen) ? Field_Kind::recursive : Field_Kind::parameterized;
+    return new_reaches(actual, define, compiler, seen) ? Field_Kind::recursive : Field_Kind::parameterized;
   }
   if (Type::is_float_scalar(field->type)) return Field_Kind::float_scalar;
   if (Type::is_scalar(field->type, compiler.type_context)) return Field_Kind::scalar;
@@ -192,7 +194,7 @@ void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compil
 void erase_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
   std::string_view name = define_name(define);
   std::string_view field_name = field->name->value;
-  std::string_view type_name = Type::base_name(field->type);
+  std::string_view type_name = Type::c_base_name(field->type, compiler.type_context);
   switch (field_kind(field, define, compiler)) {
     case Field_Kind::parameter:
       form_append(buffer, "    /* %s% (type %t%) is parameterized */\n", field_name, field->type);
@@ -251,10 +253,12 @@ void new_field_emit(Define_Declaration* define, Field* field, std::string& buffe
     case Field_Kind::parameter:
     case Field_Kind::routine: form_append(buffer, "    %lk%->%k% = 0;\n", name, field_name); return;
     case Field_Kind::parameterized:
-      form_append(buffer, "    %lk%->%k% = %s%__new();\n", name, field_name, Type::base_name(field->type));
+      form_append(buffer, "    %lk%->%k% = %s%__new();\n", name, field_name,
+                  Type::c_base_name(field->type, compiler.type_context));
       return;
     case Field_Kind::recursive:
-      form_append(buffer, "    %lk%->%k% = %s%__null;\n", name, field_name, Type::base_name(field->type));
+      form_append(buffer, "    %lk%->%k% = %s%__null;\n", name, field_name,
+                  Type::c_base_name(field->type, compiler.type_context));
       return;
     default:
       // The C name, so that an alias reaches its target's null object.

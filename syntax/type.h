@@ -50,6 +50,9 @@ struct Type {
 
   /// The name without type arguments; "NONE" for a routine type.
   static std::string_view base_name(Type* type);
+  /// What a simple type stands for, followed through the simple-type table;
+  /// any other type, or a simple type that is no alias, is itself.
+  static Type* actual_type(Type* type, const Type_Context& context);
   /// The base name after following simple types to what they stand for.
   static std::string_view c_base_name(Type* type, const Type_Context& context);
   /// Where to report about the type.

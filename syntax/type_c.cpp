@@ -10,24 +10,6 @@
 
 namespace {
 
-/// What a simple type stands for, followed through the simple-type table.
-/// A definition that leads back to a name already passed stops the walk, so
-/// circular definitions cannot hang the compiler.
-Type* actual_type(Type* type, const Type_Context& context) {
-  std::vector<std::string_view> passed;
-  while (type != nullptr && type->kind != Type_Kind::routine) {
-    std::string_view name = Type::base_name(type);
-    if (std::ranges::find(passed, name) != passed.end()) break;
-    Type* next = context.simple_type_lookup(name);
-    if (next == nullptr) break;
-    // Only a name that leads on is remembered: most types stand for
-    // themselves, and their walk allocates nothing.
-    passed.push_back(name);
-    type = next;
-  }
-  return type;
-}
-
 /// " name", or nothing for no name.
 std::string declarator(std::string_view name) { return name.empty() ? std::string() : " " + std::string(name); }
 
@@ -54,6 +36,23 @@ std::string result_spell(const Comma_Separated<Type>* list, Spell spell) {
 }
 
 }  // namespace
+
+/// A definition that leads back to a name already passed stops the walk, so
+/// circular definitions cannot hang the compiler.
+Type* Type::actual_type(Type* type, const Type_Context& context) {
+  std::vector<std::string_view> passed;
+  while (type != nullptr && type->kind != Type_Kind::routine) {
+    std::string_view name = base_name(type);
+    if (std::ranges::find(passed, name) != passed.end()) break;
+    Type* next = context.simple_type_lookup(name);
+    if (next == nullptr) break;
+    // Only a name that leads on is remembered: most types stand for
+    // themselves, and their walk allocates nothing.
+    passed.push_back(name);
+    type = next;
+  }
+  return type;
+}
 
 std::string_view Type::c_base_name(Type* type, const Type_Context& context) {
   ZRCC_ASSERT(type != nullptr);

@@ -1,6 +1,7 @@
 #include "shapes.h"/*cc2*/
 /* # A record with a field of every kind of type. */
 #include "Base.h"/*D1*/
+/* # A field of an alias is set up as a field of the type the alias stands for. */
 /* #undef lower case macros */
 #undef i386
 #undef linux
@@ -21,6 +22,8 @@ String Color__string_convert(
     }
     return ((String)"\000");
 }
+
+
 
 
 
@@ -99,6 +102,45 @@ Point Point__new(void)
 void Point__Initialize(void)
 {
     Point__erase(Point__null);
+}
+
+/* {Names} stuff: */
+
+/* {Handler} stuff: */
+
+/* {Roster} stuff: */
+
+struct Roster__Struct Roster__Initial = {
+    (Array)0,
+    0,
+};
+
+Roster Roster__null = &Roster__Initial;
+void Roster__erase(
+  Roster roster)
+{
+    if (roster->names == 0) {
+	roster->names = Array__new();
+    } else {
+	Array__erase(roster->names);
+    }
+	roster->on_pick = 0;
+}
+
+Roster Roster__new(void)
+{
+    Roster roster;
+    extern void *malloc(__SIZE_TYPE__);
+
+    roster = (Roster)malloc(sizeof(*roster));
+    roster->names = Array__new();
+    roster->on_pick = 0;
+    return roster;
+}
+
+void Roster__Initialize(void)
+{
+    Roster__erase(Roster__null);
 }
 
 

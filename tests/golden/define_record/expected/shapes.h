@@ -8,6 +8,7 @@ enum Color__Enum {
 };
 typedef enum Color__Enum Color;
 typedef struct Point__Struct *Point;
+typedef struct Roster__Struct *Roster;
 /* h_emit2 */
 /* h_emit3 */
 
@@ -29,6 +30,11 @@ struct Point__Struct {
     String Caption;
 };
 extern struct Point__Struct Point__Initial;/*D1*/
+struct Roster__Struct {
+    Array names;
+    Logical (*on_pick)(Unsigned);
+};
+extern struct Roster__Struct Roster__Initial;/*D1*/
 
 /* Declare the routine prototypes: */
 extern Color Color__red;/*D3*/
@@ -38,6 +44,9 @@ extern void Color__erase(Color);/*D8*/
 extern Point Point__null;/*D10*/
 extern Point Point__new(void);/*D11*/
 extern void Point__erase(Point);/*D12*/
+extern Roster Roster__null;/*D10*/
+extern Roster Roster__new(void);/*D11*/
+extern void Roster__erase(Roster);/*D12*/
 extern Color Color__red;;/*D13*/
 extern String Color__string_convert(Color);
 extern Color Color__null;;/*D13*/
@@ -45,4 +54,7 @@ extern Unsigned Unsigned__null;/*D14*/
 extern String String__null;/*D14*/
 extern Point Point__null;;/*D13*/
 extern Point Point__new(void);
+extern Array Array__null;/*D14*/
+extern Roster Roster__null;;/*D13*/
+extern Roster Roster__new(void);
 #endif /* SHAPES_INCLUDED */
