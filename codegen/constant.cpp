@@ -32,17 +32,29 @@ int escape_code(std::string_view escape) {
 }
 
 /// 'c' stays as it is; '\escape\' becomes the C octal escape of its code.
+/// Codes beyond 127 are written in decimal: C's character constant for one
+/// is negative where char is signed, and would match no Character.
 Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
   std::string_view text = expression->character->value;
   if (text.size() == 3) {
+    auto byte = static_cast<unsigned char>(text[1]);
+    // A C character constant beyond 127 is negative where char is signed.
+    if (byte > 127) return chunk_make(std::to_string(byte), compiler.type_character);
     return chunk_make(std::string(text), compiler.type_character);
   }
   if (text.size() > 4 && text[1] == '\\' && text[text.size() - 2] == '\\') {
     int code = escape_code(text.substr(2, text.size() - 4));
     if (code < 0) {
+      // Every other escape group of a character literal (a name such as sq,
+      // a longer or hexadecimal code) means what it means in code.
+      std::string decoded = Token::string_convert_quiet(expression->character, compiler);
+      if (decoded.size() == 1) code = static_cast<unsigned char>(decoded.front());
+    }
+    if (code < 0) {
       compiler.log(expression->character, form("%e% is not recognized (compiler error?)", expression));
       code = 0;
     }
+    if (code > 127) return chunk_make(std::to_string(code), compiler.type_character);
     const char octal[] = {static_cast<char>('0' + ((code >> 6) & 3)), static_cast<char>('0' + ((code >> 3) & 7)),
                           static_cast<char>('0' + (code & 7)), '\0'};
     return chunk_make(form("'\\%s%'", octal), compiler.type_character);
