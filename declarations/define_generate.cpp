@@ -11,7 +11,8 @@
 
 namespace {
 
-/// `string_convert@TYPE`: each value converts to its own name, anything else to "".
+/// `string_convert@TYPE`: each value converts to its own name, anything else
+/// to "". A case names its value as the value is spelled, capitals and all.
 void string_convert_emit(std::string& buffer, Type* type, std::string_view name,
                          const std::vector<std::string_view>& values) {
   form_append(buffer, "routine string_convert@%t%\n", type);
@@ -19,7 +20,7 @@ void string_convert_emit(std::string& buffer, Type* type, std::string_view name,
   buffer += "    returns String\n\n";
   form_append(buffer, "    switch %l%\n", name);
   for (std::string_view value : values) {
-    form_append(buffer, "      case %l%\n", value);
+    form_append(buffer, "      case %s%\n", value);
     form_append(buffer, "\treturn %v%\n", value);
   }
   buffer += "    return \"\"\n\n";

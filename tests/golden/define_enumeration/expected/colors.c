@@ -1,6 +1,7 @@
 #include "colors.h"/*cc2*/
 /* # An enumeration, and a record with a field of its type. */
 #include "Base.h"/*D1*/
+/* # Values keep their capitals in the conversion routine's cases. */
 /* #undef lower case macros */
 #undef i386
 #undef linux
@@ -28,6 +29,21 @@ String Color__string_convert(
     return ((String)"\000");
 }
 
+
+
+String Tone__string_convert(
+  Tone tone)
+{
+    switch (tone) {
+        case Tone___Red:
+            return ((String)"\003Red");
+            break;
+        case Tone___dark_Green:
+            return ((String)"\012dark_Green");
+            break;
+    }
+    return ((String)"\000");
+}
 
 
 /* {Color} stuff: */
@@ -73,6 +89,22 @@ Pen Pen__new(void)
 void Pen__Initialize(void)
 {
     Pen__erase(Pen__null);
+}
+
+/* {Tone} stuff: */
+
+Tone Tone__null = (Tone)0;
+Tone Tone__Red = Tone___Red;
+Tone Tone__dark_Green = Tone___dark_Green;
+void Tone__erase(
+  Tone tone)
+{
+    /* do nothing */
+}
+
+void Tone__Initialize(void)
+{
+    Tone__erase(Tone__null);
 }
 
 
