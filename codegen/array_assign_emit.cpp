@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codegen/binary_emit.h"
+#include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "compiler/fail.h"
 #include "declarations/routine_declaration.h"
@@ -53,10 +54,12 @@ Code_Chunk* word_wrap(Code_Chunk* value, Type* declared, Type* replaced, Compile
   if (Type::equal(declared, replaced)) {
     return value;
   }
-  bool scalar = Type::is_scalar(replaced, compiler.type_context);
-  Code_Chunk* chunk = chunk_make(scalar ? "((CAST)(" : "(void *)(", nullptr);
+  if (Type::is_scalar(replaced, compiler.type_context)) {
+    return chunk_make(Compiler_scalar_word(compiler, value->code, replaced), nullptr);
+  }
+  Code_Chunk* chunk = chunk_make("(void *)(", nullptr);
   chunk->chunk_append(value);
-  chunk->string_append(scalar ? ")).xpointer" : ")");
+  chunk->string_append(")");
   return chunk;
 }
 

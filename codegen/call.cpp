@@ -50,7 +50,7 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
   if (Type::is_routine(argument_type) && !takes_type->replaced) {
     code += Compiler_routine_value_fit(compiler, argument->code, argument_type, takes_type);
   } else if (takes_type->replaced && Type::is_scalar(takes_type, compiler.type_context)) {
-    form_append(code, "((CAST)(%s%)).xpointer", argument->code);
+    code += Compiler_scalar_word(compiler, argument->code, takes_type);
   } else if (takes_type->replaced) {
     form_append(code, "((void *)(%s%))", argument->code);
   } else {
@@ -119,6 +119,11 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
     return Result_Form::parameter;
   }
   return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
+}
+
+std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type* type) {
+  if (is_cast_member(type, compiler.type_context)) return form("((CAST)(%s%)).xpointer", code);
+  return form("((void *)(%s%))", code);
 }
 
 std::string Compiler_routine_value_fit(Compiler& compiler, std::string_view code, Type* value_type, Type* place_type) {

@@ -31,6 +31,10 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result);
 /// parameters of the routine being translated are words themselves).
 std::string Compiler_word_c_type(Compiler& compiler, Type* type);
 
+/// A scalar value `code` of type `type` as a pointer-sized word: through the
+/// runtime's CAST union, or, for a scalar of another C type, by a cast.
+std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type* type);
+
 /// The C text of the routine value `code` of type `value_type` where a
 /// routine of `place_type` is wanted. A routine type some of whose parts
 /// stand for type parameters is, in C, a routine on words; the same type on

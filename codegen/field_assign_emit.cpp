@@ -111,7 +111,7 @@ std::string word_write(Code_Chunk* value, Type* value_type, Type* type, Compiler
     return Compiler_routine_value_fit(compiler, value->code, value_type, type);
   }
   switch (Compiler_result_form(compiler, type)) {
-    case Result_Form::scalar: return form("((CAST)(%c%)).xpointer", value);
+    case Result_Form::scalar: return Compiler_scalar_word(compiler, value->code, type);
     case Result_Form::object: return form("((void *)(%c%))", value);
     case Result_Form::plain:
     case Result_Form::parameter: break;

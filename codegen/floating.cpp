@@ -1,19 +1,40 @@
 #include "codegen/floating.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "syntax/type.h"
 
-bool is_floating(Type* type, const Type_Context& context) {
-  // Names already passed stop the walk: definitions may lead in a circle.
+namespace {
+
+/// The scalar that `type` stands for through aliases and numeric
+/// definitions; the walk stops at a floating scalar, at a type that stands
+/// for itself, and where definitions lead in a circle.
+Type* scalar_stood_for(Type* type, const Type_Context& context) {
   std::vector<std::string_view> passed;
   while (type != nullptr && type->kind == Type_Kind::simple && !Type::is_float_scalar(type)) {
     std::string_view name = Type::c_base_name(type, context);
-    if (std::ranges::find(passed, name) != passed.end()) return false;
+    if (std::ranges::find(passed, name) != passed.end()) break;
     passed.push_back(name);
-    type = context.scalar_lookup(name);
+    Type* next = context.scalar_lookup(name);
+    if (next == nullptr) break;
+    type = next;
   }
-  return Type::is_float_scalar(type);
+  return type;
+}
+
+}  // namespace
+
+bool is_floating(Type* type, const Type_Context& context) {
+  return Type::is_float_scalar(scalar_stood_for(type, context));
+}
+
+bool is_cast_member(Type* type, const Type_Context& context) {
+  static constexpr std::array<std::string_view, 10> members = {
+      "Byte", "Character", "Double", "Float", "Integer", "Logical", "Long_Integer", "Long_Unsigned", "Short", "Unsigned"};
+  Type* scalar = scalar_stood_for(type, context);
+  return scalar != nullptr && scalar->kind == Type_Kind::simple &&
+         std::ranges::find(members, Type::c_base_name(scalar, context)) != members.end();
 }

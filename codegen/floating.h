@@ -1,5 +1,6 @@
 #pragma once
-// Floating types under other names.
+// Scalars under other names: what an alias or a numeric definition stands
+// for, as far as C is concerned.
 
 struct Type;
 struct Type_Context;
@@ -8,3 +9,8 @@ struct Type_Context;
 /// for what it names, and a numeric definition for its scalar. C passes and
 /// switches over such values differently from words and integers.
 bool is_floating(Type* type, const Type_Context& context);
+
+/// Whether values of the scalar `type` have one of the C types of the
+/// runtime's CAST union, through which scalars become words: a `base_type`
+/// scalar is a C type of its own.
+bool is_cast_member(Type* type, const Type_Context& context);
