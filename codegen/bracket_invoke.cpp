@@ -5,6 +5,38 @@
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "compiler/fail.h"
+#include "syntax/root.h"
+#include "syntax/type_items.h"
+
+namespace {
+
+/// cast@Type(value) for a cast routine: its argument checked as a call's
+/// are, then a C cast of it, as a type invocation of the routine writes it.
+void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const std::vector<Expression*>& arguments,
+                      Compiler& compiler, Code_Chunk* code_chunk, std::uint32_t level) {
+  const std::vector<Type*>& takes = type_items(routine->types[0]->routine->takes_types);
+  if (arguments.size() != takes.size()) {
+    compiler.log(bracket->open_bracket, form("%qe% expects %d% arguments, but got %d% arguments instead",
+                                             bracket->expression1, takes.size(), arguments.size()));
+    return;
+  }
+  Code_Chunk* argument = Expression_c_emit(arguments[0], compiler, level + 1);
+  Type* argument_type = Code_Chunk::type(argument, arguments[0], compiler);
+  if (argument_type == nullptr) {
+    return;
+  }
+  if (!Type::equal(argument_type, takes[0])) {
+    compiler.log(bracket->open_bracket,
+                 form("Argument %d% needs %t% but got %t% instead", 1, takes[0], argument_type));
+    return;
+  }
+  form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(routine->scalar_cast, compiler.type_context),
+              argument->code);
+  code_chunk->contains_call = argument->contains_call;
+  code_chunk->types.push_back(routine->scalar_cast);
+}
+
+}  // namespace
 
 Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compiler& compiler,
                                              std::uint32_t level) {
@@ -16,7 +48,9 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
   Code_Chunk* routine = Expression_c_emit(bracket->expression1, compiler, level + 1);
   Expression* arguments = Expression_comma_listify(bracket->expression2);
   Type* type = Code_Chunk::type(routine, bracket->expression1, compiler);
-  if (Type::is_routine(type)) {
+  if (Type::is_routine(type) && routine->scalar_cast != nullptr) {
+    scalar_cast_call(bracket, routine, arguments->list->expressions, compiler, code_chunk, level);
+  } else if (Type::is_routine(type)) {
     Compiler_routine_call(compiler, bracket->expression1, type->routine, routine, bracket->open_bracket,
                           arguments->list->expressions, nullptr, code_chunk, level + 1);
   } else if (type != nullptr) {

@@ -18,6 +18,9 @@ struct Code_Chunk {
   std::vector<Type*> types;    ///< the types of the values the text yields, in order
   std::string code;            ///< the C text
   bool contains_call = false;  ///< the text calls a routine (operand lists evaluate such members first)
+  /// For the typed name of a cast routine, the type it casts to: such a
+  /// routine has no C function, and a call of it is a C cast.
+  Type* scalar_cast = nullptr;
 
   /// An empty chunk: no types, no code, no call. It lives until the next
   /// `release_all`: a chunk is a value on its way through the translation

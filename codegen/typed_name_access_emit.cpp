@@ -28,7 +28,9 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
       Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, type,
                                       name, level + 1, compiler.type_context);
       emit_trace(compiler, "%p%prototype=%t%\n", level, prototype);
-      return chunk_make(external.empty() ? std::move(c_name) : std::move(external), prototype);
+      Code_Chunk* chunk = chunk_make(external.empty() ? std::move(c_name) : std::move(external), prototype);
+      chunk->scalar_cast = Routine_Declaration_scalar_cast(routine);
+      return chunk;
     }
   }
   fail("Variant", __FILE_NAME__, __LINE__);
