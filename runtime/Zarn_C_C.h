@@ -287,6 +287,11 @@ extern Out_Stream Out_Stream__null;
 extern Out_Stream Out_Stream__Null;
 extern Out_Stream Out_Stream__standard;
 extern Out_Stream Out_Stream__error;
+/* A record's null object is initialised with `&T__Initial` in a field of
+ * each object type; for a stream that is a null stream pointer, which the
+ * record's Initialize routine then replaces with `T__null`. */
+#define In_Stream__Initial (*(In_Stream)0)
+#define Out_Stream__Initial (*(Out_Stream)0)
 
 extern In_Stream In_Stream__open(String file_name);
 extern In_Stream In_Stream__fd_open(Integer fd);
