@@ -161,6 +161,10 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
   if (list->expressions.empty()) {
     return unable(compiler, expression, "list:no constant");
   }
+  // Several values are no one value: in C the comma would keep the last.
+  if (list->operators.back() != nullptr && list->operators.back()->lexeme == Lexeme::comma) {
+    return unable(compiler, expression, "list:comma");
+  }
   std::string code = "(";
   Type* previous_type = nullptr;
   Expression* previous = nullptr;

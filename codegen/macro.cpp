@@ -92,7 +92,13 @@ std::string& bracket_append(Compiler& compiler, Expression* expression, std::str
   return result;
 }
 
-std::string& list_append(Compiler& compiler, List_Expression* list, std::string& result) {
+std::string& list_append(Compiler& compiler, Expression* expression, std::string& result) {
+  List_Expression* list = expression->list;
+  // Several values are no one value: in C the comma would keep the last.
+  if (!list->operators.empty() && list->operators.back() != nullptr &&
+      list->operators.back()->lexeme == Lexeme::comma) {
+    return unable(compiler, expression, "macro:comma", result);
+  }
   result += '(';
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
     if (index > 0) {
@@ -111,7 +117,7 @@ std::string& Expression_macro_evaluate(Expression* expression, Compiler& compile
     case Expression_Kind::binary: return typed_name_append(compiler, expression, result);
     case Expression_Kind::bracket: return bracket_append(compiler, expression, result);
     case Expression_Kind::float_number: return float_append(expression->float_number, result);
-    case Expression_Kind::list: return list_append(compiler, expression->list, result);
+    case Expression_Kind::list: return list_append(compiler, expression, result);
     case Expression_Kind::number: return number_append(compiler, expression, result);
     case Expression_Kind::parenthesis:
       result += '(';

@@ -101,7 +101,8 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
       case Switch_Clause_Kind::end_of_line: buffer += '\n'; break;
       case Switch_Clause_Kind::note: comment_append(buffer, compiler, clause->note->comment->value, "*/\n"); break;
       case Switch_Clause_Kind::case_:
-        form.case_labels_write(clause->case_->cases, buffer);
+        // A list of case values may stand in parentheses.
+        form.case_labels_write(Expression_parenthesis_remove(clause->case_->cases), buffer);
         case_block(clause->case_->statements, buffer, compiler);
         break;
       case Switch_Clause_Kind::default_:

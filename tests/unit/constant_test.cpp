@@ -90,6 +90,7 @@ TEST(Constant, Evaluation) {
        "Routine/global/external/constant missing@Test does not exist\n"
        "Unable to evaluate  missing@Test as a constant (reason: \"binary:no typed_name\")\n"},
       {"'ab'", "{ 0 <[Character]> }", "Unrecognized character constant  'ab'\n"},
+      {"1, 2", "{?? <>}", "Unable to evaluate  1, 2 as a constant (reason: \"list:comma\")\n"},
       {"5@Test", "{?? <>}", "Unable to evaluate  5@Test as a constant (reason: \"binary:no symbol\")\n"},
       {"x@Array[5]", "{?? <>}",
        "5 is not a correctly formed type\n"
@@ -130,6 +131,7 @@ TEST(Constant, MacroText) {
       {"name", "", "Unable to evaluate  name as a constant (reason: \"macro:symbol\")\n"},
       {"1 = 1", "", "Unable to evaluate  1 = 1 as a constant (reason: \"macro:binary\")\n"},
       {"twice(2)", "", "Unable to evaluate  twice(2) as a constant (reason: \"macro:bracket\")\n"},
+      {"1, 2", "", "Unable to evaluate  1, 2 as a constant (reason: \"macro:comma\")\n"},
   };
   for (const Case& each : cases) {
     Evaluated evaluated = evaluate(each.expression, true);
