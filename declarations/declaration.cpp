@@ -2,6 +2,7 @@
 // grammar's own list of declaration kinds.
 #include "declarations/declaration.h"
 
+#include "codegen/statement_block.h"
 #include "compiler/compiler.h"
 #include "compiler/fail.h"
 #include "declarations/define_declaration.h"
@@ -58,9 +59,7 @@ void End_Of_Line_visit(Token*, std::string& buffer, Compiler& compiler) {
 }
 
 void Note_visit(Note* note, std::string& buffer, Compiler& compiler) {
-  if (compiler.phase != Phase::c_emit) return;
-  compiler.pad_append(buffer);
-  form_append(buffer, "/* %s% */\n", note->comment->value);
+  if (compiler.phase == Phase::c_emit) comment_append(buffer, compiler, note->comment->value, " */\n");
 }
 
 void Zarn_C_Declaration_visit(Zarn_C_Declaration*, std::string&, Compiler&) {}

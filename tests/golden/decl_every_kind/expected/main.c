@@ -1,5 +1,6 @@
 #include "main.h"/*cc2*/
 /* # One declaration of each kind */
+/* # (a note may hold the end of a C comment, * /, as any text) */
 #include "part.h"/*D1*/
 #include "face.h"/*D1*/
 #include "extra.h"/*D1*/
