@@ -76,8 +76,9 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
   return chunk_make(form("((%s%)%s%)", Type::base_name(type), text), type);
 }
 
-/// Integer constants take the suffixes b, c, i, s and u (of either case);
-/// in hexadecimal text the letters b and c are digits. The long suffixes li
+/// Integer constants take the suffixes b, c, i, s and u (of either case),
+/// and t and f for Logical as in code; in hexadecimal text the letters b, c
+/// and f are digits. The long suffixes li
 /// and lu give the long types, as in code, so that a long constant serves as
 /// a case label of a switch over its type.
 Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
@@ -97,9 +98,10 @@ Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
   };
   const Suffix suffixes[] = {{'b', compiler.type_byte},    {'c', compiler.type_character},
                              {'i', compiler.type_integer}, {'s', compiler.type_short},
-                             {'u', compiler.type_unsigned}};
+                             {'u', compiler.type_unsigned}, {'t', compiler.type_logical},
+                             {'f', compiler.type_logical}};
   char last = static_cast<char>(text.back() | 0x20);
-  bool is_digit = hexadecimal && (last == 'b' || last == 'c');
+  bool is_digit = hexadecimal && (last == 'b' || last == 'c' || last == 'f');
   if (text.size() >= 2 && !is_digit && text.size() > (hexadecimal ? 3u : 1u)) {
     for (const Suffix& suffix : suffixes) {
       if (suffix.letter == last) {
