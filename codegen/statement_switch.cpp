@@ -1,7 +1,10 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
+#include <charconv>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "codegen/emit_support.h"
 #include "codegen/constant.h"
@@ -15,6 +18,22 @@
 #include "syntax/statement.h"
 
 namespace {
+
+/// The value of a plain integer literal's C text (decimal or hexadecimal,
+/// with C's unsigned and long suffixes) in decimal; any other text as it is.
+std::string value_key(const std::string& code) {
+  std::string_view digits = code;
+  while (!digits.empty() && (digits.back() == 'u' || digits.back() == 'l')) digits.remove_suffix(1);
+  int base = 10;
+  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+    digits.remove_prefix(2);
+    base = 16;
+  }
+  std::uint64_t value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return code;
+  return std::to_string(value);
+}
 
 /// The statements of a case or the default, closed by their break.
 void case_block(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler) {
@@ -31,18 +50,18 @@ void case_block(const std::vector<Statement*>& statements, std::string& buffer, 
 struct Scalar_Form final : Switch_Form {
   Compiler& compiler;
   Type* type;
-  /// The C text of every case value written, and where it stands.
-  std::unordered_map<std::string, Token*> used_values;
+  /// Where each case value written stands, and its C text, by its value.
+  std::unordered_map<std::string, std::pair<Token*, std::string>> used_values;
 
   Scalar_Form(Compiler& compiler, Type* type) : compiler(compiler), type(type) {}
 
-  /// C rejects a switch with two equal case values; values written alike
-  /// are reported here instead.
+  /// C rejects a switch with two equal case values; values written alike,
+  /// or integers written differently (7 and 0x7), are reported here instead.
   void case_write(Code_Chunk* constant, Token* location, std::string& buffer) {
-    auto [place, is_new] = used_values.emplace(constant->code, location);
+    auto [place, is_new] = used_values.try_emplace(value_key(constant->code), location, constant->code);
     if (!is_new) {
       compiler.log(location, form("Duplicate case value %qv% in switch", constant->code));
-      compiler.log(place->second, form("Previous case value %qv% is here", constant->code));
+      compiler.log(place->second.first, form("Previous case value %qv% is here", place->second.second));
       return;
     }
     compiler.pad_append(buffer);

@@ -265,6 +265,11 @@ TEST(Statement, SwitchProblems) {
                                                    "            do_nothing\n        case 2, 1\n            do_nothing\n");
   EXPECT_EQ(duplicate.messages,
             at(3) + "Previous case value \"1\" is here\n" + at(5) + "Duplicate case value \"1\" in switch\n");
+  // So does it when the integers are written differently.
+  Translated hexadecimal = translate(declarations(), "    takes i Unsigned\n    switch i\n        case 17\n"
+                                                     "            do_nothing\n        case 0x11\n            do_nothing\n");
+  EXPECT_EQ(hexadecimal.messages, at(3) + "Previous case value \"17\" is here\n" + at(5) +
+                                      "Duplicate case value \"0x11\" in switch\n");
 }
 
 }  // namespace
