@@ -88,6 +88,13 @@ void Statement_block_visit(const std::vector<Statement*>& statements, std::strin
   compiler.level_end();
 }
 
+std::string_view condition_code(Expression* condition, Compiler& compiler) {
+  Code_Chunk* chunk = Expression_c_emit(condition, compiler, 0);
+  // A call made without a result; after other errors nothing more is said.
+  if (chunk != nullptr && chunk->contains_call && chunk->types.empty()) Code_Chunk::type(chunk, condition, compiler);
+  return chunk_code(chunk);
+}
+
 void comment_append(std::string& buffer, Compiler& compiler, std::string_view text, std::string_view closing) {
   compiler.pad_append(buffer);
   buffer += "/* ";

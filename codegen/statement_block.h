@@ -7,10 +7,15 @@
 #include "codegen/code_chunk.h"
 
 struct Compiler;
+struct Expression;
 struct Statement;
 
 /// One block deeper: every statement of `statements` in order.
 void Statement_block_visit(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler);
+
+/// The C text of a condition. Its type is not checked, but it must have a
+/// value: a call of a routine that returns nothing is reported.
+std::string_view condition_code(Expression* condition, Compiler& compiler);
 
 /// The C text of a chunk; none for no chunk (after an error).
 inline std::string_view chunk_code(const Code_Chunk* chunk) {

@@ -11,13 +11,11 @@ void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& 
     compiler.pad_append(buffer);
     switch (clause->kind) {
       case If_Clause_Kind::if_part:
-        form_append(buffer, "if (%s%) {\n",
-                    chunk_code(Expression_c_emit(clause->if_part->expression, compiler, 0)));
+        form_append(buffer, "if (%s%) {\n", condition_code(clause->if_part->expression, compiler));
         Statement_block_visit(clause->if_part->statements, buffer, compiler);
         break;
       case If_Clause_Kind::else_if_part:
-        form_append(buffer, "} else if (%s%) {\n",
-                    chunk_code(Expression_c_emit(clause->else_if_part->expression, compiler, 0)));
+        form_append(buffer, "} else if (%s%) {\n", condition_code(clause->else_if_part->expression, compiler));
         Statement_block_visit(clause->else_if_part->statements, buffer, compiler);
         break;
       case If_Clause_Kind::else_part:

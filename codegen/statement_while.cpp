@@ -9,7 +9,7 @@
 void While_Statement_visit(While_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
   compiler.pad_append(buffer);
-  form_append(buffer, "while (%s%) {\n", chunk_code(Expression_c_emit(statement->expression, compiler, 0)));
+  form_append(buffer, "while (%s%) {\n", condition_code(statement->expression, compiler));
   std::size_t loops = compiler.loop_levels.size();
   ZRCC_ASSERT(compiler.break_labels.size() == loops && compiler.continue_labels.size() == loops);
   compiler.break_labels.push_back(0);

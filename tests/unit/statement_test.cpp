@@ -135,6 +135,14 @@ TEST(Statement, AssertNeedsLogical) {
   EXPECT_EQ(translated.messages, at(2) + "assert expression  i is type Unsigned, not Logical\n");
 }
 
+TEST(Statement, ConditionsHaveValues) {
+  constexpr std::string_view f_routine = "routine f@Test\n    takes_nothing\n    returns_nothing\n";
+  Translated translated = translate(declarations(f_routine), "    if f@Test()\n        do_nothing\n"
+                                                             "    while f@Test()\n        do_nothing\n");
+  EXPECT_EQ(translated.messages, at(1, f_routine) + "Expression  f@Test() evaluates to 0 types\n" +
+                                     at(3, f_routine) + "Expression  f@Test() evaluates to 0 types\n");
+}
+
 TEST(Statement, Returns) {
   constexpr std::string_view f_routine = "routine f@Test\n    takes_nothing\n    returns_nothing\n";
   struct Return_Case {
