@@ -98,6 +98,9 @@ TEST(Statement, JumpProblems) {
        "continue must be followed by a positive number, not \"0\""},
       {"    takes i Unsigned\n    while i < 10\n        continue 2\n", 3,
        "Currently nested in 1 loops, continue 2 will not work"},
+      // A count beyond 32 bits is not taken for what it wraps round to.
+      {"    takes i Unsigned\n    while i < 10\n        break 4294967297\n", 3,
+       "Currently nested in 1 loops, break 4294967297 will not work"},
       // Outside any loop a jump has nowhere to go.
       {"    takes i Unsigned\n    if i < 10\n        break\n", 3, "Currently nested in 0 loops, break will not work"},
       {"    takes i Unsigned\n    if i < 10\n        continue\n", 3,
