@@ -16,6 +16,14 @@ Code_Chunk* store_make(std::string_view name, Code_Chunk* value) {
   return chunk;
 }
 
+/// The value as the variable holds it: a routine on words and the same
+/// routine on an instance's types differ in C.
+Code_Chunk* fitted(Compiler& compiler, Code_Chunk* value, Type* value_type, Type* variable_type) {
+  Code_Chunk* chunk = chunk_make(Compiler_routine_value_fit(compiler, value->code, value_type, variable_type), nullptr);
+  chunk->contains_call = value->contains_call;
+  return chunk;
+}
+
 Code_Chunk* left_kind_assign_c_emit(Binary_Expression* binary, Expression* left, Compiler& compiler,
                                     std::uint32_t level) {
   switch (left->kind) {
@@ -48,9 +56,7 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
   if (variable->level == level_out_of_scope) {
     compiler.variable_define(variable);
   }
-  Code_Chunk* stored = chunk_make(Compiler_routine_value_fit(compiler, value->code, type, variable->type), nullptr);
-  stored->contains_call = value->contains_call;
-  return store_make(name->value, stored);
+  return store_make(name->value, fitted(compiler, value, type, variable->type));
 }
 
 Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expression* right, Compiler& compiler,
@@ -79,7 +85,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   // A local whose block has ended may be defined again.
   if (variable->level == level_out_of_scope) {
     compiler.variable_define(variable);
-    return store_make(name->value, value);
+    return store_make(name->value, fitted(compiler, value, type, variable->type));
   }
   compiler.log(binary->operator_, form("Variable %qv% defined earlier", name->value));
   return Code_Chunk::create();
