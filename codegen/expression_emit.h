@@ -43,6 +43,14 @@ std::string unsigned_literal_c_text(std::string_view digits);
 /// Decimal digits without their leading zeros (one zero stays), since C
 /// reads a leading zero as octal; hexadecimal text is returned unchanged.
 std::string_view decimal_c_digits(std::string_view digits);
+/// What the digits at the start of an integer literal's text read as:
+/// decimal, or hexadecimal after "0x".
+struct Integer_Digits {
+  std::uint64_t value = 0;
+  bool whole = false;         ///< the digits are the whole text
+  bool out_of_range = false;  ///< they do not fit 64 bits
+};
+Integer_Digits integer_digits_read(std::string_view text);
 /// A floating literal: `Double`, or `Float` with an f suffix.
 Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compiler);
 

@@ -92,16 +92,27 @@ std::string_view decimal_c_digits(std::string_view digits) {
   return digits.substr(zeros);
 }
 
+Integer_Digits integer_digits_read(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  Integer_Digits read;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read.value, base);
+  read.whole = error == std::errc() && end == text.data() + text.size();
+  read.out_of_range = error == std::errc::result_out_of_range;
+  return read;
+}
+
 std::string unsigned_literal_c_text(std::string_view digits) {
   std::string code(digits);
   // C gives decimal digits beyond the range of int the type long, which no
   // member of the runtime's CAST union has; "u" keeps them unsigned int.
-  std::uint64_t value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  bool decimal = !digits.empty() && digits.front() != '0' && error == std::errc() &&
-                 end == digits.data() + digits.size();
-  if (decimal && value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) &&
-      value <= std::numeric_limits<std::uint32_t>::max()) {
+  Integer_Digits read = integer_digits_read(digits);
+  bool decimal = !digits.empty() && digits.front() != '0' && read.whole && !read.out_of_range;
+  if (decimal && read.value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) &&
+      read.value <= std::numeric_limits<std::uint32_t>::max()) {
     code += 'u';
   }
   return code;

@@ -2,11 +2,11 @@
 // reaches only the innermost loop, and a break inside a switch only leaves
 // the switch, so every other jump goes to a label that the loop writer
 // places after the loop (break) or at the end of its body (continue).
-#include <charconv>
 #include <cstdint>
 #include <limits>
 
 #include "codegen/emit_support.h"
+#include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "compiler/fail.h"
 #include "driver/unsigned_convert.h"
@@ -70,14 +70,8 @@ void empty_jump(const Jump& jump, Token* end_of_line, std::string& buffer, Compi
 /// Whether a count's text denotes a number beyond 32 bits, which the
 /// conversion would wrap round to a small count.
 bool count_overflows(std::string_view text) {
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  std::uint64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  return error == std::errc::result_out_of_range || value > std::numeric_limits<std::uint32_t>::max();
+  Integer_Digits read = integer_digits_read(text);
+  return read.out_of_range || read.value > std::numeric_limits<std::uint32_t>::max();
 }
 
 void level_jump(const Jump& jump, Token* number, std::string& buffer, Compiler& compiler) {

@@ -1,7 +1,6 @@
 // switch statements: the common text, and the form over integer scalars.
 // Every case and the default end in their own break: there is no
 // fall-through.
-#include <charconv>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -24,15 +23,9 @@ namespace {
 std::string value_key(const std::string& code) {
   std::string_view digits = code;
   while (!digits.empty() && (digits.back() == 'u' || digits.back() == 'l')) digits.remove_suffix(1);
-  int base = 10;
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    digits.remove_prefix(2);
-    base = 16;
-  }
-  std::uint64_t value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return code;
-  return std::to_string(value);
+  Integer_Digits read = integer_digits_read(digits);
+  if (digits.empty() || !read.whole) return code;
+  return std::to_string(read.value);
 }
 
 /// The statements of a case or the default, closed by their break.
