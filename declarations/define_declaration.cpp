@@ -39,12 +39,24 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
   }
 }
 
-/// The type an alias names exists, before its typedef names it in C.
-void aliased_types_check(Define_Declaration* define, Compiler& compiler) {
+/// The types an alias names and a variant's members hold exist, before C
+/// names them (record fields have their own message).
+void named_types_check(Define_Declaration* define, Compiler& compiler) {
   for (Define_Clause* clause : define->define_clauses) {
-    if (clause->kind == Define_Clause_Kind::simple) Type_defined_check(clause->simple->type, define->type, compiler);
-    if (clause->kind == Define_Clause_Kind::simple_numeric) {
-      Type_defined_check(clause->simple_numeric->type, define->type, compiler);
+    switch (clause->kind) {
+      case Define_Clause_Kind::simple:
+        Type_defined_check(clause->simple->type, define->type, compiler);
+        break;
+      case Define_Clause_Kind::simple_numeric:
+        Type_defined_check(clause->simple_numeric->type, define->type, compiler);
+        break;
+      case Define_Clause_Kind::variant:
+        for (Field* member : fields_of(clause->variant->field_clauses)) {
+          Type_defined_check(member->type, define->type, compiler);
+        }
+        break;
+      default:
+        break;
     }
   }
 }
@@ -68,7 +80,7 @@ void Define_Declaration_visit(Define_Declaration* define, std::string& buffer, C
     case Phase::zrh_scan: zrh_scan(define, compiler); return;
     case Phase::generate_emit: Define_Declaration_generate_emit(define, buffer, compiler); return;
     case Phase::h_typedefs_emit:
-      aliased_types_check(define, compiler);
+      named_types_check(define, compiler);
       Define_Declaration_h_typedefs_emit(define, buffer, compiler);
       return;
     case Phase::h_structs_emit: Define_Declaration_h_structs_emit(define, buffer, compiler); return;
