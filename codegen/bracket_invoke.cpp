@@ -16,8 +16,8 @@ void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const st
                       Compiler& compiler, Code_Chunk* code_chunk, std::uint32_t level) {
   const std::vector<Type*>& takes = type_items(routine->types[0]->routine->takes_types);
   if (arguments.size() != takes.size()) {
-    compiler.log(bracket->open_bracket, form("%qe% expects %d% arguments, but got %d% arguments instead",
-                                             bracket->expression1, takes.size(), arguments.size()));
+    compiler.log(bracket->open_bracket, form(argument_count_message, bracket->expression1, takes.size(),
+                                             arguments.size()));
     return;
   }
   Code_Chunk* argument = Expression_c_emit(arguments[0], compiler, level + 1);
@@ -26,14 +26,10 @@ void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const st
     return;
   }
   if (!Type::equal(argument_type, takes[0])) {
-    compiler.log(bracket->open_bracket,
-                 form("Argument %d% needs %t% but got %t% instead", 1, takes[0], argument_type));
+    compiler.log(bracket->open_bracket, form(argument_type_message, 1, takes[0], argument_type));
     return;
   }
-  form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(routine->scalar_cast, compiler.type_context),
-              argument->code);
-  code_chunk->contains_call = argument->contains_call;
-  code_chunk->types.push_back(routine->scalar_cast);
+  Compiler_scalar_cast_append(compiler, code_chunk, routine->scalar_cast, argument);
 }
 
 }  // namespace

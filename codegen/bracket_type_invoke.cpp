@@ -34,10 +34,7 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
                    form("Cast routine %s%@%t% must be called with only 1 argument", name, first_type));
       return;
     }
-    // A `simple` alias has no C typedef: the cast spells the type it stands for.
-    form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(cast, compiler.type_context), first->code);
-    code_chunk->contains_call = first->contains_call;
-    code_chunk->types.push_back(cast);
+    Compiler_scalar_cast_append(compiler, code_chunk, cast, first);
     return;
   }
   Compiler_routine_call(compiler, bracket->expression1, prototype->routine, routine_code, bracket->open_bracket,

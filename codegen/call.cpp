@@ -79,8 +79,7 @@ bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token
       continue;
     }
     if (!Type::equal(argument_type, takes_type)) {
-      compiler.log(open_bracket, form("Argument %d% needs %t% but got %t% instead", index + 1, takes_type,
-                                      argument_type));
+      compiler.log(open_bracket, form(argument_type_message, index + 1, takes_type, argument_type));
       return false;
     }
     if (Type* floating = floating_word(takes_type, compiler); floating != nullptr) {
@@ -121,6 +120,13 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
   return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
 }
 
+void Compiler_scalar_cast_append(Compiler& compiler, Code_Chunk* code_chunk, Type* cast, Code_Chunk* argument) {
+  // A `simple` alias has no C typedef: the cast spells the type it stands for.
+  form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(cast, compiler.type_context), argument->code);
+  code_chunk->contains_call = argument->contains_call;
+  code_chunk->types.push_back(cast);
+}
+
 std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type* type) {
   if (is_cast_member(type, compiler.type_context)) return form("((CAST)(%s%)).xpointer", code);
   return form("((void *)(%s%))", code);
@@ -147,8 +153,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
   const std::vector<Type*>& takes = type_items(routine_type->takes_types);
   const std::vector<Type*>& returns = type_items(routine_type->return_types);
   if (expressions.size() != takes.size()) {
-    compiler.log(open_bracket, form("%qe% expects %d% arguments, but got %d% arguments instead", left_expression,
-                                    takes.size(), expressions.size()));
+    compiler.log(open_bracket, form(argument_count_message, left_expression, takes.size(), expressions.size()));
   } else {
     Type* result = returns.size() == 1 ? returns[0] : nullptr;
     Result_Form shape = result_form_trace(compiler, result, level);

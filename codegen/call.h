@@ -23,6 +23,16 @@ enum class Result_Form {
   object,     ///< cast to the object type
 };
 
+/// The messages of a call whose arguments do not fit its routine: their
+/// count (routine, expected, given) and an argument's type (position,
+/// expected, given).
+inline constexpr std::string_view argument_count_message = "%qe% expects %d% arguments, but got %d% arguments instead";
+inline constexpr std::string_view argument_type_message = "Argument %d% needs %t% but got %t% instead";
+
+/// Appends to `code_chunk` the C cast of `argument` to the scalar `cast`
+/// that a cast routine converts to, with its type.
+void Compiler_scalar_cast_append(Compiler& compiler, Code_Chunk* code_chunk, Type* cast, Code_Chunk* argument);
+
 /// The form of a call result of type `result` (nullptr for none).
 Result_Form Compiler_result_form(Compiler& compiler, Type* result);
 
