@@ -76,43 +76,6 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
   return chunk_make(form("((%s%)%s%)", Type::base_name(type), text), type);
 }
 
-/// Integer constants take the suffixes b, c, i, s and u (of either case),
-/// and t and f for Logical as in code; in hexadecimal text the letters b, c
-/// and f are digits. The long suffixes li
-/// and lu give the long types, as in code, so that a long constant serves as
-/// a case label of a switch over its type.
-Code_Chunk* number_evaluate(Compiler& compiler, Token* token) {
-  std::string_view text = token->value;
-  if (text.size() >= 3 && (text[text.size() - 2] | 0x20) == 'l') {
-    char last = static_cast<char>(text.back() | 0x20);
-    if (last == 'i' || last == 'u') {
-      std::string code(decimal_c_digits(text.substr(0, text.size() - 2)));
-      code += last == 'i' ? "ll" : "ull";
-      return chunk_make(std::move(code), last == 'i' ? compiler.type_long_integer : compiler.type_long_unsigned);
-    }
-  }
-  bool hexadecimal = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  struct Suffix {
-    char letter;
-    Type* type;
-  };
-  const Suffix suffixes[] = {{'b', compiler.type_byte},    {'c', compiler.type_character},
-                             {'i', compiler.type_integer}, {'s', compiler.type_short},
-                             {'u', compiler.type_unsigned}, {'t', compiler.type_logical},
-                             {'f', compiler.type_logical}};
-  char last = static_cast<char>(text.back() | 0x20);
-  bool is_digit = hexadecimal && (last == 'b' || last == 'c' || last == 'f');
-  if (text.size() >= 2 && !is_digit && text.size() > (hexadecimal ? 3u : 1u)) {
-    for (const Suffix& suffix : suffixes) {
-      if (suffix.letter == last) {
-        std::string_view digits = decimal_c_digits(text.substr(0, text.size() - 1));
-        return chunk_make(suffix.letter == 'u' ? unsigned_literal_c_text(digits) : std::string(digits), suffix.type);
-      }
-    }
-  }
-  return chunk_make(unsigned_literal_c_text(decimal_c_digits(text)), compiler.type_unsigned);
-}
-
 /// name@Type: the value of the constant of that typed name.
 Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
   Binary_Expression* binary = expression->binary;
@@ -215,7 +178,11 @@ Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compi
     case Expression_Kind::character: return character_evaluate(compiler, expression);
     case Expression_Kind::float_number: return float_evaluate(compiler, expression->float_number);
     case Expression_Kind::list: return list_evaluate(compiler, expression, level);
-    case Expression_Kind::number: return number_evaluate(compiler, expression->number);
+    // Integer constants read as literals in code do, so that a constant of
+    // any integer or Logical type serves as a case label of a switch over
+    // its type. (A Character suffix c never reaches here: the tokenizer
+    // takes it for a digit of a decimal number and reports it.)
+    case Expression_Kind::number: return Expression_number_c_emit(expression->number, compiler);
     case Expression_Kind::parenthesis:
       return Expression_constant_evaluate(expression->parenthesis->expression, compiler, level + 1);
     case Expression_Kind::string: return unable(compiler, expression, "string");
