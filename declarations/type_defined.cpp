@@ -6,6 +6,12 @@
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 
+namespace {
+
+constexpr std::string_view undefined = "Type %t% is not defined";
+
+}  // namespace
+
 void Type_defined_check(Type* type, Type* parameters_type, Compiler& compiler) {
   // The runtime's C header, which every module's header includes, names
   // types of its own: without the runtime's declarations they cannot be
@@ -17,11 +23,11 @@ void Type_defined_check(Type* type, Type* parameters_type, Compiler& compiler) {
           table_lookup(compiler.define_table, type->simple->value) != nullptr) {
         return;
       }
-      compiler.log(Type::location_get(type), form("Type %t% is not defined", type));
+      compiler.log(Type::location_get(type), form(undefined, type));
       return;
     case Type_Kind::parameterized:
       if (table_lookup(compiler.define_table, Type::base_name(type)) == nullptr) {
-        compiler.log(Type::location_get(type), form("Type %t% is not defined", type));
+        compiler.log(Type::location_get(type), form(undefined, type));
       }
       for (Type* sub_type : type_items(type->parameterized->sub_types)) {
         Type_defined_check(sub_type, parameters_type, compiler);
