@@ -901,7 +901,10 @@ String In_Stream__line_read(In_Stream in_stream, String line)
     } else {
         String__erase(line);
     }
+    Logical any = 0;
+
     while ((character = getc(in_stream)) != EOF && character != '\n') {
+        any = 1;
         if (character == '\r') {
             continue;
         }
@@ -915,7 +918,17 @@ String In_Stream__line_read(In_Stream in_stream, String line)
     if (used != 0) {
         string_bytes_append(line, chunk, used);
     }
+    /* A last line without its line feed is still a line: the end counts
+     * as found only by the read that finds nothing else. */
+    if (character == EOF && any && !ferror(in_stream)) {
+        clearerr(in_stream);
+    }
     return line;
+}
+
+Logical In_Stream__is_at_end(In_Stream in_stream)
+{
+    return feof(in_stream) != 0;
 }
 
 String In_Stream__all_read(In_Stream in_stream, String contents)

@@ -307,6 +307,9 @@ extern Unsigned In_Stream__little_endian_short_get(In_Stream in_stream);
 /// The next line without its line feed and carriage returns, in `line`
 /// (a new string when `line` is String__null).
 extern String In_Stream__line_read(In_Stream in_stream, String line);
+/// Whether the last read found the end of the input and nothing before it:
+/// line_read of no more line, character_read of the end-of-input value.
+extern Logical In_Stream__is_at_end(In_Stream in_stream);
 /// Every remaining byte, in `contents` (a new string when it is String__null).
 extern String In_Stream__all_read(In_Stream in_stream, String contents);
 extern Character In_Stream__xml_space_skip(In_Stream in_stream);
