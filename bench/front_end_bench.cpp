@@ -12,7 +12,7 @@
 
 #include "compiler/compiler.h"
 #include "lexer/file.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/parser.h"
 #include "syntax/root.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "cimport/c_declaration.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

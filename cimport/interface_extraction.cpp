@@ -9,8 +9,8 @@
 #include "compiler/compiler.h"
 #include "compiler/define_extraction.h"
 #include "driver/driver.h"
-#include "driver/shell.h"
-#include "lexer/form.h"
+#include "base/shell.h"
+#include "base/form.h"
 
 namespace {
 

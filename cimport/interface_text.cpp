@@ -6,7 +6,7 @@
 
 #include "compiler/define_extraction.h"
 #include "declarations/declaration.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

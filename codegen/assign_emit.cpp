@@ -5,7 +5,7 @@
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "codegen/emit_support.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/define_declaration.h"
 
 namespace {

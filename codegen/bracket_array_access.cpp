@@ -4,7 +4,7 @@
 #include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "compiler/compiler.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 

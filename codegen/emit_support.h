@@ -8,7 +8,7 @@
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "compiler/compiler.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 

@@ -6,7 +6,7 @@
 #include "codegen/bracket.h"
 #include "codegen/emit_support.h"
 #include "codegen/operator_list.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "syntax/expression.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/define_declaration.h"
 #include "syntax/define_clause.h"
 #include "syntax/root.h"

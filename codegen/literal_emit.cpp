@@ -7,7 +7,7 @@
 
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 
 namespace {
 

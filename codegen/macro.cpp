@@ -4,7 +4,7 @@
 
 #include "codegen/expression_emit.h"
 #include "compiler/compiler.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 

@@ -1,7 +1,7 @@
 #include "codegen/operator_list_form.h"
 
 #include "compiler/compiler.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/expression.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
-#include "compiler/fail.h"
-#include "driver/unsigned_convert.h"
+#include "base/fail.h"
+#include "base/unsigned_convert.h"
 #include "syntax/statement.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "codegen/expression_emit.h"
 #include "codegen/statement.h"
 #include "codegen/statement_block.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "syntax/statement.h"
 
 void While_Statement_visit(While_Statement* statement, std::string& buffer, Compiler& compiler) {

@@ -2,7 +2,7 @@
 // globals, externals and constants, under their C names.
 #include "codegen/binary_emit.h"
 #include "codegen/emit_support.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "lexer/arena.h"
+#include "base/arena.h"
+#include "compiler/fail_report.h"
 #include "syntax/parser.h"
 
 namespace {
@@ -57,6 +58,7 @@ Compiler* Compiler::create(Options* options, Messages* messages) {
     if (built_in.scalar) compiler->scalar_insert(built_in.name, type, nullptr);
   }
   the_compiler = compiler;
+  compilation_report_install();
   return compiler;
 }
 

@@ -149,7 +149,6 @@ struct Compiler {
   Declaration_Routines declarations;          ///< what the passes ask of each declaration
   Private_Directory private_directory;        ///< the run's own directory for files outside "."
   Compiler_Type_Context type_context;         ///< what the operations on types consult
-  bool failing = false;                       ///< an internal failure is being reported
   /// When set, the module files (.zrg, .h, .c) are kept here by name instead
   /// of being written, so that the passes can run without touching the disk.
   Text_Table<std::string>* files_kept = nullptr;

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "compiler/compiler.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "lexer/file.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/grammar.h"
 

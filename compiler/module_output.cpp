@@ -6,10 +6,10 @@
 
 #include "compiler/compiler.h"
 #include "compiler/define_data.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "compiler/output_file.h"
 #include "compiler/declarations.h"
-#include "driver/shell.h"
+#include "base/shell.h"
 #include "syntax/root.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // externals, constants and type definitions are found by name.
 #include "compiler/compiler.h"
 #include "compiler/define_clauses_check.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "syntax/root.h"
 
 namespace {

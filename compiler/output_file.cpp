@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 bool text_write(const std::string& file_name, const std::string& text) {
   std::FILE* file = std::fopen(file_name.c_str(), "w");

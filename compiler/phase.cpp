@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "compiler/define_data.h"
 #include "compiler/define_extraction.h"
 #include "compiler/output_file.h"
-#include "driver/shell.h"
-#include "lexer/arena.h"
+#include "base/shell.h"
+#include "base/arena.h"
 #include "syntax/root.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "codegen/statement_block.h"
 #include "compiler/compiler.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/define_declaration.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"

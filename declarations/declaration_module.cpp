@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "compiler/compiler.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/declaration.h"
 #include "syntax/root.h"
 

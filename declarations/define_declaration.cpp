@@ -2,7 +2,7 @@
 #include "declarations/define_declaration.h"
 
 #include "compiler/compiler.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
 #include "declarations/type_defined.h"

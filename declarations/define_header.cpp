@@ -5,7 +5,7 @@
 #include "compiler/define_data.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/type_items.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

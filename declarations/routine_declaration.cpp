@@ -5,7 +5,7 @@
 #include "compiler/compiler.h"
 #include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
 

@@ -2,7 +2,7 @@
 #include "declarations/type_defined.h"
 
 #include "compiler/compiler.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 

@@ -1,9 +1,9 @@
 // Entries of the typed-name table and when two of them say the same.
 #include "declarations/typed_name_object.h"
 
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "declarations/routine_declaration.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/expression.h"
 #include "syntax/root.h"
 

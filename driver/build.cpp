@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "compiler/compiler.h"
-#include "driver/shell.h"
+#include "base/shell.h"
 #include "syntax/type.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "compiler/output_file.h"
 #include "driver/build.h"
 #include "driver/options.h"
-#include "driver/shell.h"
+#include "base/shell.h"
 #include "driver/stage_clock.h"
 
 namespace {

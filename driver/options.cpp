@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "driver/executable_directory.h"
-#include "driver/shell.h"
-#include "driver/unsigned_convert.h"
-#include "lexer/form.h"
+#include "base/shell.h"
+#include "base/unsigned_convert.h"
+#include "base/form.h"
 
 namespace {
 

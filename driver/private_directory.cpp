@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 std::string Private_Directory::base() {
   const char* tmpdir = std::getenv("TMPDIR");

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 Stage_Clock::Stage_Clock() : last_(std::chrono::steady_clock::now()) {
   const char* value = std::getenv("ZRCC_STAGE_TIMES");

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "compiler/compiler.h"
-#include "compiler/fail.h"
-#include "lexer/arena.h"
-#include "lexer/form.h"
+#include "base/fail.h"
+#include "base/arena.h"
+#include "base/form.h"
 #include "lexer/token.h"
 #include "lexer/tokenizer.h"
 

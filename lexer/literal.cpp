@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "compiler/compiler.h"
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "lexer/token.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "lexer/arena.h"
-#include "lexer/form.h"
+#include "base/arena.h"
+#include "base/form.h"
 #include "lexer/token.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "lexer/token.h"
 
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "lexer/file.h"
 
 Token* Token::create(File* file, std::uint32_t position, Lexeme lexeme, std::string_view value) {

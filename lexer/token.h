@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 struct Compiler;
 struct File;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "compiler/compiler.h"
-#include "compiler/fail.h"
-#include "lexer/arena.h"
+#include "base/fail.h"
+#include "base/arena.h"
 #include "lexer/file.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "lexer/token.h"
 #include "syntax/parser.h"
 

@@ -1,7 +1,7 @@
 // Expression nodes: their kinds, the prescan states, and node creation.
 #include <array>
 
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/expression.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "lexer/form.h"
+#include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/expression.h"
 #include "syntax/expression_lexemes.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "compiler/fail.h"
-#include "lexer/form.h"
+#include "base/fail.h"
+#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/expression_lexemes.h"
 

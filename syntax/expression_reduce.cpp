@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "compiler/fail.h"
-#include "lexer/arena.h"
-#include "lexer/form.h"
+#include "base/fail.h"
+#include "base/arena.h"
+#include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/expression.h"
 #include "syntax/expression_lexemes.h"

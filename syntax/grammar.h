@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "compiler/fail.h"
-#include "lexer/arena.h"
+#include "base/fail.h"
+#include "base/arena.h"
 #include "lexer/token.h"
 #include "syntax/parser.h"
 

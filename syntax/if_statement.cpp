@@ -1,7 +1,7 @@
 // The if statement, parsed by hand: an `if` line and the `else_if` and
 // `else` lines after it at the same level form one statement.
-#include "lexer/arena.h"
-#include "lexer/form.h"
+#include "base/arena.h"
+#include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/grammar.h"
 #include "syntax/statement.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "compiler/fail.h"
-#include "lexer/form.h"
+#include "base/fail.h"
+#include "base/form.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 

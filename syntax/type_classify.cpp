@@ -3,7 +3,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 

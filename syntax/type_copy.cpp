@@ -1,5 +1,5 @@
 // Copies of types: new records for the structure, shared tokens.
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 

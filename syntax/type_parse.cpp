@@ -1,5 +1,5 @@
 // The syntax of types and typed names.
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/grammar.h"
 #include "syntax/type.h"
 

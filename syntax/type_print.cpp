@@ -1,5 +1,5 @@
 // Types as text: `%t%` for messages and generated code, `%r%` for trace lines.
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 

@@ -24,7 +24,7 @@
 #include "declarations/typed_name_object.h"
 #include "driver/driver.h"
 #include "driver/stage_clock.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "lexer/file.h"
 
 namespace {

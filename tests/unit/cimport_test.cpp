@@ -5,7 +5,7 @@
 #include "cimport/c_declaration.h"
 #include "compiler/define_extraction.h"
 #include "core_support.h"
-#include "driver/shell.h"
+#include "base/shell.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "compiler/fail.h"
+#include "base/fail.h"
 #include "core_support.h"
 
 TEST(CompilerCreate, StartsEveryRunAlike) {

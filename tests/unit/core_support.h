@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "compiler/compiler.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 #include "syntax/root.h"
 
 /// A fresh directory that is the current directory for the test's lifetime.

@@ -8,7 +8,7 @@
 #include "compiler/define_data.h"
 #include "compiler/define_extraction.h"
 #include "core_support.h"
-#include "driver/shell.h"
+#include "base/shell.h"
 
 namespace {
 

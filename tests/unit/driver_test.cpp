@@ -7,7 +7,7 @@
 #include "declarations/typed_name_object.h"
 #include "driver/build.h"
 #include "driver/driver.h"
-#include "driver/shell.h"
+#include "base/shell.h"
 
 namespace {
 

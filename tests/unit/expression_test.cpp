@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "front_end_support.h"
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax/expression.h"
 
 namespace {

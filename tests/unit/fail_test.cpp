@@ -1,4 +1,4 @@
-#include "compiler/fail.h"
+#include "base/fail.h"
 
 #include <gtest/gtest.h>
 

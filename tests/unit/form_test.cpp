@@ -1,4 +1,4 @@
-#include "lexer/form.h"
+#include "base/form.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lexer/form.h"
+#include "base/form.h"
 #include "syntax_fixture.h"
 
 namespace {

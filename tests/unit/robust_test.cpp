@@ -11,7 +11,7 @@
 #include "declarations/typed_name_object.h"
 #include "driver/driver.h"
 #include "driver/stage_clock.h"
-#include "lexer/arena.h"
+#include "base/arena.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "driver/shell.h"
+#include "base/shell.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "front_end_support.h"
-#include "lexer/arena.h"
-#include "lexer/form.h"
+#include "base/arena.h"
+#include "base/form.h"
 #include "syntax/type.h"
 
 namespace {

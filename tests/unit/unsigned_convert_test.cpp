@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/unsigned_convert.h"
+#include "base/unsigned_convert.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "front_end_support.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "driver/unsigned_convert.h"
+#include "base/unsigned_convert.h"
 
 namespace {
 

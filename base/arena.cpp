@@ -1,9 +1,9 @@
-#include "lexer/arena.h"
+#include "base/arena.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "compiler/fail.h"
+#include "base/fail.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lexer/escape.h"
+#include "base/escape.h"
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,11 @@
-#include "driver/shell.h"
+#include "base/shell.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include <sys/wait.h>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

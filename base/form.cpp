@@ -1,11 +1,11 @@
-#include "lexer/form.h"
+#include "base/form.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "compiler/fail.h"
-#include "lexer/escape.h"
+#include "base/fail.h"
+#include "base/escape.h"
 
 namespace {
 
