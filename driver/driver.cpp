@@ -6,6 +6,7 @@
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
 #include "driver/build.h"
+#include "driver/help.h"
 #include "driver/options.h"
 #include "base/shell.h"
 #include "driver/stage_clock.h"
@@ -71,6 +72,10 @@ bool Zarn_C::translate(Compiler& compiler, Stage_Clock& clock) {
 int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations) {
   Options* options = Options::extract(arguments);
   if (options == nullptr) return 1;
+  if (!options->information.empty()) {
+    std::fputs((options->information == "--help" ? help_text() : version_text()).c_str(), stdout);
+    return 0;
+  }
   // Every compile and link carries -g, whatever the command line said.
   options->debug = true;
   if (!options->interface_extract.empty()) {

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view usage = "Usage: [-[c]]* [-[CIoS] arg]* base\n";
 // The letters of the options that take a value ("CILoSTX").
 constexpr char value_letters[] = {
-#define TEXT_OPTION(letter, field, may_be_empty) letter,
-#define LIST_OPTION(letter, field, may_be_empty) letter,
-#define NUMBER_OPTION(letter, field) letter,
+#define TEXT_OPTION(letter, field, may_be_empty, value, help) letter,
+#define LIST_OPTION(letter, field, may_be_empty, value, help) letter,
+#define NUMBER_OPTION(letter, field, value, help) letter,
 #include "driver/option.def"
     '\0'};
 constexpr std::string_view value_options(value_letters, sizeof value_letters - 1);
@@ -45,18 +45,18 @@ void value_apply(Extraction& extraction, std::string_view argument, const std::s
   bool replaces = false;
   bool may_be_empty = true;
   switch (letter) {
-#define TEXT_OPTION(option_letter, field, empty_allowed) \
+#define TEXT_OPTION(option_letter, field, empty_allowed, value_name, help_line) \
   case option_letter:                                    \
     replaces = extraction.given.find(letter) != std::string::npos; \
     may_be_empty = empty_allowed;                        \
     options.field = value;                               \
     break;
-#define LIST_OPTION(option_letter, field, empty_allowed) \
+#define LIST_OPTION(option_letter, field, empty_allowed, value_name, help_line) \
   case option_letter:                                    \
     may_be_empty = empty_allowed;                        \
     options.field.push_back(value);                      \
     break;
-#define NUMBER_OPTION(option_letter, field) \
+#define NUMBER_OPTION(option_letter, field, value_name, help_line) \
   case option_letter:                       \
     replaces = options.field != 0;          \
     options.field = unsigned_convert(value); \
@@ -72,7 +72,7 @@ void value_apply(Extraction& extraction, std::string_view argument, const std::s
 // Sets the field of a flag option; false when `letter` names none.
 bool flag_apply(Options& options, char letter) {
   switch (letter) {
-#define FLAG_OPTION(option_letter, field) \
+#define FLAG_OPTION(option_letter, field, help_line) \
   case option_letter:                     \
     options.field = true;                 \
     return true;
@@ -93,6 +93,8 @@ void arguments_walk(Extraction& extraction, const std::vector<std::string>& argu
       value_apply(extraction, argument, present ? arguments[index] : std::string(), present);
     } else if (is_option && flag_apply(options, argument[1])) {
       continue;
+    } else if (argument == "--help" || argument == "--version") {
+      options.information = argument;
     } else if (!argument.empty() && argument[0] == '-') {
       problem(extraction, "Unrecognized command line option %v%\n", argument);
     } else if (argument.find('/') != std::string::npos) {

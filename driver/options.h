@@ -12,6 +12,7 @@ struct Options {
   bool debug = false;                ///< -d
   std::string executable_name;       ///< -o: output of the link ("" for the default)
   std::string executable_directory;  ///< directory of the running compiler's executable
+  std::string information;           ///< "--help" or "--version" when given (the last one)
   std::string interface_extract;     ///< -X: C library whose interface is extracted
   std::string linker_executable;     ///< program of the final link (the C compiler)
   std::vector<std::string> linker_searches;  ///< -L values in command-line order
