@@ -3,6 +3,8 @@
 /* popen, pclose and fdopen are POSIX. */
 #define _POSIX_C_SOURCE 200809L
 
+/* The inline primitives of the header are defined here out of line. */
+#define ZARN_C_C_HOT
 #include "Zarn_C_C.h"
 
 #include <stdint.h>
@@ -23,6 +25,19 @@
 #define ASSERTION "\011Assertion"
 #define ASSERTION_CHECK(condition) ZARN_C_C_CHECK(condition, ASSERTION)
 
+/* The failing ends of the header's inline index checks.  They stand
+ * first, so that the lines their reports give stay put as the rest of
+ * the file changes. */
+void Zarn_C_C__string_index_fail(void)
+{
+    ZARN_C_C_FAIL("\006String");
+}
+
+void Zarn_C_C__array_index_fail(void)
+{
+    ZARN_C_C_FAIL("\005Array");
+}
+
 /* The Character value that stands for the end of input. */
 #define END_OF_INPUT 0xFFFFFFFFu
 
@@ -42,15 +57,6 @@
     void name##__Initialize(void) {}
 ZARN_C_C_SCALARS(SCALAR_DEFINE)
 #undef SCALAR_DEFINE
-
-/* Unordered floating values compare equal. */
-#define COMPARE_DEFINE(name)                                                             \
-    Integer name##__compare(name value1, name value2)                                    \
-    {                                                                                    \
-        return value1 < value2 ? -1 : value1 > value2 ? 1 : 0;                           \
-    }
-ZARN_C_C_COMPARED(COMPARE_DEFINE)
-#undef COMPARE_DEFINE
 
 Logical Logical__true = 1;
 Logical Logical__false = 0;
@@ -74,11 +80,6 @@ Long_Unsigned Long_Unsigned__one = 1;
 Long_Unsigned Long_Unsigned__minimum = 0;
 Long_Unsigned Long_Unsigned__maximum = UINT64_MAX;
 
-Unsigned Unsigned__hash(Unsigned value)
-{
-    return value;
-}
-
 Unsigned Float__hash(Float value)
 {
     uint32_t pattern;
@@ -94,14 +95,6 @@ void System_Jump_Buffer__Initialize(void) {}
 /* ---------------------------------------------------------------- */
 /* Characters                                                       */
 /* ---------------------------------------------------------------- */
-
-#define PREDICATE_DEFINE(name, condition)                                                \
-    Logical Character__##name(Character character)                                       \
-    {                                                                                    \
-        return condition;                                                                \
-    }
-ZARN_C_C_CHARACTER_PREDICATES(PREDICATE_DEFINE)
-#undef PREDICATE_DEFINE
 
 Character Character__lower_case(Character character)
 {
@@ -139,21 +132,10 @@ void Character__put(Character character, Out_Stream out_stream)
 union String__Union String__Initial;
 String String__null = &String__Initial;
 
-/* Literals come from C string constants, which need not be aligned
- * for the union: their bytes are only ever read through this view. */
+/* The byte view of a string (see String__is_buffered). */
 static unsigned char *string_bytes(String string)
 {
     return (unsigned char *)string;
-}
-
-Logical String__is_buffered(String string)
-{
-    return string_bytes(string)[0] == STRING__BUFFERED_MARKER;
-}
-
-Logical String__is_literal(String string)
-{
-    return !String__is_buffered(string);
 }
 
 /* The header of a string that must be buffered (String failure if not). */
@@ -222,46 +204,9 @@ void String__erase(String string)
     }
 }
 
-Unsigned String__size_get(String string)
-{
-    return String__is_buffered(string) ? string->header.total_size : string_bytes(string)[0];
-}
-
 Unsigned String__limit_get(String string)
 {
     return String__is_buffered(string) ? string->header.limit : string_bytes(string)[0];
-}
-
-Unsigned String__front_size_get(String string)
-{
-    return String__is_buffered(string) ? string->header.front_size : string_bytes(string)[0];
-}
-
-/* The address of text byte `index`, which must exist. */
-static unsigned char *string_byte_address(String string, Unsigned index)
-{
-    struct String__Header *header;
-
-    if (String__is_literal(string)) {
-        return string_bytes(string) + 1 + index;
-    }
-    header = &string->header;
-    if (index < header->front_size) {
-        return header->buffer + index;
-    }
-    return header->buffer + (header->limit - header->total_size) + index;
-}
-
-Unsigned String__fetch1(String string, Unsigned index)
-{
-    STRING_CHECK(index < String__size_get(string));
-    return *string_byte_address(string, index);
-}
-
-void String__store1(String string, Unsigned index, Character character)
-{
-    STRING_CHECK(index < String__size_get(string));
-    *string_byte_address(string, index) = (unsigned char)character;
 }
 
 void String__gap_set(String string, Unsigned gap)
@@ -471,27 +416,6 @@ static const char *string_c_name(String string)
 /* Strings: editing                                                 */
 /* ---------------------------------------------------------------- */
 
-/* Appending at a gap that already lies at the end of the text and has
- * room needs neither a gap move nor growth. */
-void String__character_append(String string, Character character)
-{
-    Unsigned size;
-
-    if (String__is_buffered(string)) {
-        struct String__Header *header = &string->header;
-
-        if (header->front_size == header->total_size && header->total_size < header->limit) {
-            header->buffer[header->total_size] = (unsigned char)character;
-            header->front_size++;
-            header->total_size++;
-            return;
-        }
-    }
-    size = String__size_get(string);
-    String__range_nulls_insert(string, size, 1);
-    String__store1(string, size, character);
-}
-
 void String__string_append(String to_string, String from_string)
 {
     String__range_insert(to_string, String__size_get(to_string), from_string, 0,
@@ -649,13 +573,6 @@ Logical String__visual_character_append(String string, Logical backslash_mode,
 /* Characters and numbers as text                                   */
 /* ---------------------------------------------------------------- */
 
-void Character__buffer_append(Character character, String buffer)
-{
-    unsigned char byte = (unsigned char)character;
-
-    string_bytes_append(buffer, &byte, 1);
-}
-
 void Unsigned__buffer_append(Unsigned number, String buffer)
 {
     unsigned char digits[10];
@@ -694,11 +611,6 @@ void Array__erase(Array array)
     array->size = 0;
 }
 
-Unsigned Array__size_get(Array array)
-{
-    return array->size;
-}
-
 /* Doubles the limit until `needed` slots fit, then reallocates once. */
 static void array_room_make(Array array, Unsigned needed)
 {
@@ -718,25 +630,6 @@ static void array_room_make(Array array, Unsigned needed)
     ARRAY_CHECK(data != NULL);
     array->data = data;
     array->limit = (Unsigned)new_limit;
-}
-
-void Array__append(Array array, void *element)
-{
-    ARRAY_CHECK(array->size < UNSIGNED_LIMIT);
-    array_room_make(array, array->size + 1);
-    array->data[array->size++] = element;
-}
-
-void *Array__fetch1(Array array, Unsigned index)
-{
-    ARRAY_CHECK(index < array->size);
-    return array->data[index];
-}
-
-void Array__store1(Array array, Unsigned index, void *element)
-{
-    ARRAY_CHECK(index < array->size);
-    array->data[index] = element;
 }
 
 void Array__range_insert(Array array, Unsigned index, Unsigned count, void *element)

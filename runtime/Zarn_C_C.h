@@ -387,6 +387,166 @@ extern ZARN_C_C_NORETURN void Zarn_C__abort(void);
 /// Start-up of the runtime: the stream globals and System__null's streams.
 extern void Zarn_C__Initialize(void);
 
+/* ---------------------------------------------------------------- */
+/* Inline primitives                                                */
+/* ---------------------------------------------------------------- */
+
+/* The primitives of every inner loop are defined here, so that the C
+ * compiler inlines them where generated code calls them.  Under GNU
+ * inline semantics a definition marked ZARN_C_C_HOT serves inlining
+ * only, whatever `extern` declarations of the routine follow: the one
+ * out-of-line copy, for the calls left and for the routines' addresses,
+ * is these same definitions compiled by Zarn_C_C.c, which defines
+ * ZARN_C_C_HOT empty.  Compilers without those semantics call that
+ * copy. */
+#if !defined(ZARN_C_C_HOT) && defined(__GNUC__) && !defined(__TINYC__)
+#define ZARN_C_C_HOT extern __inline__ __attribute__((__gnu_inline__))
+#endif
+
+/* The failing ends of the index checks below, out of line so that the
+ * reports name the runtime's C file. */
+extern ZARN_C_C_NORETURN void Zarn_C_C__string_index_fail(void);
+extern ZARN_C_C_NORETURN void Zarn_C_C__array_index_fail(void);
+
+#ifdef ZARN_C_C_HOT
+
+/* Unordered floating values compare equal. */
+#define ZARN_C_C_COMPARE_DEFINE(name)                                 \
+    ZARN_C_C_HOT Integer name##__compare(name value1, name value2)   \
+    {                                                                \
+        return value1 < value2 ? -1 : value1 > value2 ? 1 : 0;       \
+    }
+ZARN_C_C_COMPARED(ZARN_C_C_COMPARE_DEFINE)
+#undef ZARN_C_C_COMPARE_DEFINE
+
+ZARN_C_C_HOT Unsigned Unsigned__hash(Unsigned value)
+{
+    return value;
+}
+
+#define ZARN_C_C_PREDICATE_DEFINE(name, condition)                    \
+    ZARN_C_C_HOT Logical Character__##name(Character character)      \
+    {                                                                \
+        return condition;                                            \
+    }
+ZARN_C_C_CHARACTER_PREDICATES(ZARN_C_C_PREDICATE_DEFINE)
+#undef ZARN_C_C_PREDICATE_DEFINE
+
+/* Literals come from C string constants, which need not be aligned for
+ * the union: their bytes are only ever read through a byte view. */
+ZARN_C_C_HOT Logical String__is_buffered(String string)
+{
+    return *(const unsigned char *)string == STRING__BUFFERED_MARKER;
+}
+
+ZARN_C_C_HOT Logical String__is_literal(String string)
+{
+    return *(const unsigned char *)string != STRING__BUFFERED_MARKER;
+}
+
+ZARN_C_C_HOT Unsigned String__size_get(String string)
+{
+    return String__is_buffered(string) ? string->header.total_size
+                                       : *(const unsigned char *)string;
+}
+
+ZARN_C_C_HOT Unsigned String__front_size_get(String string)
+{
+    return String__is_buffered(string) ? string->header.front_size
+                                       : *(const unsigned char *)string;
+}
+
+/* The address of text byte `index` (String failure when there is none). */
+ZARN_C_C_HOT unsigned char *Zarn_C_C__string_byte(String string, Unsigned index)
+{
+    unsigned char *bytes = (unsigned char *)string;
+    struct String__Header *header = &string->header;
+
+    if (bytes[0] != STRING__BUFFERED_MARKER) {
+        if (index >= bytes[0]) {
+            Zarn_C_C__string_index_fail();
+        }
+        return bytes + 1 + index;
+    }
+    if (index >= header->total_size) {
+        Zarn_C_C__string_index_fail();
+    }
+    if (index < header->front_size) {
+        return header->buffer + index;
+    }
+    return header->buffer + (header->limit - header->total_size) + index;
+}
+
+ZARN_C_C_HOT Unsigned String__fetch1(String string, Unsigned index)
+{
+    return *Zarn_C_C__string_byte(string, index);
+}
+
+ZARN_C_C_HOT void String__store1(String string, Unsigned index, Character character)
+{
+    *Zarn_C_C__string_byte(string, index) = (unsigned char)character;
+}
+
+/* Appending at a gap that already lies at the end of the text and has
+ * room needs neither a gap move nor growth; otherwise the byte is
+ * inserted at the end and stored. */
+ZARN_C_C_HOT void String__character_append(String string, Character character)
+{
+    Unsigned size;
+
+    if (String__is_buffered(string)) {
+        struct String__Header *header = &string->header;
+
+        if (header->front_size == header->total_size && header->total_size < header->limit) {
+            header->buffer[header->total_size] = (unsigned char)character;
+            header->front_size++;
+            header->total_size++;
+            return;
+        }
+    }
+    size = String__size_get(string);
+    String__range_nulls_insert(string, size, 1);
+    String__store1(string, size, character);
+}
+
+ZARN_C_C_HOT void Character__buffer_append(Character character, String buffer)
+{
+    String__character_append(buffer, character);
+}
+
+ZARN_C_C_HOT Unsigned Array__size_get(Array array)
+{
+    return array->size;
+}
+
+ZARN_C_C_HOT void *Array__fetch1(Array array, Unsigned index)
+{
+    if (index >= array->size) {
+        Zarn_C_C__array_index_fail();
+    }
+    return array->data[index];
+}
+
+ZARN_C_C_HOT void Array__store1(Array array, Unsigned index, void *element)
+{
+    if (index >= array->size) {
+        Zarn_C_C__array_index_fail();
+    }
+    array->data[index] = element;
+}
+
+/* A full array grows as an insertion of one slot at the end. */
+ZARN_C_C_HOT void Array__append(Array array, void *element)
+{
+    if (array->size < array->limit) {
+        array->data[array->size++] = element;
+    } else {
+        Array__range_insert(array, array->size, 1, element);
+    }
+}
+
+#endif /* ZARN_C_C_HOT */
+
 #ifdef __cplusplus
 }
 #endif

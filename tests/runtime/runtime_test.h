@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -36,8 +37,12 @@ inline String buffered(std::string_view bytes) {
 }
 
 /// A literal in writable heap storage, laid out as generated constants are.
+/// The block is at least as large as the union the pointer's type names, so
+/// that the compiler sees no access past it in the inlined primitives' paths
+/// for buffered strings.
 inline String literal(std::string_view bytes) {
-    auto* block = static_cast<unsigned char*>(std::malloc(bytes.size() + 2));
+    auto* block = static_cast<unsigned char*>(
+        std::malloc(std::max(bytes.size() + 2, sizeof(union String__Union))));
     block[0] = static_cast<unsigned char>(bytes.size());
     std::memcpy(block + 1, bytes.data(), bytes.size());
     block[bytes.size() + 1] = 0;
