@@ -1,7 +1,7 @@
 // The grammar of the C declarations read by interface extraction.
 #include "cimport/c_declaration.h"
 
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 RECORD(C_Root, LIST(c_declarations), TOKEN(end_of_file))
 RECORD(C_Struct, KEYWORD(struct_), SYMBOL(name), TOKEN(open_brace), LIST(fields), TOKEN(close_brace),

@@ -7,7 +7,7 @@
 #include "cimport/files_replace.h"
 #include "cimport/interface_text.h"
 #include "compiler/compiler.h"
-#include "compiler/define_extraction.h"
+#include "compiler/macro_listing.h"
 #include "driver/driver.h"
 #include "base/shell.h"
 #include "base/form.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "compiler/define_extraction.h"
+#include "compiler/macro_listing.h"
 #include "declarations/declaration.h"
 #include "base/form.h"
 

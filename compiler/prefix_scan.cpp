@@ -4,7 +4,7 @@
 #include "compiler/compiler.h"
 #include "compiler/declarations.h"
 #include "compiler/define_data.h"
-#include "compiler/define_extraction.h"
+#include "compiler/macro_listing.h"
 #include "compiler/output_file.h"
 #include "base/shell.h"
 #include "base/arena.h"

@@ -1,5 +1,5 @@
 // Outlines of trees: the compact text form of a tree's shape.
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 namespace grammar {
 

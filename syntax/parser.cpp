@@ -9,7 +9,7 @@
 #include "base/arena.h"
 #include "base/form.h"
 #include "lexer/messages.h"
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 #include "syntax/root.h"
 
 Parser* Parser::create(Messages* messages) {

@@ -1,6 +1,6 @@
 // The syntax of types and typed names.
 #include "base/arena.h"
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 #include "syntax/type.h"
 
 RECORD(Parameterized_Type, SYMBOL(name), TOKEN(open_bracket), LIST(sub_types), TOKEN(close_bracket))

@@ -213,7 +213,7 @@ my @samples = (
 my @keywords = do {
   my %seen;
   for my $path (glob("$source/syntax/*.cpp $source/syntax/*.h")) {
-    next if $path =~ m{/grammar\.h$};
+    next if $path =~ m{/grammar_engine\.h$};
     my $text = slurp($path);
     $seen{$1 =~ s/_$//r} = 1 while $text =~ /\bKEYWORD\((\w+)\)/g;
   }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cg_expression_support.h"
-#include "codegen/statement.h"
+#include "codegen/statement_emit.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/routine_clause.h"
 

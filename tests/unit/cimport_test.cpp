@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cimport/c_declaration.h"
-#include "compiler/define_extraction.h"
+#include "compiler/macro_listing.h"
 #include "core_support.h"
 #include "base/shell.h"
 

@@ -233,7 +233,7 @@ TEST(ParserDeathTest, BrokenInvariantsFail) {
   Declaration* declaration = parsed.root->declarations.at(0);
   declaration->kind = static_cast<Declaration_Kind>(99);
   Traverser traverser;
-  EXPECT_DEATH(Declaration::traverse(declaration, traverser), "Variant failure in \"grammar.h\"");
+  EXPECT_DEATH(Declaration::traverse(declaration, traverser), "Variant failure in \"grammar_engine.h\"");
 
   // A block left open at the end of a token list (the tokenizer always
   // closes every block).

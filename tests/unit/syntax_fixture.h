@@ -7,7 +7,7 @@
 #include "compiler/compiler.h"
 #include "lexer/file.h"
 #include "lexer/messages.h"
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 #include "syntax/parser.h"
 #include "syntax/root.h"
 

@@ -1,5 +1,5 @@
 // The preprocessor's macro listing and the grammar it is read with.
-#include "compiler/define_extraction.h"
+#include "compiler/macro_listing.h"
 
 #include <algorithm>
 
@@ -8,14 +8,14 @@
 #include "lexer/file.h"
 #include "base/form.h"
 #include "lexer/messages.h"
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 RECORD(Define_Root, LIST(defines), TOKEN(end_of_file))
 RECORD(Define_Line, KEYWORD(define), SYMBOL(name), TOKEN(number), TOKEN(end_of_line))
 
 #define VARIANT Define
 #define VARIANT_KIND Define_Kind
-#define VARIANT_LIST "compiler/define_kind.def"
+#define VARIANT_LIST "compiler/macro_listing_kind.def"
 #include "syntax/variant_rules.inc"
 
 int Define_Line::compare(const Define_Line* line1, const Define_Line* line2) {

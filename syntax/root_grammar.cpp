@@ -2,7 +2,7 @@
 #include "syntax/root.h"
 
 #include "syntax/expression.h"
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 RECORD(Root, LIST(declarations), TOKEN(end_of_file))
 

@@ -1,7 +1,7 @@
 // The grammar of statements.
 #include "syntax/statement.h"
 
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 RECORD(Assert_Statement, KEYWORD(assert), NODE(expression), TOKEN(end_of_line))
 RECORD(Break_Level_Statement, KEYWORD(break_), TOKEN(number), TOKEN(end_of_line))

@@ -28,7 +28,7 @@ struct Define_Line {
 
 #define VARIANT Define
 #define VARIANT_KIND Define_Kind
-#define VARIANT_LIST "compiler/define_kind.def"
+#define VARIANT_LIST "compiler/macro_listing_kind.def"
 #include "syntax/variant.inc"
 
 /// The whole listing: its lines up to the end of the file.

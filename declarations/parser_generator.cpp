@@ -1,12 +1,14 @@
-// The parse and traverse routines of a `generate` clause, in the language's
-// own syntax, built from the definition's first record or variant clause.
-// They behave as the parser core's record and variant rules: a record
-// matches its fields in order and puts the position back when one fails; a
-// variant takes the first alternative that matches.
+// The parser generator: the parse and traverse routines that a `generate`
+// clause names, in the language's own syntax, built from the definition's
+// first record or variant clause. They behave as the record and variant
+// rules of the compiler's own grammar engine (syntax/grammar_engine.h): a
+// record matches its fields in order and puts the position back when one
+// fails; a variant takes the first alternative that matches.
 #include "compiler/compiler.h"
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
+#include "syntax/define_clause.h"
 #include "base/form.h"
 
 namespace {
@@ -183,4 +185,20 @@ void Define_Declaration_traverse_generate(Define_Declaration* define, std::strin
   buffer += "\n";
   buffer += c;
   buffer += "\n";
+}
+
+/// The routines that the `generate` clause names, in its order.
+void Define_Declaration_generated_routines_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
+  Generate_Clause* generate = Define_Declaration_generate(define);
+  if (generate == nullptr) return;
+  for (Generate_Name* generate_name : generate->names->sub_types) {
+    std::string_view word = generate_name->name->value;
+    if (word == "parse") {
+      Define_Declaration_parse_generate(define, buffer, compiler);
+    } else if (word == "traverse") {
+      Define_Declaration_traverse_generate(define, buffer, compiler);
+    } else {
+      compiler.log(generate_name->name, form("Unrecognized %qv% generate keyword", word));
+    }
+  }
 }

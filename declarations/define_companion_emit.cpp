@@ -107,22 +107,6 @@ void variant_emit(std::string& buffer, Variant_Clause* variant, Compiler& compil
   string_convert_emit(buffer, kind_type, Type::base_name(kind_type), members);
 }
 
-/// The routines that the `generate` clause names, in its order.
-void generated_routines_emit(std::string& buffer, Define_Declaration* define, Compiler& compiler) {
-  Generate_Clause* generate = Define_Declaration_generate(define);
-  if (generate == nullptr) return;
-  for (Generate_Name* generate_name : generate->names->sub_types) {
-    std::string_view word = generate_name->name->value;
-    if (word == "parse") {
-      Define_Declaration_parse_generate(define, buffer, compiler);
-    } else if (word == "traverse") {
-      Define_Declaration_traverse_generate(define, buffer, compiler);
-    } else {
-      compiler.log(generate_name->name, form("Unrecognized %qv% generate keyword", word));
-    }
-  }
-}
-
 }  // namespace
 
 void Define_Declaration_generate_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
@@ -155,7 +139,7 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
   if (define_has(define, Define_Clause_Kind::enumeration) && value_names(define, true).empty()) {
     compiler.log(define->define->keyword, form("Enumeration %s% has no values", name));
   }
-  generated_routines_emit(buffer, define, compiler);
+  Define_Declaration_generated_routines_emit(define, buffer, compiler);
   if (null_needed) form_append(buffer, "external null@%t% %s%\t#D1\n\n", name, name);
   // Declared only where it is defined, so that asking for a new value of
   // a type without one is reported here and not by the linker.

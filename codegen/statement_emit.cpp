@@ -1,11 +1,17 @@
-// The statement dispatch, its location, and the one-line statements.
-#include "codegen/statement.h"
+// Statements to C: the dispatch, blocks and locations, and the statements
+// of one line or one C if: assert, call, set, return, if, and the routine
+// clauses that are statements.
+#include "codegen/statement_emit.h"
 
+#include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
-#include "codegen/statement_block.h"
+#include "declarations/routine_body.h"
+#include "declarations/routine_declaration.h"
+#include "syntax/routine_clause.h"
 #include "syntax/statement.h"
 
+// The statement dispatch, its location, and the one-line statements.
 Token* Statement_location_get(Statement* statement) {
   switch (statement->kind) {
     case Statement_Kind::end_of_line: return statement->end_of_line;
@@ -121,4 +127,102 @@ void Set_Statement_visit(Set_Statement* statement, std::string& buffer, Compiler
   Code_Chunk* chunk = Expression_c_emit(statement->expression, compiler, 0);
   compiler.pad_append(buffer);
   form_append(buffer, "%s%;\n", chunk_code(chunk));
+}
+
+// assert: a run-time check of a Logical expression.
+void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Compiler& compiler) {
+  if (compiler.phase != Phase::c_emit) return;
+  Expression* expression = statement->expression;
+  Code_Chunk* chunk = Expression_c_emit(expression, compiler, 0);
+  Type* type = Code_Chunk::type(chunk, expression, compiler);
+  if (type == nullptr) {
+    return;
+  }
+  if (!Type::equal(type, compiler.type_logical)) {
+    compiler.log(Expression::location_get(expression),
+                 form("assert expression %e% is type %t%, not Logical", expression, type));
+    return;
+  }
+  Token* keyword = statement->assert->keyword;
+  std::uint32_t pad = compiler.c_pad_get();
+  form_append(buffer, "%p%if (!(%s%)) {\n", pad, chunk->code);
+  form_append(buffer, "%p%    System__assert_fail((String)%e%, %d%);\n", pad, Token::source_name_get(keyword),
+              Token::line_number_get(keyword));
+  form_append(buffer, "%p%}\n", pad);
+}
+
+// if, else_if, else: one C if statement.
+void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& compiler) {
+  if (compiler.phase != Phase::c_emit) return;
+  for (If_Clause* clause : statement->if_clauses) {
+    compiler.pad_append(buffer);
+    switch (clause->kind) {
+      case If_Clause_Kind::if_part:
+        form_append(buffer, "if (%s%) {\n", condition_code(clause->if_part->expression, compiler));
+        Statement_block_visit(clause->if_part->statements, buffer, compiler);
+        break;
+      case If_Clause_Kind::else_if_part:
+        form_append(buffer, "} else if (%s%) {\n", condition_code(clause->else_if_part->expression, compiler));
+        Statement_block_visit(clause->else_if_part->statements, buffer, compiler);
+        break;
+      case If_Clause_Kind::else_part:
+        buffer += "} else {\n";
+        Statement_block_visit(clause->else_part->statements, buffer, compiler);
+        break;
+    }
+  }
+  compiler.pad_append(buffer);
+  buffer += "}\n";
+}
+
+// return, with or without a value, checked against the routine's result.
+namespace {
+
+void value_return(Return_Clause_Expression* clause, Type* result, std::string& buffer, Compiler& compiler) {
+  if (result == nullptr) {
+    compiler.log(clause->end_of_line, "Returning a value from a routine that returns nothing");
+    return;
+  }
+  buffer += ' ';
+  Expression* expression = clause->expression;
+  Code_Chunk* chunk = Expression_c_emit(expression, compiler, 0);
+  Type* type = Code_Chunk::type(chunk, expression, compiler);
+  Token* location = Expression::location_get(expression);
+  if (type == nullptr) {
+    compiler.log(location, form("Expression %e% does not have a type", expression));
+  } else if (Type::equal(type, result)) {
+    buffer += Compiler_routine_value_fit(compiler, chunk->code, type, result);
+  } else {
+    compiler.log(location, form("Returning '%e%' (type %t%) instead of type %t%", expression, type, result));
+  }
+}
+
+}  // namespace
+
+void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Compiler& compiler) {
+  if (compiler.phase != Phase::c_emit) return;
+  compiler.pad_append(buffer);
+  buffer += "return";
+  Type* result = Routine_Declaration_return_type(compiler.current_routine);
+  if (statement->kind == Return_Clause_Kind::expression) {
+    value_return(statement->expression, result, buffer, compiler);
+  } else if (result != nullptr) {
+    compiler.log(statement->empty->end_of_line, form("Routine needs to return a value of type %t%", result));
+  }
+  buffer += ";\n";
+}
+
+// The statements at the top of a routine body reach the same visits as
+// those of nested blocks.
+void Routine_Clause_statement_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
+  switch (routine_clause->kind) {
+    case Routine_Clause_Kind::assert: return Assert_Statement_visit(routine_clause->assert, buffer, compiler);
+    case Routine_Clause_Kind::call: return Call_Statement_visit(routine_clause->call, buffer, compiler);
+    case Routine_Clause_Kind::if_: return If_Statement_visit(routine_clause->if_, buffer, compiler);
+    case Routine_Clause_Kind::return_: return Return_Statement_visit(routine_clause->return_, buffer, compiler);
+    case Routine_Clause_Kind::set: return Set_Statement_visit(routine_clause->set, buffer, compiler);
+    case Routine_Clause_Kind::switch_: return Switch_Statement_visit(routine_clause->switch_, buffer, compiler);
+    case Routine_Clause_Kind::while_: return While_Statement_visit(routine_clause->while_, buffer, compiler);
+    default: return;
+  }
 }

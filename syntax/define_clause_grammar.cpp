@@ -2,7 +2,7 @@
 #include "syntax/define_clause.h"
 
 #include "compiler/define_data.h"
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 RECORD(Enumeration_Clause, KEYWORD(enumeration), TOKEN(end_of_line), BLOCK(item_clauses))
 RECORD(Item, SYMBOL(name), TOKEN(end_of_line))

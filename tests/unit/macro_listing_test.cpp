@@ -6,7 +6,7 @@
 #include <map>
 
 #include "compiler/define_data.h"
-#include "compiler/define_extraction.h"
+#include "compiler/macro_listing.h"
 #include "core_support.h"
 #include "base/shell.h"
 

@@ -1,7 +1,7 @@
 // The grammar of the header clauses of a routine body.
 #include "syntax/routine_clause.h"
 
-#include "syntax/grammar.h"
+#include "syntax/grammar_engine.h"
 
 RECORD(Takes_Nothing_Clause, KEYWORD(takes_nothing), TOKEN(end_of_line))
 RECORD(Take_Import_Clause, KEYWORD(takes_import), SYMBOL(name), NODE(type), TOKEN(equals), TOKEN(string),

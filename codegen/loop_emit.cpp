@@ -1,17 +1,48 @@
+// Loops to C: while, and the break and continue that leave or restart one.
+#include <cstdint>
+#include <limits>
+
+#include "base/fail.h"
+#include "base/unsigned_convert.h"
+#include "codegen/emit_support.h"
+#include "codegen/expression_emit.h"
+#include "codegen/statement_emit.h"
+#include "syntax/statement.h"
+
+// while loops, and the break and continue labels they place.
+void While_Statement_visit(While_Statement* statement, std::string& buffer, Compiler& compiler) {
+  if (compiler.phase != Phase::c_emit) return;
+  compiler.pad_append(buffer);
+  form_append(buffer, "while (%s%) {\n", condition_code(statement->expression, compiler));
+  std::size_t loops = compiler.loop_levels.size();
+  ZRCC_ASSERT(compiler.break_labels.size() == loops && compiler.continue_labels.size() == loops);
+  compiler.break_labels.push_back(0);
+  compiler.continue_labels.push_back(0);
+  compiler.loop_levels.push_back(compiler.level);
+  compiler.level_begin();
+  for (Statement* body_statement : statement->statements) {
+    Statement_visit(body_statement, buffer, compiler);
+  }
+  if (compiler.continue_labels[loops] != 0) {
+    compiler.pad_append(buffer);
+    form_append(buffer, "continue__%d%:;\n", compiler.continue_labels[loops]);
+  }
+  compiler.level_end();
+  compiler.pad_append(buffer);
+  buffer += "}\n";
+  if (compiler.break_labels[loops] != 0) {
+    compiler.pad_append(buffer);
+    form_append(buffer, "break__%d%:;\n", compiler.break_labels[loops]);
+  }
+  compiler.break_labels.resize(loops);
+  compiler.continue_labels.resize(loops);
+  compiler.loop_levels.resize(loops);
+}
+
 // break and continue, with or without a loop count. A C break or continue
 // reaches only the innermost loop, and a break inside a switch only leaves
 // the switch, so every other jump goes to a label that the loop writer
 // places after the loop (break) or at the end of its body (continue).
-#include <cstdint>
-#include <limits>
-
-#include "codegen/emit_support.h"
-#include "codegen/expression_emit.h"
-#include "codegen/statement.h"
-#include "base/fail.h"
-#include "base/unsigned_convert.h"
-#include "syntax/statement.h"
-
 namespace {
 
 /// One kind of jump: its word and the loops' labels for it.

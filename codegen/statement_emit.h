@@ -4,6 +4,10 @@
 // emitter hands to the same visits. Every visit writes only in the c_emit
 // pass.
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "codegen/code_chunk.h"
 
 struct Assert_Statement;
 struct Break_Empty_Statement;
@@ -39,3 +43,25 @@ void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Co
 void Set_Statement_visit(Set_Statement* statement, std::string& buffer, Compiler& compiler);
 void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Compiler& compiler);
 void While_Statement_visit(While_Statement* statement, std::string& buffer, Compiler& compiler);
+
+// What the statement translators share.
+struct Compiler;
+struct Expression;
+struct Statement;
+
+/// One block deeper: every statement of `statements` in order.
+void Statement_block_visit(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler);
+
+/// The C text of a condition. Its type is not checked, but it must have a
+/// value: a call of a routine that returns nothing is reported.
+std::string_view condition_code(Expression* condition, Compiler& compiler);
+
+/// The C text of a chunk; none for no chunk (after an error).
+inline std::string_view chunk_code(const Code_Chunk* chunk) {
+  return chunk == nullptr ? std::string_view() : std::string_view(chunk->code);
+}
+
+/// Appends a comment line holding `text`, indented, as "/* text" and
+/// `closing`. A "*/" inside the text would end the C comment early, so it
+/// is written "* /".
+void comment_append(std::string& buffer, Compiler& compiler, std::string_view text, std::string_view closing);
