@@ -7,6 +7,9 @@
 #define ZARN_C_C_HOT
 #include "Zarn_C_C.h"
 
+#include <errno.h>
+#include <limits.h>
+#include <math.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -400,6 +403,118 @@ Float String__float_convert(String string)
 {
     return (Float)String__double_convert(string);
 }
+
+/* ---------------------------------------------------------------- */
+/* Strings: checked conversions to numbers                          */
+/* ---------------------------------------------------------------- */
+
+enum number_reading { NUMBER_READ, NUMBER_BAD, NUMBER_TOO_LARGE };
+
+static Logical is_blank(unsigned char byte)
+{
+    return byte == ' ' || byte == '\t';
+}
+
+/* Empties `error`, or puts the message of a bad reading in it. */
+static void number_report(String error, enum number_reading reading, const char *type_name)
+{
+    ASSERTION_CHECK(String__is_buffered(error));
+    String__erase(error);
+    if (reading == NUMBER_BAD) {
+        String__unix_append(error, "not a number");
+    } else if (reading == NUMBER_TOO_LARGE) {
+        String__unix_append(error, "out of range for ");
+        String__unix_append(error, (char *)type_name);
+    }
+}
+
+/* A whole number that is the whole text: blanks, an optional sign,
+ * decimal digits or "0x" and hexadecimal digits, blanks. */
+static enum number_reading whole_read(String string, Logical *negative, Long_Unsigned *magnitude)
+{
+    const unsigned char *text = (const unsigned char *)String__Unix(string);
+    const unsigned char *end = text + String__size_get(string);
+    Long_Unsigned radix = 10, number = 0;
+    enum number_reading reading = NUMBER_READ;
+    const unsigned char *digits;
+
+    while (text < end && is_blank(*text)) text++;
+    while (end > text && is_blank(end[-1])) end--;
+    *negative = text < end && *text == '-';
+    if (text < end && (*text == '-' || *text == '+')) text++;
+    if (end - text > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        radix = 16;
+        text += 2;
+    }
+    digits = text;
+    for (; text < end; text++) {
+        Unsigned digit = Character__is_hex_digit(*text) ? Character__hexadecimal_convert(*text) : 16;
+
+        if (digit >= radix) return NUMBER_BAD;
+        if (number > (ULLONG_MAX - digit) / radix) reading = NUMBER_TOO_LARGE;
+        number = number * radix + digit;
+    }
+    *magnitude = number;
+    return text == digits ? NUMBER_BAD : reading;
+}
+
+/* Each whole number type with its bounds: the most negative value's
+ * magnitude and the largest value. */
+#define WHOLE_CONVERSIONS(X)                                            \
+    X(Byte, byte, 0, UCHAR_MAX)                                        \
+    X(Short, short, -(Long_Unsigned)SHRT_MIN, SHRT_MAX)                \
+    X(Integer, integer, -(Long_Unsigned)INT_MIN, INT_MAX)              \
+    X(Unsigned, unsigned, 0, UINT_MAX)                                 \
+    X(Long_Integer, long_integer, -(Long_Unsigned)LLONG_MIN, LLONG_MAX) \
+    X(Long_Unsigned, long_unsigned, 0, ULLONG_MAX)
+
+#define WHOLE_CONVERT_DEFINE(type, name, negative_limit, limit)                          \
+    type String__##name##_checked_convert(String string, String error)                   \
+    {                                                                                    \
+        Logical negative;                                                                \
+        Long_Unsigned magnitude = 0;                                                     \
+        enum number_reading reading = whole_read(string, &negative, &magnitude);         \
+                                                                                         \
+        if (reading == NUMBER_READ && magnitude > (negative ? (Long_Unsigned)(negative_limit) : (Long_Unsigned)(limit))) { \
+            reading = NUMBER_TOO_LARGE;                                                  \
+        }                                                                                \
+        number_report(error, reading, #type);                                            \
+        if (reading != NUMBER_READ) return 0;                                            \
+        /* The magnitude of the most negative value wraps to that value. */              \
+        return negative ? (type)(Long_Integer)(0 - magnitude) : (type)magnitude;         \
+    }
+WHOLE_CONVERSIONS(WHOLE_CONVERT_DEFINE)
+#undef WHOLE_CONVERT_DEFINE
+
+/* A floating number that is the whole text, by the C library's reading:
+ * finite, with blanks around it allowed; a value too large for the type
+ * is out of range, one too small to be told from 0 reads as 0. */
+#define FLOATING_CONVERT_DEFINE(type, name, c_convert)                                   \
+    type String__##name##_checked_convert(String string, String error)                   \
+    {                                                                                    \
+        const char *text = String__Unix(string);                                         \
+        const char *end = text + String__size_get(string);                               \
+        char *stop;                                                                      \
+        type number;                                                                     \
+        enum number_reading reading = NUMBER_READ;                                       \
+                                                                                         \
+        while (end > text && is_blank((unsigned char)end[-1])) end--;                    \
+        while (text < end && is_blank((unsigned char)*text)) text++;                     \
+        errno = 0;                                                                       \
+        number = text == end ? 0 : c_convert(text, &stop);                               \
+        if (text == end || stop != end) {                                                \
+            reading = NUMBER_BAD;                                                        \
+        } else if (isinf(number) && errno == ERANGE) {                                   \
+            reading = NUMBER_TOO_LARGE;                                                  \
+        } else if (!isfinite(number)) {                                                  \
+            reading = NUMBER_BAD;                                                        \
+        }                                                                                \
+        number_report(error, reading, #type);                                            \
+        return reading == NUMBER_READ ? number : 0;                                      \
+    }
+FLOATING_CONVERT_DEFINE(Double, double, strtod)
+FLOATING_CONVERT_DEFINE(Float, float, strtof)
+#undef FLOATING_CONVERT_DEFINE
 
 void String__Initialize(void) {}
 

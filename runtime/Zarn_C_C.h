@@ -184,6 +184,19 @@ extern String String__writable_copy(String string);
 extern char *String__Unix(String string);
 extern void String__unix_append(String string, char *text);
 extern Double String__double_convert(String string);
+/* Checked conversions: the number that the whole text is (blanks around
+ * it allowed), with `error`, a buffered string, emptied; for any other
+ * text 0, with "not a number" or "out of range for TYPE" in `error`.
+ * Whole numbers are decimal or "0x" and hexadecimal digits after an
+ * optional sign; floating ones are read as strtod reads them, finite. */
+#define ZARN_C_C_CHECKED_CONVERSIONS(X)                                 \
+    X(Byte, byte) X(Short, short) X(Integer, integer) X(Unsigned, unsigned) \
+    X(Long_Integer, long_integer) X(Long_Unsigned, long_unsigned)    \
+    X(Float, float) X(Double, double)
+#define ZARN_C_C_CHECKED_CONVERT_DECLARE(type, name)                  \
+    extern type String__##name##_checked_convert(String string, String error);
+ZARN_C_C_CHECKED_CONVERSIONS(ZARN_C_C_CHECKED_CONVERT_DECLARE)
+#undef ZARN_C_C_CHECKED_CONVERT_DECLARE
 extern Float String__float_convert(String string);
 extern Logical String__is_buffered(String string);
 extern Logical String__is_literal(String string);
