@@ -21,7 +21,7 @@ struct Prefix_Rule {
 
 bool is_number(Type* type, Compiler& compiler) { return Type::is_number_scalar(type, compiler.type_context); }
 bool is_logical(Type* type, Compiler&) { return Type::is_logical(type); }
-bool is_integer(Type* type, Compiler&) { return Type::is_non_float_scalar(type); }
+bool is_integer(Type* type, Compiler&) { return Type::is_whole_scalar(type); }
 
 constexpr Prefix_Rule prefix_rules[] = {
     {Lexeme::negative, is_number, "%e% isn't Integer/Unsigned/Float/Double"},

@@ -63,7 +63,7 @@ std::string member_misfit(Compiler& compiler, List_Class list_class, const Membe
       if (Type::is_number_scalar(member.type, compiler.type_context)) return "";
       return form("%e% isn't Integer/Unsigned/Float/Double", member.expression);
     case List_Class::shift:
-      if (Type::is_non_float_scalar(member.type)) return "";
+      if (Type::is_whole_scalar(member.type)) return "";
       return form("%e% is neither Integer nor Unsigned", member.expression);
     case List_Class::conditional:
       if (Type::is_logical(member.type)) return "";

@@ -64,7 +64,8 @@ struct Type {
   static bool is_scalar(Type* type, const Type_Context& context);
   static bool is_float_scalar(Type* type);
   static bool is_number_scalar(Type* type, const Type_Context& context);
-  static bool is_non_float_scalar(Type* type);
+  /// The scalars that shifts and `~` take: every whole number type.
+  static bool is_whole_scalar(Type* type);
   static bool is_logical(Type* type);
   /// Whether substitution put a type argument anywhere into `type`.
   static bool is_replaced(Type* type);

@@ -79,8 +79,8 @@ bool Type::is_number_scalar(Type* type, const Type_Context& context) {
          is_scalar(type, context);
 }
 
-bool Type::is_non_float_scalar(Type* type) {
-  return named_one_of(type, {"Byte", "Character", "Integer", "Short", "Unsigned"});
+bool Type::is_whole_scalar(Type* type) {
+  return named_one_of(type, {"Byte", "Character", "Integer", "Long_Integer", "Long_Unsigned", "Short", "Unsigned"});
 }
 
 bool Type::is_logical(Type* type) { return named_one_of(type, {"Logical"}); }

@@ -320,12 +320,12 @@ TEST_F(Type_Test, SimpleCreateKeepsItsOwnName) {
 TEST_F(Type_Test, Classifications) {
   struct Case {
     std::string_view type;
-    bool scalar, float_scalar, number_scalar, non_float_scalar, logical;
+    bool scalar, float_scalar, number_scalar, whole_scalar, logical;
   };
   const Case cases[] = {
       {"Integer", true, false, true, true, false},
       {"Byte", true, false, true, true, false},
-      {"Long_Integer", true, false, true, false, false},
+      {"Long_Integer", true, false, true, true, false},
       {"Double", true, true, true, false, false},
       {"Quad", true, true, true, false, false},
       // Every scalar in the table counts as a number scalar, Logical too.
@@ -340,7 +340,7 @@ TEST_F(Type_Test, Classifications) {
     EXPECT_EQ(Type::is_scalar(t, tables()), c.scalar) << c.type;
     EXPECT_EQ(Type::is_float_scalar(t), c.float_scalar) << c.type;
     EXPECT_EQ(Type::is_number_scalar(t, tables()), c.number_scalar) << c.type;
-    EXPECT_EQ(Type::is_non_float_scalar(t), c.non_float_scalar) << c.type;
+    EXPECT_EQ(Type::is_whole_scalar(t), c.whole_scalar) << c.type;
     EXPECT_EQ(Type::is_logical(t), c.logical) << c.type;
   }
   EXPECT_TRUE(Type::is_parameterized(type("Array[Integer]")));
