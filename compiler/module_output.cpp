@@ -164,15 +164,6 @@ std::string Source::c_compile_command(Source* source, Compiler& compiler) {
   return command;
 }
 
-std::uint32_t Source::c_compile(Source* source, Compiler& compiler) {
-  if (!source->should_compile(compiler)) return 0;
-  std::string command = c_compile_command(source, compiler);
-  std::fputs(form("%s%\n", command).c_str(), stderr);
-  // The C compiler's own diagnostics reach the terminal; the run only
-  // has to remember that it failed.
-  return shell_execute(command) ? 0 : 1;
-}
-
 std::uint32_t Source::link_scan(Source* source, Compiler& compiler) {
   if (!has_tree(source)) return 0;
   Root_visit(source->zrc->root, compiler.buffer, compiler, Phase::link_scan);

@@ -46,10 +46,8 @@ struct Source {
   static std::uint32_t h_emit(Source* source, Compiler& compiler);
   /// Writes the module's C file (modules of the build only).
   static std::uint32_t c_emit(Source* source, Compiler& compiler);
-  /// Compiles the module's C file (modules of the build only); 1 when the C
-  /// compiler failed (it has printed why), else 0.
-  static std::uint32_t c_compile(Source* source, Compiler& compiler);
-  /// The command that compiles the module's C file.
+  /// The command that compiles the module's C file (the driver runs it for
+  /// the modules of the build, `should_compile`).
   static std::string c_compile_command(Source* source, Compiler& compiler);
   /// Gathers the types to initialise and the `load` strings of a module linked as an object.
   static std::uint32_t link_scan(Source* source, Compiler& compiler);

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "compiler/compiler.h"
+#include <unistd.h>
+
+#include "base/file_replace.h"
 #include "base/shell.h"
+#include "compiler/compiler.h"
+#include "driver/entry_directory.h"
+#include "driver/object_cache.h"
 #include "syntax/type.h"
 
 namespace {
@@ -28,30 +33,114 @@ void requires_append(std::string& command, const Compiler& compiler) {
   for (const std::string& base : sorted_once(compiler.options->require_bases)) object_append(command, base, compiler);
 }
 
+/// The compile of the required C file `base` found in `directory`, making `object`.
+std::string required_command(const Compiler& compiler, const Build& build, const std::string& base,
+                             const std::string& directory, const std::string& object) {
+  const Options& options = *compiler.options;
+  std::string compile = options.compiler_executable;
+  compile += " -g";
+  // A shared library can hold only position-independent code.
+  if (build.library_generate) compile += " -fPIC";
+  if (options.optimize) compile += " -O2";
+  form_append(compile, " -c -o %s% %s% %s%", shell_quote(object), compiler.search_options,
+              shell_quote(form("%s%/%s%.c", directory, base)));
+  return compile;
+}
+
+/// A compile of the C file `source` into `object` by `shown`, run as `text`
+/// (which makes `made`). A file that comes with the compiler makes the same
+/// object in every directory; a module's object names the directory of its
+/// build (`local`).
+Compile compile_make(Compiler& compiler, Object_Cache& cache, const std::string& source, bool local,
+                     Compile compile) {
+  compile.key = cache.key(compile.job.shown, source, local);
+  Cache_Find found = cache.fetch(compile.key, compile.object);
+  if (compiler.options->verbose && found != Cache_Find::miss) {
+    compile.job.note = form(found == Cache_Find::hit ? "reused %s%" : "damaged cache entry of %s% removed",
+                            compile.object);
+  }
+  compile.job.skip = found == Cache_Find::hit;
+  if (compile.job.skip) {
+    replacement_abandon(compile.made);
+  } else if (!compile.key.empty()) {
+    compile.dependencies = replacement_name(compile.object + ".d");
+    form_append(compile.job.text, " -MD -MF %s%", shell_quote(compile.dependencies));
+  }
+  return compile;
+}
+
+/// Removes a compile's dependency output when the compile has been dealt with.
+struct Dependencies_Remove {
+  const std::string& path;
+  ~Dependencies_Remove() {
+    if (!path.empty()) replacement_abandon(path);
+  }
+};
+
+/// A compile of the build's own: its object and the name it is made under.
+Compile compile_start(const std::string& object) {
+  Compile compile;
+  compile.object = object;
+  compile.made = replacement_name(object);
+  return compile;
+}
+
+}  // namespace
+
 std::string output_name(const Compiler& compiler, const Build& build) {
   if (!compiler.options->executable_name.empty()) return compiler.options->executable_name;
   if (build.library_generate) return build.library_full_name;
   return form("%s%%s%", compiler.sources.front()->base_name, compiler.middlefix);
 }
 
-}  // namespace
-
-std::uint32_t requires_compile(Compiler& compiler, const Build& build) {
+std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Object_Cache& cache) {
   const Options& options = *compiler.options;
-  std::uint32_t failures = 0;
+  std::vector<Compile> compiles;
+  for (Source* source : compiler.sources) {
+    if (!source->should_compile(compiler)) continue;
+    std::string c_file = form("%s%%s%.c", source->base_name, compiler.middlefix);
+    bool local = source->zrc == nullptr || source->zrc->directory != options.executable_directory;
+    Compile compile = compile_start(form("%s%%s%.o", source->base_name, compiler.middlefix));
+    compile.job.shown = Source::c_compile_command(source, compiler);
+    // The command's own default output is the object.
+    compile.job.text = form("%s% -o %s%", compile.job.shown, shell_quote(compile.made));
+    compiles.push_back(compile_make(compiler, cache, c_file, local, std::move(compile)));
+  }
   for (const std::string& base : sorted_once(options.require_bases)) {
     File* file = File::read(base, "", ".c", compiler);
     if (file == nullptr) continue;
-    std::string compile = options.compiler_executable;
-    compile += " -g";
-    // A shared library can hold only position-independent code.
-    if (build.library_generate) compile += " -fPIC";
-    if (options.optimize) compile += " -O2";
-    form_append(compile, " -c -o %s% %s% %s%", shell_quote(form("%s%%s%.o", base, compiler.middlefix)),
-                compiler.search_options, shell_quote(form("%s%/%s%.c", file->directory, base)));
-    std::fputs(form("%s%\n", compile).c_str(), stderr);
-    if (!shell_execute(compile)) ++failures;
+    Compile compile = compile_start(form("%s%%s%.o", base, compiler.middlefix));
+    compile.job.shown = required_command(compiler, build, base, file->directory, compile.object);
+    compile.job.text = required_command(compiler, build, base, file->directory, compile.made);
+    bool local = file->directory != options.executable_directory;
+    compiles.push_back(compile_make(compiler, cache, form("%s%/%s%.c", file->directory, base), local,
+                                    std::move(compile)));
   }
+  return compiles;
+}
+
+std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, unsigned parallel,
+                           Object_Cache& cache) {
+  std::vector<Command_Job> jobs;
+  for (const Compile& compile : compiles) jobs.push_back(compile.job);
+  commands_run(jobs, parallel, compiler.private_directory);
+  std::uint32_t failures = 0;
+  for (std::size_t index = 0; index < compiles.size(); index++) {
+    const Compile& compile = compiles[index];
+    if (jobs[index].skip) continue;
+    Dependencies_Remove remove{compile.dependencies};
+    if (!jobs[index].succeeded) {
+      ++failures;
+      replacement_abandon(compile.made);
+      continue;
+    }
+    // A command that succeeds without making the object (-C true) leaves
+    // what was there.
+    if (::access(compile.made.c_str(), F_OK) != 0) continue;
+    cache.store(compile.key, compile.made, compile.dependencies);
+    if (!replacement_commit(compile.made, compile.object)) ++failures;
+  }
+  cache.trim();
   return failures;
 }
 
@@ -60,10 +149,7 @@ Build Build::create(Compiler& compiler) {
   const Source* first = compiler.sources.front();
   build.collection0 = first->collection;
   build.library_generate = build.collection0 != nullptr;
-  if (!build.library_generate) {
-    std::string entry = form("%s%%s%.c", first->base_name, compiler.middlefix);
-    build.main_file_name = compiler.private_directory.file_path(entry);
-  } else {
+  if (build.library_generate) {
     const Collection& collection = *build.collection0;
     build.library_full_name =
         form("lib%s%.so.%d%.%d%", collection.name, collection.version_major, collection.version_minor);
@@ -72,7 +158,24 @@ Build Build::create(Compiler& compiler) {
   return build;
 }
 
-std::string link_command(Compiler& compiler, const Build& build) {
+void link_scan_all(Compiler& compiler, const Build& build) {
+  // What a library's modules load, the library is linked with: the program
+  // that links the library does not scan them. Modules of other collections
+  // come from their libraries.
+  for (Source* source : compiler.sources) {
+    if (source->collection == (build.library_generate ? build.collection0 : nullptr)) {
+      Source::link_scan(source, compiler);
+    }
+  }
+}
+
+bool main_file_keep(Compiler& compiler, Build& build) {
+  std::string name = form("%s%%s%.c", compiler.sources.front()->base_name, compiler.middlefix);
+  build.main_file_name = entry_file_keep(name, main_file_text(compiler.scanned_types));
+  return !build.main_file_name.empty();
+}
+
+std::string link_command(Compiler& compiler, const Build& build, const std::string& output) {
   const Options& options = *compiler.options;
   std::string command = options.linker_executable;
   if (build.library_generate) {
@@ -80,18 +183,10 @@ std::string link_command(Compiler& compiler, const Build& build) {
   }
   command += " -g";
   if (options.optimize) command += " -O2";
-  form_append(command, " -o %s% ", shell_quote(output_name(compiler, build)));
+  form_append(command, " -o %s% ", shell_quote(output.empty() ? output_name(compiler, build) : output));
   if (!options.plain_main && !build.library_generate) command += shell_quote(build.main_file_name);
   for (Source* source : compiler.sources) {
-    if (build.library_generate) {
-      if (source->collection != build.collection0) continue;
-      // What the library's modules load, the library is linked with: the
-      // program that links the library does not scan them.
-      Source::link_scan(source, compiler);
-      object_append(command, source->base_name, compiler);
-    } else if (source->collection == nullptr) {
-      // Modules of other collections come from their libraries (-l below).
-      Source::link_scan(source, compiler);
+    if (source->collection == (build.library_generate ? build.collection0 : nullptr)) {
       object_append(command, source->base_name, compiler);
     }
   }

@@ -1,14 +1,21 @@
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 
+#include <unistd.h>
+
+#include "base/file_replace.h"
+#include "base/interrupt.h"
+#include "base/shell.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
 #include "driver/build.h"
 #include "driver/help.h"
+#include "driver/object_cache.h"
 #include "driver/options.h"
-#include "base/shell.h"
 #include "driver/stage_clock.h"
 
 namespace {
@@ -24,31 +31,65 @@ constexpr Pass passes[] = {
     {"8", Source::h_emit},       {"9", Source::c_emit},
 };
 
-/// Compiles the required C files, writes the entry file, shows the link
-/// command and runs it. `failures` counts the tools that failed so far: every
-/// command still runs, but a run in which any failed ends with status 1.
-int link_run(Compiler& compiler, std::uint32_t failures) {
-  Build build = Build::create(compiler);
-  if (!build.library_generate && build.main_file_name.empty()) return 1;
-  failures += requires_compile(compiler, build);
-  std::string command = link_command(compiler, build);
-  if (!build.library_generate && !text_write(build.main_file_name, main_file_text(compiler.scanned_types))) {
-    return 1;
-  }
-  std::fputs(form("link command: %v%\n", command).c_str(), stderr);
-  if (!shell_execute(command)) ++failures;
-  return compiler.messages_dump() || failures != 0 ? 1 : 0;
+/// How many commands run at once: -j, else one per processor.
+unsigned parallel_jobs(const Options& options) {
+  if (options.jobs != 0) return options.jobs;
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
-/// The stages after the command line; the exit status.
+/// A library is linked from the objects of its collection's modules, and a
+/// run compiles them only when the first module is the one named after the
+/// collection: from any other, the library would be linked from whatever
+/// objects an earlier build left. True when the run is refused for that.
+bool library_refused(Compiler& compiler, const Build& build) {
+  const Source* first = compiler.sources.front();
+  if (!build.library_generate || build.collection0->name == first->base_name) return false;
+  std::fputs(form("Module %s% belongs to collection %s%: build the library from its module %s%\n", first->base_name,
+                  build.collection0->name, build.collection0->name)
+                 .c_str(),
+             stderr);
+  return true;
+}
+
+/// Links the build: writes the entry file, shows the link command and runs
+/// it, making the output under a name of its own and putting it in place
+/// only when the link succeeded. The exit status.
+int link_run(Compiler& compiler, Build& build) {
+  link_scan_all(compiler, build);
+  if (!build.library_generate && !main_file_keep(compiler, build)) return 1;
+  std::string output = output_name(compiler, build);
+  std::string made = replacement_name(output);
+  Command_Job link;
+  link.shown = form("link command: %v%", link_command(compiler, build));
+  link.text = link_command(compiler, build, made);
+  bool linked = command_run(link, compiler.private_directory);
+  // A linker that succeeds without an output (-C true) leaves what was there.
+  if (linked && ::access(made.c_str(), F_OK) == 0) {
+    linked = replacement_commit(made, output);
+  } else {
+    replacement_abandon(made);
+  }
+  return compiler.messages_dump() || !linked ? 1 : 0;
+}
+
+/// The stages after the command line; the exit status. A C compile that
+/// fails stops the run before the link, which would otherwise make the
+/// program of objects left by an earlier build.
 int stages_run(Compiler& compiler) {
   Stage_Clock clock;
   if (Zarn_C::translate(compiler, clock)) return 1;
-  std::uint32_t failures = 0;
-  for (Source* source : compiler.sources) failures += Source::c_compile(source, compiler);
+  Build build = Build::create(compiler);
+  if (library_refused(compiler, build)) return 1;
+  Object_Cache cache = Object_Cache::open(compiler.options->compiler_executable);
+  std::vector<Compile> compiles = compiles_prepare(compiler, build, cache);
+  std::uint32_t failures = compiles_run(compiler, compiles, parallel_jobs(*compiler.options), cache);
   if (compiler.messages_dump()) return 1;
   clock.lap("C compilation");
-  int status = link_run(compiler, failures);
+  if (failures != 0) {
+    std::fputs(form("Not linked: %d% C compile%s% failed\n", failures, failures == 1 ? "" : "s").c_str(), stderr);
+    return 1;
+  }
+  int status = link_run(compiler, build);
   clock.lap("link");
   return status;
 }
@@ -70,6 +111,7 @@ bool Zarn_C::translate(Compiler& compiler, Stage_Clock& clock) {
 }
 
 int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Routines& declarations) {
+  Interrupt::install();
   Options* options = Options::extract(arguments);
   if (options == nullptr) return 1;
   if (!options->information.empty()) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view usage = "Usage: [-[c]]* [-[CIoS] arg]* base\n";
-// The letters of the options that take a value ("CILoSTX").
+// The letters of the options that take a value ("CIjLoSTX").
 constexpr char value_letters[] = {
 #define TEXT_OPTION(letter, field, may_be_empty, value, help) letter,
 #define LIST_OPTION(letter, field, may_be_empty, value, help) letter,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/form.h"
+#include "base/interrupt.h"
 
 std::string Private_Directory::base() {
   const char* tmpdir = std::getenv("TMPDIR");
@@ -23,13 +24,17 @@ std::string Private_Directory::file_path(const std::string& name) {
       return "";
     }
     path_ = made.data();
+    Interrupt::directory_note(path_);
   }
-  return path_ + "/" + name;
+  std::string path = path_ + "/" + name;
+  Interrupt::file_note(path);
+  return path;
 }
 
 void Private_Directory::remove() {
   if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+  Interrupt::directory_forget(path_);
   path_.clear();
 }

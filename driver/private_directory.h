@@ -13,9 +13,9 @@ class Private_Directory {
   std::string file_path(const std::string& name);
   /// Removes the directory and everything in it; a later `path` makes a new one.
   void remove();
-
- private:
   /// The base directory: `$TMPDIR`, else /tmp.
   static std::string base();
+
+ private:
   std::string path_;
 };

@@ -13,6 +13,10 @@ trap 'rm -rf "$scratch"' EXIT
 scratch=$(cd "$scratch" && pwd -P)
 failed=0
 
+# ZRCC's object cache: the suite's own (ZRCC_TEST_CACHE, set by ctest), else
+# one of this run's; never the user's.
+export XDG_CACHE_HOME="${ZRCC_TEST_CACHE:-$scratch/cache}"
+
 # Prints a file with the machine-dependent directories replaced by @BIN@ (the
 # directory of ZRCC) and @CASE@ (the scratch directory), and the random part
 # of the name of ZRCC's private directory by XXXXXX, so expectations hold on

@@ -33,6 +33,8 @@ my $bin_directory = $zrcc =~ s{/[^/]*$}{}r;
 my $strict = 'gcc -Werror=implicit-int -Werror=implicit-function-declaration '
   . '-Werror=incompatible-pointer-types -Werror=int-conversion';
 my $scratch = tempdir("zrcc_guide.XXXXXX", TMPDIR => 1, CLEANUP => 1);
+# ZRCC's object cache: the suite's own, else this run's; never the user's.
+$ENV{XDG_CACHE_HOME} = $ENV{ZRCC_TEST_CACHE} || "$scratch/cache";
 my @failures;
 
 sub slurp {

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "base/shell.h"
 #include "core_support.h"
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
 #include "driver/build.h"
 #include "driver/driver.h"
-#include "base/shell.h"
+#include "driver/object_cache.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ Compiler& registered(const std::vector<std::string>& bases, Options* options) {
 
 /// The link command, with the entry file's path written @ENTRY@.
 std::string link_text(Compiler& compiler, Build& build) {
+  link_scan_all(compiler, build);
+  if (!build.library_generate) {
+    EXPECT_TRUE(main_file_keep(compiler, build));
+  }
   std::string command = link_command(compiler, build);
   if (!build.main_file_name.empty()) {
     std::size_t at = command.find(build.main_file_name);
@@ -52,10 +57,10 @@ TEST(LinkCommand, AnExecutableLinksItsEntryFileAndEveryPlainModule) {
   Compiler& compiler = registered({"hello"}, new Options);
   Build build = Build::create(compiler);
   EXPECT_FALSE(build.library_generate);
+  EXPECT_EQ(link_text(compiler, build), "gcc -g -o hello @ENTRY@ hello.o A.o B.o");
   std::filesystem::path entry = build.main_file_name;
   EXPECT_EQ(entry.filename(), "hello.c");
   EXPECT_EQ(entry.parent_path().filename().string().substr(0, 5), "zrcc-");
-  EXPECT_EQ(link_text(compiler, build), "gcc -g -o hello @ENTRY@ hello.o A.o B.o");
   compiler.private_directory.remove();
 }
 
@@ -136,13 +141,16 @@ TEST(LinkCommand, RequiredCFilesAreCompiledAndLinked) {
   options->optimize = true;
   Compiler& compiler = registered({"main"}, options);
   Build build = Build::create(compiler);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(requires_compile(compiler, build), 0u);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "true -g -O2 -c -o helper.o -I.  ./helper.c\n");
-  options->compiler_executable = "false";
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(requires_compile(compiler, build), 1u);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "false -g -O2 -c -o helper.o -I.  ./helper.c\n");
+  for (const char* program : {"true", "false"}) {
+    options->compiler_executable = program;
+    Object_Cache cache = Object_Cache::open(program);
+    std::vector<Compile> compiles = compiles_prepare(compiler, build, cache);
+    ASSERT_EQ(compiles.size(), 2u);
+    EXPECT_EQ(compiles[1].job.shown, form("%s% -g -O2 -c -o helper.o -I.  ./helper.c", program));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(compiles_run(compiler, compiles, 1, cache), std::string_view(program) == "true" ? 0u : 2u);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(compiles[1].job.shown + "\n"), std::string::npos);
+  }
   EXPECT_EQ(link_text(compiler, build), "gcc -g -O2 -o main @ENTRY@ main.o helper.o missing.o");
   compiler.private_directory.remove();
 }
@@ -158,7 +166,7 @@ TEST(MainFile, InitialisesEveryScannedTypeOnceInOrder) {
                            "define Hash_Table[Key, Value]\n    external\n");
   Compiler& compiler = registered({"main"}, new Options);
   Build build = Build::create(compiler);
-  link_command(compiler, build);
+  link_scan_all(compiler, build);
   EXPECT_EQ(main_file_text(compiler.scanned_types),
             "typedef struct Array__Struct *Array;\n"
             "typedef struct String__Struct *String;\n\n"
@@ -254,8 +262,12 @@ TEST(Driver, ConcurrentBuildsOfSameNamedProgramsEachLinkTheirOwn) {
   EXPECT_EQ(one.find("Two__"), std::string::npos) << one;
   EXPECT_NE(two.find("    Two__Initialize();\n"), std::string::npos) << two;
   EXPECT_EQ(two.find("One__"), std::string::npos) << two;
-  // Each run removed its private directory.
-  EXPECT_TRUE(std::filesystem::is_empty(directory.path() / "tmp"));
+  // Each run removed its private directory and kept its own entry file.
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory.path() / "tmp")) {
+    if (entry.is_regular_file()) kept.push_back(entry.path().filename());
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"hello.c", "hello.c"}));
 }
 
 TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
@@ -355,11 +367,12 @@ TEST(Driver, AnyFailedCompileOrLinkEndsTheRunWithStatusOne) {
   struct Case {
     const char* failing_word;  ///< the argument on which the stand-in fails
     int status;
+    bool linked;
   } cases[] = {
-      {"nothing", 0},       // every tool succeeds
-      {"A.c", 1},           // a module's compile
-      {"./helper.c", 1},    // a required C file's compile
-      {"hello.o", 1},       // the link
+      {"nothing", 0, true},       // every tool succeeds
+      {"A.c", 1, false},          // a module's compile
+      {"./helper.c", 1, false},   // a required C file's compile
+      {"hello.o", 1, true},       // the link
   };
   Scratch_Directory directory;
   directory.write("fake_cc.sh", failing_compiler);
@@ -370,13 +383,18 @@ TEST(Driver, AnyFailedCompileOrLinkEndsTheRunWithStatusOne) {
     std::string compiler = "sh " + (directory.path() / "fake_cc.sh").string() + " " + test.failing_word;
     std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "-C", compiler, "hello"};
     EXPECT_EQ(status_of(run_in(directory.path(), arguments)), test.status) << test.failing_word;
-    // A failure stops nothing: every command is still shown and run, in order.
+    // Every compile is still shown and run, in order; a failed one stops the
+    // run before the link.
     std::string shown = directory.read("stderr");
     std::size_t module = shown.find(" A.c\n"), helper = shown.find(" ./helper.c\n"),
                 link = shown.find("link command: ");
     EXPECT_NE(module, std::string::npos) << shown;
     EXPECT_LT(module, helper) << shown;
-    EXPECT_LT(helper, link) << shown;
-    EXPECT_NE(link, std::string::npos) << shown;
+    EXPECT_EQ(link != std::string::npos, test.linked) << shown;
+    if (test.linked) {
+      EXPECT_LT(helper, link) << shown;
+    } else {
+      EXPECT_TRUE(shown.ends_with("Not linked: 1 C compile failed\n")) << shown;
+    }
   }
 }

@@ -126,7 +126,5 @@ TEST(ModuleOutput, CompileCommands) {
   compiler.middlefix = " t";
   EXPECT_EQ(Source::c_compile_command(main, compiler), "gcc -c -g -O2 -pg -I.  'main t.c'");
   // Modules outside the build are not compiled at all.
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(Source::c_compile(member, compiler), 0u);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(member->should_compile(compiler));
 }
