@@ -40,6 +40,9 @@ std::string help_text() {
   for (const Help_Line& line : lines) {
     text += "  " + line.option + std::string(width + 2 - line.option.size(), ' ') + line.help + '\n';
   }
+  text +=
+      "\nObjects are reused from the cache in $XDG_CACHE_HOME/zrcc (else ~/.cache/zrcc);\n"
+      "ZRCC_NO_CACHE=1 turns it off, ZRCC_CACHE_SIZE bounds it in megabytes.\n";
   text += "\nThe manual: man ZRCC (in the source tree: man -l docs/ZRCC.1); the language\n"
           "guide: docs/language.md (installed in <prefix>/share/doc/ZRCC/).\n";
   return text;
