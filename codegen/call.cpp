@@ -128,8 +128,11 @@ void Compiler_scalar_cast_append(Compiler& compiler, Code_Chunk* code_chunk, Typ
 }
 
 std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type* type) {
-  if (is_cast_member(type, compiler.type_context)) return form("((CAST)(%s%)).xpointer", code);
-  return form("((void *)(%s%))", code);
+  std::string_view member = cast_member(type, compiler.type_context);
+  if (member.empty()) return form("((void *)(%s%))", code);
+  // A cast to a union is an extension of GNU C; ISO C names the member.
+  if (compiler.options->iso_c) return form("((CAST){.%s% = (%s%)}).xpointer", member, code);
+  return form("((CAST)(%s%)).xpointer", code);
 }
 
 std::string Compiler_routine_value_fit(Compiler& compiler, std::string_view code, Type* value_type, Type* place_type) {

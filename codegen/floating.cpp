@@ -31,10 +31,22 @@ bool is_floating(Type* type, const Type_Context& context) {
   return Type::is_float_scalar(scalar_stood_for(type, context));
 }
 
-bool is_cast_member(Type* type, const Type_Context& context) {
-  static constexpr std::array<std::string_view, 10> members = {
-      "Byte", "Character", "Double", "Float", "Integer", "Logical", "Long_Integer", "Long_Unsigned", "Short", "Unsigned"};
+std::string_view cast_member(Type* type, const Type_Context& context) {
+  struct Member {
+    std::string_view scalar, member;
+  };
+  static constexpr std::array<Member, 10> members = {{{"Byte", "xbyte"},
+                                                      {"Character", "xcharacter"},
+                                                      {"Double", "xdouble"},
+                                                      {"Float", "xfloat"},
+                                                      {"Integer", "xinteger"},
+                                                      {"Logical", "xlogical"},
+                                                      {"Long_Integer", "xlong_integer"},
+                                                      {"Long_Unsigned", "xlong_unsigned"},
+                                                      {"Short", "xshort"},
+                                                      {"Unsigned", "xunsigned"}}};
   Type* scalar = scalar_stood_for(type, context);
-  return scalar != nullptr && scalar->kind == Type_Kind::simple &&
-         std::ranges::find(members, Type::c_base_name(scalar, context)) != members.end();
+  if (scalar == nullptr || scalar->kind != Type_Kind::simple) return {};
+  auto found = std::ranges::find(members, Type::c_base_name(scalar, context), &Member::scalar);
+  return found == members.end() ? std::string_view{} : found->member;
 }

@@ -2,6 +2,8 @@
 // Scalars under other names: what an alias or a numeric definition stands
 // for, as far as C is concerned.
 
+#include <string_view>
+
 struct Type;
 struct Type_Context;
 
@@ -10,7 +12,7 @@ struct Type_Context;
 /// switches over such values differently from words and integers.
 bool is_floating(Type* type, const Type_Context& context);
 
-/// Whether values of the scalar `type` have one of the C types of the
-/// runtime's CAST union, through which scalars become words: a `base_type`
-/// scalar is a C type of its own.
-bool is_cast_member(Type* type, const Type_Context& context);
+/// The member of the runtime's CAST union, through which scalars become
+/// words, that has the C type of values of the scalar `type`; empty when it
+/// has none: a `base_type` scalar is a C type of its own.
+std::string_view cast_member(Type* type, const Type_Context& context);
