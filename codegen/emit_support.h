@@ -30,6 +30,16 @@ inline Code_Chunk* chunk_make(std::string code, Type* type) {
   return chunk;
 }
 
+/// Appends an operand's C text after an operator's: a space between them
+/// where C would read the two as one token ("- -x" is no decrement "--x").
+inline void operand_append(std::string& code, std::string_view operand) {
+  if (!code.empty() && !operand.empty() && code.back() == operand.front() &&
+      (operand.front() == '-' || operand.front() == '+')) {
+    code += ' ';
+  }
+  code += operand;
+}
+
 /// The names a binary translator writes in its entry and exit trace lines,
 /// and whether the exit line shows the chunk in expanded form.
 struct Binary_Trace {

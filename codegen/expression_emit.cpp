@@ -95,12 +95,8 @@ Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler,
     return nullptr;
   }
   Code_Chunk* chunk = chunk_make(std::string(unary->operator_->value), nullptr);
-  // "- -x" must not become the C decrement "--x".
-  if (!operand->code.empty() && !chunk->code.empty() && chunk->code.back() == operand->code.front() &&
-      (operand->code.front() == '-' || operand->code.front() == '+')) {
-    chunk->space_append();
-  }
-  chunk->chunk_append(operand);
+  operand_append(chunk->code, operand->code);
+  chunk->contains_call = operand->contains_call;
   // C would give a number (or reject the text) for an operand of another
   // kind, so the operand's type is checked here.
   Type* type = Code_Chunk::type(operand, unary->expression, compiler);

@@ -1,6 +1,8 @@
 // Literals: numbers with their type suffixes, characters and strings in the
 // forms the runtime and the C compiler read.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -20,6 +22,8 @@ struct Number_Suffix {
   bool digit_in_hexadecimal;  ///< a hexadecimal digit there, so no suffix
 };
 
+constexpr Number_Suffix unsuffixed = {"", &Compiler::type_unsigned, "", false};
+
 constexpr std::array<Number_Suffix, 8> number_suffixes = {{
     {"li", &Compiler::type_long_integer, "ll", false},
     {"lu", &Compiler::type_long_unsigned, "ull", false},
@@ -30,6 +34,27 @@ constexpr std::array<Number_Suffix, 8> number_suffixes = {{
     {"s", &Compiler::type_short, "", false},
     {"u", &Compiler::type_unsigned, "", false},
 }};
+
+constexpr std::uint64_t bits_most(int bits) { return bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1; }
+
+/// The largest value that decimal and hexadecimal digits may write for an
+/// integer type: hexadecimal digits may write every bit pattern.
+struct Number_Range {
+  Type* Compiler::*type;
+  std::uint64_t decimal_most;
+  std::uint64_t hexadecimal_most;
+};
+
+constexpr Number_Range number_ranges[] = {
+    {&Compiler::type_long_unsigned, bits_most(64), bits_most(64)},
+    {&Compiler::type_long_integer, bits_most(63), bits_most(64)},
+    {&Compiler::type_unsigned, bits_most(32), bits_most(32)},
+    {&Compiler::type_integer, bits_most(31), bits_most(32)},
+    {&Compiler::type_short, bits_most(15), bits_most(16)},
+    {&Compiler::type_byte, bits_most(8), bits_most(8)},
+    {&Compiler::type_character, bits_most(8), bits_most(8)},
+    {&Compiler::type_logical, 1, 1},
+};
 
 char lower_case(char character) {
   return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
@@ -67,22 +92,67 @@ constexpr std::size_t string_literal_limit = 250;
 
 }  // namespace
 
-Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
-  std::string_view text = number->value;
+namespace {
+
+/// The suffix that ends an integer literal's text.
+const Number_Suffix& number_suffix(std::string_view text) {
   bool hexadecimal = is_hexadecimal(text);
   for (const Number_Suffix& suffix : number_suffixes) {
-    if ((hexadecimal && suffix.digit_in_hexadecimal) || !ends_with_letters(text, suffix.letters)) {
-      continue;
-    }
-    std::string_view digits = decimal_c_digits(text.substr(0, text.size() - suffix.letters.size()));
-    if (suffix.type == &Compiler::type_unsigned) {
-      return chunk_make(unsigned_literal_c_text(digits), compiler.type_unsigned);
-    }
-    std::string code(digits);
-    code += suffix.c_suffix;
-    return chunk_make(std::move(code), compiler.*suffix.type);
+    if (!(hexadecimal && suffix.digit_in_hexadecimal) && ends_with_letters(text, suffix.letters)) return suffix;
   }
-  return chunk_make(unsigned_literal_c_text(decimal_c_digits(text)), compiler.type_unsigned);
+  return unsuffixed;
+}
+
+/// The message for `digits` that are no well-formed number of `type`, or "".
+/// The tokenizer lets b and f stand among decimal digits, for the suffixes,
+/// and ends a hexadecimal number after "0x" at any other letter.
+std::string number_misfit(Token* number, std::string_view digits, Type* type, Compiler& compiler) {
+  bool hexadecimal = is_hexadecimal(digits);
+  std::string_view body = hexadecimal ? digits.substr(2) : digits;
+  if (body.empty()) return form("Number %v% has no digits", number->value);
+  if (!std::ranges::all_of(body, [hexadecimal](char character) {
+        return hexadecimal ? std::isxdigit(static_cast<unsigned char>(character)) != 0
+                           : character >= '0' && character <= '9';
+      })) {
+    return form("Number %v% has digits that are not %s%", number->value, hexadecimal ? "hexadecimal" : "decimal");
+  }
+  Integer_Digits read = integer_digits_read(digits);
+  for (const Number_Range& range : number_ranges) {
+    if (!Type::equal(compiler.*range.type, type)) continue;
+    if (read.out_of_range || read.value > (hexadecimal ? range.hexadecimal_most : range.decimal_most)) {
+      return form("Number %v% is out of the range of %t%", number->value, type);
+    }
+    return "";
+  }
+  return read.out_of_range ? form("Number %v% is out of the range of %t%", number->value, compiler.type_long_unsigned)
+                           : "";
+}
+
+}  // namespace
+
+bool Expression_number_fits(Token* number, Type* type, Compiler& compiler) {
+  const Number_Suffix& suffix = number_suffix(number->value);
+  std::string_view digits = number->value;
+  digits.remove_suffix(suffix.letters.size());
+  std::string message = number_misfit(number, digits, type != nullptr ? type : compiler.*suffix.type, compiler);
+  if (message.empty()) return true;
+  if (compiler.numbers_reported.insert(number).second) compiler.log(number, message);
+  return false;
+}
+
+Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
+  const Number_Suffix& suffix = number_suffix(number->value);
+  std::string_view digits = number->value;
+  digits.remove_suffix(suffix.letters.size());
+  // A reported number stands as 0 of its type, so that nothing else about
+  // it is reported.
+  digits = decimal_c_digits(Expression_number_fits(number, nullptr, compiler) ? digits : "0");
+  if (suffix.type == &Compiler::type_unsigned) {
+    return chunk_make(unsigned_literal_c_text(digits), compiler.type_unsigned);
+  }
+  std::string code(digits);
+  code += suffix.c_suffix;
+  return chunk_make(std::move(code), compiler.*suffix.type);
 }
 
 std::string_view decimal_c_digits(std::string_view digits) {

@@ -24,6 +24,12 @@ bool is_letter(char character) { return std::isalpha(static_cast<unsigned char>(
 /// the letters a to f are digits, not suffixes.
 std::string& number_append(Compiler& compiler, Expression* expression, std::string& result) {
   std::string_view text = expression->number->value;
+  // The value's type is the constant's: only its suffix letters and its
+  // extent in C are known here; a lone number is checked by the declaration.
+  if (!Expression_number_fits(expression->number, compiler.type_double, compiler)) {
+    result += '0';
+    return result;
+  }
   bool hexadecimal = text.size() >= 2 && (text[1] == 'x' || text[1] == 'X');
   auto is_suffix = [hexadecimal](char character) {
     return is_letter(character) && !(hexadecimal && std::isxdigit(static_cast<unsigned char>(character)));

@@ -124,7 +124,7 @@ struct List_Builder {
       return false;
     }
     code += token->value;
-    code += member.code;
+    operand_append(code, member.code);
     return true;
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/declarations.h"
@@ -103,6 +104,7 @@ struct Compiler {
   std::vector<std::string> loads;             ///< strings of `load` declarations, from the link scan
   std::vector<std::uint32_t> loop_levels;     ///< the level of each enclosing loop
   Messages* messages = nullptr;               ///< all diagnostics
+  std::unordered_set<Token*> numbers_reported;  ///< ill-formed numbers, each reported once
   std::string middlefix;  ///< between base name and extension of every generated file
   Options* options = nullptr;
   Parser* parser = nullptr;  ///< one parser, reused for every file

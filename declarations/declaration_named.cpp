@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "codegen/constant.h"
+#include "codegen/expression_emit.h"
 #include "codegen/macro.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
@@ -123,6 +124,12 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
   if (Constant_Declaration_is_circular(declaration, compiler)) {
     compiler.log(declaration->constant->keyword,
                  form("Constant %t% is defined in terms of itself", declaration->typed_name));
+    return;
+  }
+  // A lone number is a value of the constant's type; where the digits do
+  // not fit it, the cast in the macro would wrap them.
+  if (declaration->expression->kind == Expression_Kind::number &&
+      !Expression_number_fits(declaration->expression->number, type, compiler)) {
     return;
   }
   std::string value;
