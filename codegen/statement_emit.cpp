@@ -6,6 +6,7 @@
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "codegen/line_directive.h"
 #include "declarations/routine_body.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/routine_clause.h"
@@ -42,6 +43,9 @@ Token* Statement_location_get(Statement* statement) {
 }
 
 namespace {
+
+/// Whether the statement makes C code (blank lines and comments do not).
+bool is_code(Statement_Kind kind) { return kind != Statement_Kind::end_of_line && kind != Statement_Kind::note; }
 
 void statement_dispatch(Statement* statement, std::string& buffer, Compiler& compiler) {
   switch (statement->kind) {
@@ -81,6 +85,7 @@ void Statement_visit(Statement* statement, std::string& buffer, Compiler& compil
   compiler.location_push("statement", location);
   bool tracing = compiler.tracing;
   compiler.tracing = Token::line_number_get(location) == compiler.trace_line;
+  if (compiler.phase == Phase::c_emit && is_code(statement->kind)) line_directive_append(buffer, compiler, location);
   statement_dispatch(statement, buffer, compiler);
   compiler.tracing = tracing;
   compiler.location_pop();
@@ -155,13 +160,15 @@ void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Co
 void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
   for (If_Clause* clause : statement->if_clauses) {
-    compiler.pad_append(buffer);
+    if (clause->kind != If_Clause_Kind::else_if_part) compiler.pad_append(buffer);
     switch (clause->kind) {
       case If_Clause_Kind::if_part:
         form_append(buffer, "if (%s%) {\n", condition_code(clause->if_part->expression, compiler));
         Statement_block_visit(clause->if_part->statements, buffer, compiler);
         break;
       case If_Clause_Kind::else_if_part:
+        line_directive_append(buffer, compiler, clause->else_if_part->else_if->keyword);
+        compiler.pad_append(buffer);
         form_append(buffer, "} else if (%s%) {\n", condition_code(clause->else_if_part->expression, compiler));
         Statement_block_visit(clause->else_if_part->statements, buffer, compiler);
         break;

@@ -1,5 +1,6 @@
 // One line of a routine body in the C pass, where it stands on its line, and
 // its source text for trace lines.
+#include "codegen/line_directive.h"
 #include "compiler/compiler.h"
 #include "declarations/routine_body.h"
 #include "declarations/routine_declaration.h"
@@ -7,7 +8,8 @@
 
 void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
   bool tracing = compiler.tracing;
-  compiler.trace(Routine_Clause_location_get(routine_clause));
+  Token* location = Routine_Clause_location_get(routine_clause);
+  compiler.trace(location);
   switch (routine_clause->kind) {
     case Routine_Clause_Kind::assert:
     case Routine_Clause_Kind::call:
@@ -16,13 +18,16 @@ void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, C
     case Routine_Clause_Kind::set:
     case Routine_Clause_Kind::switch_:
     case Routine_Clause_Kind::while_:
+      line_directive_append(buffer, compiler, location);
       Routine_Clause_statement_visit(routine_clause, buffer, compiler);
       break;
     case Routine_Clause_Kind::do_nothing:
+      line_directive_append(buffer, compiler, location);
       compiler.pad_append(buffer);
       buffer += "/* do_nothing */;\n";
       break;
     case Routine_Clause_Kind::fail:
+      line_directive_append(buffer, compiler, location);
       compiler.pad_append(buffer);
       buffer += "/* fail() */;\n";
       break;

@@ -2,6 +2,7 @@
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
 #include "codegen/code_chunk.h"
+#include "codegen/line_directive.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/routine_declaration.h"
@@ -80,6 +81,19 @@ std::string body_emit(Routine_Declaration* routine, Compiler& compiler) {
   return code;
 }
 
+/// The last clause of the body that is not a blank or comment line: the
+/// closing brace stands at its line, so stepping leaves the routine from there.
+Token* last_clause_location(Routine_Declaration* routine) {
+  const std::vector<Routine_Clause*>& clauses = routine->routine_clauses;
+  for (auto clause = clauses.rbegin(); clause != clauses.rend(); ++clause) {
+    Routine_Clause_Kind kind = (*clause)->kind;
+    if (kind != Routine_Clause_Kind::end_of_line && kind != Routine_Clause_Kind::note) {
+      return Routine_Clause_location_get(*clause);
+    }
+  }
+  return routine->routine->keyword;
+}
+
 /// A routine with a result must not run off its end: its last statement
 /// (blank and comment lines aside) is a `return` or a `fail`.
 void end_check(Routine_Declaration* routine, Compiler& compiler) {
@@ -135,13 +149,16 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
   compiler.variables.clear();
   compiler.temporaries.clear();
   compiler.undefs_append(buffer);
+  line_directive_append(buffer, compiler, routine->routine->keyword);
   signature_emit(routine, buffer, compiler);
+  line_directive_append(buffer, compiler, routine->routine->keyword);
   buffer += "{\n";
   locals_register(routine, compiler);
   std::string code = body_emit(routine, compiler);
   end_check(routine, compiler);
   declarations_emit(routine, buffer, compiler);
   buffer += code;
+  line_directive_append(buffer, compiler, last_clause_location(routine));
   buffer += "}\n\n";
   compiler.variables_clear();
   Code_Chunk::release_all();

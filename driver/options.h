@@ -13,6 +13,7 @@ struct Options {
   std::string executable_name;       ///< -o: output of the link ("" for the default)
   std::string executable_directory;  ///< directory of the running compiler's executable
   bool iso_c = false;                ///< -i: compound literals instead of casts to union
+  bool line_directives = false;      ///< -g: #line directives in the generated C
   std::string information;           ///< "--help" or "--version" when given (the last one)
   std::string interface_extract;     ///< -X: C library whose interface is extracted
   std::uint32_t jobs = 0;            ///< -j: commands run at once (0: one per processor)
