@@ -68,7 +68,13 @@ void install() {
   action.sa_handler = on_signal;
   // A second signal while the first is handled waits: the handler ends the run anyway.
   action.sa_mask = handled_set();
-  for (int handled : handled_signals) sigaction(handled, &action, nullptr);
+  for (int handled : handled_signals) {
+    // A signal ignored by whoever started the run (a background job of a
+    // script) stays ignored, as it does for the commands the run starts.
+    struct sigaction before {};
+    sigaction(handled, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) sigaction(handled, &action, nullptr);
+  }
 }
 
 void file_note(const std::string& path) { note(noted_files, path); }

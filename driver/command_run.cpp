@@ -73,9 +73,10 @@ struct Running {
 };
 
 /// Starts `arguments` in a process group of its own (so that ending the run
-/// ends everything it started), with the default handling of the signals
-/// this run catches; its output goes to `output` and `error` unless they are
-/// -1. 0 or the error number of the start.
+/// ends everything it started), with no signal held back; its output goes
+/// to `output` and `error` unless they are -1. 0 or the error number of the
+/// start. (The signals this run catches are the default again in the
+/// command, as after every exec.)
 int spawn(const std::vector<std::string>& arguments, bool search, int output, int error, pid_t& process) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -88,14 +89,9 @@ int spawn(const std::vector<std::string>& arguments, bool search, int output, in
   posix_spawnattr_init(&attributes);
   sigset_t none;
   sigemptyset(&none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGTERM);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
   int result;
   {
     Interrupt::Hold hold;
@@ -108,25 +104,38 @@ int spawn(const std::vector<std::string>& arguments, bool search, int output, in
   return result;
 }
 
+/// `words` shorter: the program words (up to the first option, as in
+/// "ccache gcc") and then `@file`, a response file of the run's own with the
+/// other words, which a compiler driver reads as its arguments; or, when
+/// `direct` is false (a shell command), the shell and a script file with the
+/// command. Empty when the file cannot be written.
+std::vector<std::string> shortened(const std::vector<std::string>& words, bool direct, Private_Directory& scratch) {
+  if (!direct) {
+    std::string file = scratch_file(scratch, words[2]);
+    return file.empty() ? std::vector<std::string>{} : std::vector<std::string>{words[0], file};
+  }
+  std::size_t first_option = 1;
+  while (first_option < words.size() && !words[first_option].starts_with('-')) first_option++;
+  std::string rest;
+  for (std::size_t index = first_option; index < words.size(); index++) rest += response_quote(words[index]) + "\n";
+  std::string file = scratch_file(scratch, rest);
+  if (file.empty()) return {};
+  std::vector<std::string> shorter(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(first_option));
+  shorter.push_back("@" + file);
+  return shorter;
+}
+
 /// Starts the command `text`: directly when it has no shell syntax, else
-/// through /bin/sh. A command too long to be started is started again with
-/// its arguments in a response file (a compiler driver reads `@file`), or,
-/// through the shell, from a script file.
+/// through /bin/sh. A command too long to be started as it is is started
+/// again `shortened`.
 void start(const std::string& text, Running& running, Private_Directory& scratch) {
   std::vector<std::string> words;
   bool direct = command_words(text, words) && !words.empty();
   if (!direct) words = {"/bin/sh", "-c", text};
   int result = spawn(words, direct, running.output, running.error, running.process);
   if (result == E2BIG) {
-    std::string rest;
-    for (std::size_t index = direct ? 1 : 2; index < words.size(); index++) {
-      rest += direct ? response_quote(words[index]) + "\n" : words[index];
-    }
-    std::string file = scratch_file(scratch, rest);
-    if (!file.empty()) {
-      std::vector<std::string> shorter = {words[0], direct ? "@" + file : file};
-      result = spawn(shorter, direct, running.output, running.error, running.process);
-    }
+    std::vector<std::string> shorter = shortened(words, direct, scratch);
+    if (!shorter.empty()) result = spawn(shorter, direct, running.output, running.error, running.process);
   }
   if (result != 0) running.failure = form("Can not run %v%: %s%\n", words[0], std::string_view(std::strerror(result)));
 }
