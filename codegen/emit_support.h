@@ -40,6 +40,16 @@ inline void operand_append(std::string& code, std::string_view operand) {
   code += operand;
 }
 
+/// The unsigned type of a signed integer type's width ("" for any other
+/// type): signed arithmetic goes through it, where it wraps in two's
+/// complement, instead of overflowing as C leaves undefined.
+inline std::string_view wrapping_unsigned(Type* type, Compiler& compiler) {
+  std::string_view name = Type::c_base_name(type, compiler.type_context);
+  if (name == "Integer") return "Unsigned";
+  if (name == "Long_Integer") return "Long_Unsigned";
+  return "";
+}
+
 /// The names a binary translator writes in its entry and exit trace lines,
 /// and whether the exit line shows the chunk in expanded form.
 struct Binary_Trace {

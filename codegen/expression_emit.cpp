@@ -94,12 +94,19 @@ Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler,
   if (operand == nullptr) {
     return nullptr;
   }
-  Code_Chunk* chunk = chunk_make(std::string(unary->operator_->value), nullptr);
-  operand_append(chunk->code, operand->code);
-  chunk->contains_call = operand->contains_call;
   // C would give a number (or reject the text) for an operand of another
   // kind, so the operand's type is checked here.
   Type* type = Code_Chunk::type(operand, unary->expression, compiler);
+  Code_Chunk* chunk = chunk_make(std::string(unary->operator_->value), nullptr);
+  chunk->contains_call = operand->contains_call;
+  // Negating the most negative value wraps round to it; a literal has no
+  // such value.
+  std::string_view unsigned_name = type == nullptr ? "" : wrapping_unsigned(type, compiler);
+  if (unary->operator_->lexeme == Lexeme::negative && !unsigned_name.empty() &&
+      unary->expression->kind != Expression_Kind::number) {
+    chunk->code = form("(%s%)-(%s%)", Type::c_base_name(type, compiler.type_context), unsigned_name);
+  }
+  operand_append(chunk->code, operand->code);
   if (type != nullptr && prefix_fits(unary, type, compiler)) {
     chunk->type_append(type);
   }

@@ -102,6 +102,8 @@ struct List_Builder {
   Compiler& compiler;
   List_Class list_class;
   std::string code;
+  /// the unsigned type that a signed sum or product is worked out in, or ""
+  std::string_view unsigned_name;
   bool open = true;        ///< the parenthesis before the first member is still open
   bool contains_call = false;
 
@@ -124,6 +126,7 @@ struct List_Builder {
       return false;
     }
     code += token->value;
+    if (!unsigned_name.empty()) form_append(code, "(%s%)", unsigned_name);
     operand_append(code, member.code);
     return true;
   }
@@ -148,6 +151,21 @@ struct List_Builder {
     return true;
   }
 };
+
+/// The unsigned type that a list of signed integers is summed or multiplied
+/// in (its members cast to it, the result cast back), or "" for a list of
+/// another type or with any other operator, or whose operators are routines.
+/// Operators of one list are of one precedence, so the casts keep its order.
+std::string_view wrapping_list(List_Expression* list, Type* type, Compiler& compiler) {
+  std::string_view unsigned_name = wrapping_unsigned(type, compiler);
+  for (std::size_t index = 1; index < list->operators.size() && !unsigned_name.empty(); index++) {
+    Lexeme lexeme = list->operators[index]->lexeme;
+    if (lexeme != Lexeme::add && lexeme != Lexeme::minus && lexeme != Lexeme::multiply) return "";
+    std::string_view routine = list_operator(list->operators[index])->routine;
+    if (!routine.empty() && compiler.type_name_lookup(routine, type, nullptr) != nullptr) return "";
+  }
+  return unsigned_name;
+}
 
 /// Evaluates members with calls into temporaries from the left until one
 /// member with a call is left, so that C evaluates the calls in the
@@ -211,14 +229,18 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
   if (list_class == List_Class::arithmetic || list_class == List_Class::shift) {
     prefix = calls_first(compiler, members);
   }
-  List_Builder builder{compiler, list_class, "(" + members[0].code};
+  std::string_view unsigned_name = wrapping_list(list, members[0].type, compiler);
+  std::string first = unsigned_name.empty() ? "(" : form("((%s%)((%s%)", Type::c_base_name(members[0].type,
+                                                                                           compiler.type_context),
+                                                        unsigned_name);
+  List_Builder builder{compiler, list_class, first + members[0].code, unsigned_name};
   for (std::size_t index = 1; index < members.size(); index++) {
     if (!builder.join(members[index - 1], members[index], list->operators[index])) {
       return nullptr;
     }
   }
   if (builder.open) {
-    builder.code += ')';
+    builder.code += unsigned_name.empty() ? ")" : "))";
   }
   Code_Chunk* chunk = Code_Chunk::create();
   chunk->code = prefix.empty() ? builder.code : prefix + builder.code + ")";

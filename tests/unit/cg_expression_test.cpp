@@ -97,7 +97,8 @@ TEST(Expression_emit, prefix_operators_and_parentheses_keep_the_operand_type) {
       "    call ~1.5\n";
   Emitted emitted = emit("", body);
   EXPECT_EQ(emitted.chunks,
-            "{ -x <[Integer]> }\n{ - -x <[Integer]> }\n{ +1.5 <[Double]> }\n{ ~x <[Integer]> }\n"
+            "{ (Integer)-(Unsigned)x <[Integer]> }\n{ (Integer)-(Unsigned)(Integer)-(Unsigned)x <[Integer]> }\n"
+            "{ +1.5 <[Double]> }\n{ ~x <[Integer]> }\n"
             "{ !(b) <[Logical]> }\n{ ((x)) <[Integer]> }\n{?? <>}\n{ -s <[]> }\n{ !x <[]> }\n{ ~1.5 <[]> }\n");
   EXPECT_EQ(emitted.messages, at("", 10) + "missing is not a variable or argument\n" + at("", 11) +
                                   "s isn't Integer/Unsigned/Float/Double\n" + at("", 12) +

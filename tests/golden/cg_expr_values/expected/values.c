@@ -43,9 +43,9 @@ Logical Values__literals(
     high = ((Character)200);
     empty = ((String)"\000");
     text = ((String)"\017tab\t and \"quote");
-    negative = - -int___k;
+    negative = (Integer)-(Unsigned)(Integer)-(Unsigned)int___k;
     count = count;
-    int___k = -int___k;
+    int___k = (Integer)-(Unsigned)int___k;
     return ((count == 10)&&(ratio < 2.5));
 }
 

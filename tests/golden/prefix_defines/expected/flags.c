@@ -17,7 +17,7 @@
 Integer Zarn_C__main(
   Array arguments)
 {
-    return (((Integer)(Unsigned__file_o_creat))+Integer__all_ther);
+    return ((Integer)((Unsigned)((Integer)(Unsigned__file_o_creat))+(Unsigned)Integer__all_ther));
 }
 
 
