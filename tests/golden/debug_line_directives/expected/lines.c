@@ -49,7 +49,7 @@ Integer Zarn_C__main(
 #line 30 "lines.zrc"
     while ((index < 3)) {
 #line 31 "lines.zrc"
-        total = (total+Integer__sign(-1));
+        total = ((Integer)((Unsigned)total+(Unsigned)Integer__sign(-1)));
 #line 32 "lines.zrc"
         index = (index+1);
     }
