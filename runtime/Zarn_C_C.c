@@ -590,6 +590,72 @@ void String__digits_append(String string, Long_Unsigned number, Long_Unsigned ra
     string_bytes_append(string, digits + start, sizeof digits - start);
 }
 
+/* String__table_hash reads the text eight bytes at a time, as if it were
+ * one run: `pending` collects the bytes of a word that straddles the two
+ * pieces of a buffered string.  Each word is mixed in by a multiplication
+ * and a shift; a final mix spreads every input bit over the result. */
+struct table_hash_state {
+    uint64_t hash;
+    unsigned char pending[8];
+    unsigned pending_size;
+};
+
+static uint64_t table_hash_word_read(const unsigned char *bytes)
+{
+    uint64_t word;
+
+    memcpy(&word, bytes, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+static void table_hash_mix(struct table_hash_state *state, uint64_t word)
+{
+    uint64_t hash = (state->hash ^ word) * 0x9E3779B97F4A7C15u;
+
+    state->hash = hash ^ (hash >> 29);
+}
+
+static void table_hash_bytes(struct table_hash_state *state, const unsigned char *bytes,
+                             Unsigned count)
+{
+    while (state->pending_size != 0 && count != 0) {
+        state->pending[state->pending_size++] = *bytes++;
+        count--;
+        if (state->pending_size == 8) {
+            table_hash_mix(state, table_hash_word_read(state->pending));
+            state->pending_size = 0;
+        }
+    }
+    if (state->pending_size != 0) {
+        return;
+    }
+    for (; count >= 8; bytes += 8, count -= 8) {
+        table_hash_mix(state, table_hash_word_read(bytes));
+    }
+    memcpy(state->pending, bytes, count);
+    state->pending_size = count;
+}
+
+Unsigned String__table_hash(String string)
+{
+    struct string_pieces pieces = string_pieces_get(string);
+    struct table_hash_state state = {0x243F6A8885A308D3u, {0}, 0};
+    uint64_t hash;
+
+    table_hash_bytes(&state, pieces.front, pieces.front_size);
+    table_hash_bytes(&state, pieces.back, pieces.back_size);
+    memset(state.pending + state.pending_size, 0, 8 - state.pending_size);
+    table_hash_mix(&state, table_hash_word_read(state.pending));
+    hash = state.hash ^ ((uint64_t)pieces.front_size + pieces.back_size);
+    hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9u;
+    hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EBu;
+    hash ^= hash >> 31;
+    return (Unsigned)(hash ^ (hash >> 32));
+}
+
 /* Copies text bytes `index` to index+count-1 of `string`, which exist,
  * to `to`, which lies outside them. */
 static void string_range_read(String string, Unsigned index, Unsigned count, unsigned char *to)

@@ -1,4 +1,5 @@
-// Inserts one million string keys into a hash table, then looks each up.
+// Inserts one million string keys, key0 to key999999, into a hash table,
+// then looks each up.
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -8,7 +9,7 @@ int main() {
   std::unordered_map<std::string, unsigned> table;
   std::vector<std::string> keys;
   for (unsigned count = 0; count < 1000000; count++) {
-    keys.push_back("key" + std::to_string(count * 2654435761u));
+    keys.push_back("key" + std::to_string(count));
     table.emplace(keys.back(), count);
   }
   unsigned sum = 0;

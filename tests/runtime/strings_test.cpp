@@ -277,6 +277,42 @@ TEST(String_Visual_Escape, GroupsEscapesBetweenBackslashes) {
     }
 }
 
+// A buffered string holding `bytes` with its gap after `gap` of them.
+String buffered_with_gap(const std::string& bytes, Unsigned gap) {
+    String string = buffered(bytes);
+    String__gap_set(string, gap);
+    return string;
+}
+
+TEST(String_Table_Hash, EqualTextsHashAlikeInEveryFormAndGap) {
+    // Up to 20 bytes: words that straddle the two pieces at every offset.
+    std::string bytes;
+    for (char byte = 'a'; bytes.size() <= 20; byte++) {
+        Unsigned expected = String__table_hash(literal(bytes));
+        for (Unsigned gap = 0; gap <= bytes.size(); gap++) {
+            EXPECT_EQ(String__table_hash(buffered_with_gap(bytes, gap)), expected)
+                << bytes.size() << " bytes, gap " << gap;
+        }
+        bytes += byte;
+    }
+    // Trailing zero bytes and the length count.
+    EXPECT_NE(String__table_hash(literal(std::string("a\0", 2))), String__table_hash(literal("a")));
+    EXPECT_NE(String__table_hash(literal(std::string(8, '\0'))), String__table_hash(literal("")));
+}
+
+TEST(String_Table_Hash, SimilarKeysSpreadOverTheLowBits) {
+    // 100,000 keys key0, key1, ...: a table of 65,536 rows picks the row by
+    // the low 16 bits.  Random values would load no row with more than
+    // about ten keys.
+    std::vector<unsigned> loads(1u << 16);
+    unsigned most = 0;
+    for (unsigned count = 0; count < 100000; count++) {
+        unsigned row = String__table_hash(literal("key" + std::to_string(count))) & 0xFFFFu;
+        most = std::max(most, ++loads[row]);
+    }
+    EXPECT_LE(most, 14u);
+}
+
 TEST(String_Failures, BadIndexOrEditOfALiteral) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"fetch at the size of a literal", [] { String__fetch1(constant("\003abc"), 3); }},
