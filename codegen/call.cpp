@@ -5,6 +5,7 @@
 #include "codegen/constant.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"
+#include "codegen/word_adapter.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -29,18 +30,10 @@ Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* ex
   return value;
 }
 
-/// The first floating type that a routine of type `takes_type` takes or
-/// returns in place of a type parameter, or nullptr. The routine is called
-/// through a pointer to a function on words, and C passes floating values
-/// elsewhere than words, so the routine would read and return garbage.
-Type* floating_word(Type* takes_type, Compiler& compiler) {
-  if (!Type::is_routine(takes_type)) return nullptr;
-  for (const Comma_Separated<Type>* list : {takes_type->routine->takes_types, takes_type->routine->return_types}) {
-    for (Type* item : type_items(list)) {
-      if (item->replaced && is_floating(item, compiler.type_context)) return item;
-    }
-  }
-  return nullptr;
+/// Whether `expression` is a typed name (name@Type), which as a routine
+/// value is the routine's C function itself.
+bool is_routine_name(Expression* expression) {
+  return expression->kind == Expression_Kind::binary && expression->binary->operator_->lexeme == Lexeme::at_sign;
 }
 
 /// Appends one argument of type `argument_type`, passed where the routine
@@ -83,10 +76,16 @@ bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token
       return false;
     }
     if (Type* floating = floating_word(takes_type, compiler); floating != nullptr) {
-      compiler.log(open_bracket,
-                   form("Argument %d%: a routine that takes or returns %s% cannot stand for a routine on type parameters",
-                        index + 1, Type::base_name(floating)));
-      return false;
+      // A routine named by its typed name is a C function that an adapter
+      // can call; a routine value held elsewhere has no such name.
+      if (!is_routine_name(expression)) {
+        compiler.log(open_bracket,
+                     form("Argument %d%: a routine that takes or returns %s% cannot stand for a routine on type "
+                          "parameters",
+                          index + 1, Type::base_name(floating)));
+        return false;
+      }
+      argument->code = word_adapter(compiler, argument->code, argument_type, takes_type);
     }
     if (!first) {
       code_chunk->code += ", ";

@@ -148,6 +148,11 @@ struct Compiler {
   std::vector<std::size_t> block_starts;      ///< where each open block's locals begin in `defined_locals`
   Text_Table<Variable*> variable_table;       ///< the current routine's variables by name
   bool undefs_generated = false;              ///< the current C file has its #undef block
+  /// The current C file's adapters of routines on floating values to
+  /// routines on words, by routine and word type; the definitions not yet
+  /// written wait for the routine that passes them, which they precede.
+  std::unordered_map<std::string, std::string> word_adapter_names;
+  std::string word_adapters_pending;
   Declaration_Routines declarations;          ///< what the passes ask of each declaration
   Private_Directory private_directory;        ///< the run's own directory for files outside "."
   Compiler_Type_Context type_context;         ///< what the operations on types consult

@@ -128,6 +128,7 @@ std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
   std::uint32_t errors = 0;
   if (source->should_compile(compiler)) {
     compiler.undefs_generated = false;
+    compiler.word_adapter_names.clear();
     if (!has_tree(source)) return 1;
     std::string& buffer = compiler.buffer;
     buffer.clear();

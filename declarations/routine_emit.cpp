@@ -149,12 +149,15 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
   compiler.variables.clear();
   compiler.temporaries.clear();
   compiler.undefs_append(buffer);
+  std::size_t head = buffer.size();
   line_directive_append(buffer, compiler, routine->routine->keyword);
   signature_emit(routine, buffer, compiler);
   line_directive_append(buffer, compiler, routine->routine->keyword);
   buffer += "{\n";
   locals_register(routine, compiler);
   std::string code = body_emit(routine, compiler);
+  buffer.insert(head, compiler.word_adapters_pending);
+  compiler.word_adapters_pending.clear();
   end_check(routine, compiler);
   declarations_emit(routine, buffer, compiler);
   buffer += code;
