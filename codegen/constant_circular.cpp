@@ -2,6 +2,7 @@
 // `b@T = a@T` has no value, its evaluation would never end and its C macros
 // would name each other.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "codegen/constant.h"
@@ -23,39 +24,100 @@ Constant_Declaration* constant_named(const Binary_Expression* binary, Compiler& 
   return object != nullptr && object->kind == Typed_Name_Object_Kind::constant ? object->constant : nullptr;
 }
 
-/// Whether `expression` names `target`, itself or through the constants it
-/// names; `followed` holds the constants already looked into.
-bool leads_to(const Expression* expression, const Constant_Declaration* target,
-              std::vector<const Constant_Declaration*>& followed, Compiler& compiler) {
-  if (expression == nullptr) return false;
+/// Adds to `named` every constant that `expression` names directly.
+void named_add(const Expression* expression, std::vector<const Constant_Declaration*>& named, Compiler& compiler) {
+  if (expression == nullptr) return;
   switch (expression->kind) {
     case Expression_Kind::binary: {
       const Binary_Expression* binary = expression->binary;
       if (binary->operator_->lexeme != Lexeme::at_sign) {
-        return leads_to(binary->left, target, followed, compiler) ||
-               leads_to(binary->right, target, followed, compiler);
+        named_add(binary->left, named, compiler);
+        named_add(binary->right, named, compiler);
+      } else if (const Constant_Declaration* constant = constant_named(binary, compiler)) {
+        named.push_back(constant);
       }
-      const Constant_Declaration* named = constant_named(binary, compiler);
-      if (named == nullptr || std::find(followed.begin(), followed.end(), named) != followed.end()) return false;
-      if (named == target) return true;
-      followed.push_back(named);
-      return leads_to(named->expression, target, followed, compiler);
+      return;
     }
     case Expression_Kind::bracket:
-      return leads_to(expression->bracket->expression1, target, followed, compiler) ||
-             leads_to(expression->bracket->expression2, target, followed, compiler);
+      named_add(expression->bracket->expression1, named, compiler);
+      named_add(expression->bracket->expression2, named, compiler);
+      return;
     case Expression_Kind::list:
-      return std::any_of(expression->list->expressions.begin(), expression->list->expressions.end(),
-                         [&](const Expression* member) { return leads_to(member, target, followed, compiler); });
-    case Expression_Kind::parenthesis: return leads_to(expression->parenthesis->expression, target, followed, compiler);
-    case Expression_Kind::unary: return leads_to(expression->unary->expression, target, followed, compiler);
-    default: return false;
+      for (const Expression* member : expression->list->expressions) named_add(member, named, compiler);
+      return;
+    case Expression_Kind::parenthesis: named_add(expression->parenthesis->expression, named, compiler); return;
+    case Expression_Kind::unary: named_add(expression->unary->expression, named, compiler); return;
+    default: return;
+  }
+}
+
+/// A constant being looked into by `circles_find`: the constants it names,
+/// and how many of them have been looked into.
+struct Frame {
+  const Constant_Declaration* constant;
+  std::vector<const Constant_Declaration*> named;
+  std::size_t next = 0;
+};
+
+struct Visit {
+  std::size_t order;  ///< when the walk reached it
+  std::size_t low;    ///< the earliest constant still open that it reaches
+  bool open;          ///< on the walk's stack of constants without a verdict
+};
+
+/// Decides, for `start` and every constant it leads to that has no verdict
+/// yet, whether it leads back to itself: a constant does when it shares a
+/// strongly connected group with another one, or names itself. Tarjan's
+/// walk with a stack of its own, so that a long chain of constants cannot
+/// exhaust the C++ stack; each constant is looked into once per run.
+void circles_find(const Constant_Declaration* start, Compiler& compiler) {
+  std::unordered_map<const Constant_Declaration*, Visit> visits;
+  std::vector<const Constant_Declaration*> open;
+  std::vector<Frame> frames;
+  auto enter = [&](const Constant_Declaration* constant) {
+    visits.emplace(constant, Visit{visits.size(), visits.size(), true});
+    open.push_back(constant);
+    frames.push_back(Frame{constant, {}});
+    named_add(constant->expression, frames.back().named, compiler);
+  };
+  enter(start);
+  while (!frames.empty()) {
+    Frame& frame = frames.back();
+    Visit& visit = visits.at(frame.constant);
+    if (frame.next < frame.named.size()) {
+      const Constant_Declaration* named = frame.named[frame.next++];
+      if (compiler.constants_circular.contains(named)) continue;
+      auto seen = visits.find(named);
+      if (seen == visits.end()) {
+        enter(named);
+      } else if (seen->second.open) {
+        visit.low = std::min(visit.low, seen->second.order);
+      }
+      continue;
+    }
+    const Constant_Declaration* constant = frame.constant;
+    bool names_itself = std::ranges::find(frame.named, constant) != frame.named.end();
+    std::size_t low = visit.low;
+    frames.pop_back();
+    if (!frames.empty()) {
+      Visit& caller = visits.at(frames.back().constant);
+      caller.low = std::min(caller.low, low);
+    }
+    if (low != visits.at(constant).order) continue;
+    bool group = open.back() != constant;
+    const Constant_Declaration* member = nullptr;
+    do {
+      member = open.back();
+      open.pop_back();
+      visits.at(member).open = false;
+      compiler.constants_circular.emplace(member, group || names_itself);
+    } while (member != constant);
   }
 }
 
 }  // namespace
 
 bool Constant_Declaration_is_circular(const Constant_Declaration* constant, Compiler& compiler) {
-  std::vector<const Constant_Declaration*> followed;
-  return leads_to(constant->expression, constant, followed, compiler);
+  if (!compiler.constants_circular.contains(constant)) circles_find(constant, compiler);
+  return compiler.constants_circular.at(constant);
 }

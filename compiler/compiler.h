@@ -22,6 +22,7 @@
 #include "lexer/tokenizer.h"
 #include "syntax/type.h"
 
+struct Constant_Declaration;
 struct Define_Data;
 struct Defines_Prefix_Declaration;
 struct Enumeration_Prefix_Clause;
@@ -105,6 +106,9 @@ struct Compiler {
   std::vector<std::uint32_t> loop_levels;     ///< the level of each enclosing loop
   Messages* messages = nullptr;               ///< all diagnostics
   std::unordered_set<Token*> numbers_reported;  ///< ill-formed numbers, each reported once
+  /// Whether each constant looked into leads back to itself, through the
+  /// constants its value names.
+  std::unordered_map<const Constant_Declaration*, bool> constants_circular;
   std::string middlefix;  ///< between base name and extension of every generated file
   Options* options = nullptr;
   Parser* parser = nullptr;  ///< one parser, reused for every file
@@ -117,6 +121,13 @@ struct Compiler {
   Text_Table<Type*> simple_table;             ///< what each simple type stands for
   std::string simple_typedefs;                ///< nothing adds to it; a header empties it
   Source* source = nullptr;                   ///< the module whose tree is being registered
+  /// A module whose declarations are being visited for registration, and the
+  /// next of them to visit.
+  struct Registration {
+    Source* source;
+    std::size_t next;
+  };
+  std::vector<Registration> registrations;    ///< the modules being registered, innermost last
   std::vector<Source*> sources;               ///< every module, in registration order
   Text_Table<Source*> source_table;           ///< modules by base name
   std::vector<std::uint32_t> switch_levels;   ///< the level of each enclosing switch
@@ -204,6 +215,9 @@ struct Compiler {
   /// parses it and registers, depth first, every module it names. `token`
   /// is where it was named (nullptr on the command line).
   std::uint32_t source_register(std::string_view base_name, Token* token);
+  /// Visits, for registration, the declarations of the modules on
+  /// `registrations`, the last first, until none is left.
+  void registrations_visit();
   /// Finds or makes the collection `collection_declaration` names, adds
   /// `source` to it and reads the version.
   Collection* collection_register(Collection_Declaration* collection_declaration, Source* source);

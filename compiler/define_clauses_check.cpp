@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/c_text.h"
@@ -123,18 +124,39 @@ void define_clauses_check(Define_Declaration* define, Compiler& compiler) {
   c_texts_check(define, compiler);
 }
 
-void define_alias_check(Define_Declaration* define, Compiler& compiler) {
-  std::vector<const Define_Declaration*> passed{define};
-  const Define_Declaration* current = define;
-  while (const Simple_Clause* alias = simple_clause(current)) {
-    current = table_lookup(compiler.define_table, Type::base_name(alias->type));
-    if (current == nullptr) return;
-    if (current == define) {
-      compiler.log(simple_clause(define)->simple->keyword, form("Simple type %t% stands for itself", define->type));
-      return;
+void define_aliases_check(Compiler& compiler) {
+  // Each definition leads to at most one other, so one walk from every
+  // definition not yet reached finds each circle once: a walk that meets a
+  // definition of its own has closed a circle from there to its end.
+  struct Reached {
+    std::size_t walk;
+    std::size_t index;
+  };
+  std::unordered_map<const Define_Declaration*, Reached> reached;
+  std::unordered_set<const Define_Declaration*> circular;
+  auto next = [&](const Define_Declaration* define) -> const Define_Declaration* {
+    const Simple_Clause* alias = simple_clause(define);
+    return alias == nullptr ? nullptr : table_lookup(compiler.define_table, Type::base_name(alias->type));
+  };
+  auto registered = [&](const Define_Declaration* define) {
+    return table_lookup(compiler.define_table, Type::base_name(define->type)) == define;
+  };
+  std::vector<const Define_Declaration*> walk;
+  for (std::size_t number = 0; number < compiler.defines.size(); ++number) {
+    walk.clear();
+    const Define_Declaration* current = compiler.defines[number];
+    if (!registered(current)) continue;
+    for (; current != nullptr && !reached.contains(current); current = next(current)) {
+      reached.emplace(current, Reached{number, walk.size()});
+      walk.push_back(current);
     }
-    // A loop that does not come back here is reported at its own members.
-    if (std::find(passed.begin(), passed.end(), current) != passed.end()) return;
-    passed.push_back(current);
+    if (current == nullptr) continue;
+    const Reached& met = reached.at(current);
+    if (met.walk == number) circular.insert(walk.begin() + met.index, walk.end());
+  }
+  for (const Define_Declaration* define : compiler.defines) {
+    if (registered(define) && circular.contains(define)) {
+      compiler.log(simple_clause(define)->simple->keyword, form("Simple type %t% stands for itself", define->type));
+    }
   }
 }

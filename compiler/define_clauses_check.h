@@ -13,6 +13,7 @@ struct Define_Declaration;
 /// empty C text of a base type, an imported structure or a register.
 void define_clauses_check(Define_Declaration* define, Compiler& compiler);
 
-/// Logs a `simple` definition whose chain of aliases comes back to it: its
-/// C name would stand for no type. Needs every definition registered.
-void define_alias_check(Define_Declaration* define, Compiler& compiler);
+/// Logs, in the order of the definitions, every `simple` definition whose
+/// chain of aliases comes back to it: its C name would stand for no type.
+/// Needs every definition registered; linear in their number.
+void define_aliases_check(Compiler& compiler);

@@ -76,9 +76,7 @@ Typed_Name_Object* Compiler::type_name_routine_lookup(std::string_view name, Typ
 
 void Compiler::defines_check() {
   for (Define_Declaration* define : defines) define_register(define);
-  for (Define_Declaration* define : defines) {
-    if (table_lookup(define_table, Type::base_name(define->type)) == define) define_alias_check(define, *this);
-  }
+  define_aliases_check(*this);
 }
 
 void Compiler::define_register(Define_Declaration* define) {
@@ -124,6 +122,7 @@ Type* Compiler::scalar_lookup(std::string_view name) const { return table_lookup
 
 void Compiler::simple_type_insert(std::string_view simple_name, Type* actual_type) {
   simple_table.insert_or_assign(std::string(simple_name), actual_type);
+  type_context.simple_type_changed(simple_name);
 }
 
 Type* Compiler::simple_type_lookup(std::string_view simple_name) const {

@@ -1,12 +1,17 @@
 // Module registration: each module is found, read and parsed when it is first
-// named, and the modules it names are registered before it returns, so the
-// module list is in depth-first discovery order.
+// named, and the modules it names are registered before the declarations
+// after the name, so the module list is in depth-first discovery order.
 #include "compiler/compiler.h"
 #include "compiler/declarations.h"
 #include "syntax/root.h"
 
 std::uint32_t Compiler::source_register(std::string_view base_name, Token* token) {
   if (source_table.contains(base_name)) return messages->size_get();
+  // Named while the declarations of another module are visited: that visit
+  // goes on with this module's declarations, as a call would, but from the
+  // walk's own stack, so that a long chain of modules cannot exhaust the C++
+  // stack.
+  bool nested = !registrations.empty();
   Source* source = Source::create(base_name);
   source_table.emplace(source->base_name, source);
   // Listed from now on, found or not: a cycle of libraries ends here.
@@ -20,14 +25,28 @@ std::uint32_t Compiler::source_register(std::string_view base_name, Token* token
   file->root = parser->parse(file->tokens);
   // A module with problems, or after any earlier problem, names no further
   // modules: registration stops spreading at the first error.
-  if (messages->size_get() == 0) {
-    Source* outer = this->source;
-    this->source = source;
-    std::string unused;
-    Root_visit(file->root, unused, *this, Phase::source_find);
-    this->source = outer;
-  }
+  if (messages->size_get() == 0) registrations.push_back(Registration{source, 0});
+  if (!nested) registrations_visit();
   return messages->size_get();
+}
+
+void Compiler::registrations_visit() {
+  Source* outer = this->source;
+  Phase outer_phase = phase;
+  phase = Phase::source_find;
+  std::string unused;
+  while (!registrations.empty()) {
+    Registration& top = registrations.back();
+    const auto& module_declarations = top.source->zrc->root->declarations;
+    if (top.next == module_declarations.size()) {
+      registrations.pop_back();
+      continue;
+    }
+    this->source = top.source;
+    declarations.visit(module_declarations[top.next++], unused, *this);
+  }
+  this->source = outer;
+  phase = outer_phase;
 }
 
 Collection* Compiler::collection_register(Collection_Declaration* collection_declaration, Source* source) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "lexer/token.h"
 #include "syntax/parser.h"
@@ -141,6 +143,14 @@ struct Type_Context {
   virtual void log(Token* location, std::string_view text) = 0;
   /// Whether trace lines are wanted.
   virtual bool tracing() const = 0;
+
+  /// Forgets the walks of `Type::actual_type` that read `name`, whose alias
+  /// is new or changed; a context whose aliases change calls it.
+  void simple_type_changed(std::string_view name);
+  /// Where each alias's walk ended, by its name, and every name such a walk
+  /// read: a chain of aliases is followed once, not once per use.
+  mutable std::unordered_map<std::string_view, Type*> actual_types;
+  mutable std::unordered_set<std::string_view> actual_types_read;
 
   /// The context that `%t%` consults in C mode, where no argument can carry
   /// one; nullptr (the default) means empty tables.

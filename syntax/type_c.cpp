@@ -1,6 +1,7 @@
 // Types spelled in C: declarations of fields, arguments, locals and results,
 // and the casts of generated calls.
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "base/fail.h"
@@ -37,20 +38,37 @@ std::string result_spell(const Comma_Separated<Type>* list, Spell spell) {
 
 }  // namespace
 
+void Type_Context::simple_type_changed(std::string_view name) {
+  if (!actual_types_read.contains(name)) return;
+  actual_types.clear();
+  actual_types_read.clear();
+}
+
 /// A definition that leads back to a name already passed stops the walk, so
-/// circular definitions cannot hang the compiler.
+/// circular definitions cannot hang the compiler; such a walk is not
+/// remembered, as its end depends on where it started.
 Type* Type::actual_type(Type* type, const Type_Context& context) {
   std::vector<std::string_view> passed;
+  std::unordered_set<std::string_view> circle;
   while (type != nullptr && type->kind != Type_Kind::routine) {
     std::string_view name = base_name(type);
-    if (std::ranges::find(passed, name) != passed.end()) break;
     Type* next = context.simple_type_lookup(name);
+    // Most types stand for themselves, and their walk allocates nothing.
     if (next == nullptr) break;
-    // Only a name that leads on is remembered: most types stand for
-    // themselves, and their walk allocates nothing.
+    if (auto known = context.actual_types.find(name); known != context.actual_types.end()) {
+      type = known->second;
+      break;
+    }
+    if (!circle.insert(name).second) return type;
     passed.push_back(name);
     type = next;
   }
+  if (passed.empty()) return type;
+  for (std::string_view name : passed) {
+    context.actual_types.emplace(name, type);
+    context.actual_types_read.insert(name);
+  }
+  if (type != nullptr && type->kind != Type_Kind::routine) context.actual_types_read.insert(base_name(type));
   return type;
 }
 
