@@ -12,6 +12,7 @@
 #include "base/shell.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
+#include "syntax/root.h"
 #include "driver/build.h"
 #include "driver/help.h"
 #include "driver/object_cache.h"
@@ -51,6 +52,17 @@ bool library_refused(Compiler& compiler, const Build& build) {
   return true;
 }
 
+/// A program's entry calls main@Zarn_C (or is it, with -M): a link that
+/// failed for want of the routine says so after the linker's messages. (A
+/// linker such as `true` makes a program of the objects without it.)
+void main_missing_report(Compiler& compiler, const Build& build) {
+  if (build.library_generate) return;
+  Typed_Name_Object* main = compiler.type_name_lookup("main", Type::simple_create("Zarn_C"), nullptr);
+  if (main != nullptr && main->kind == Typed_Name_Object_Kind::routine) return;
+  std::fputs(form("Program %s% has no routine main@Zarn_C to start from\n", compiler.sources.front()->base_name).c_str(),
+             stderr);
+}
+
 /// Links the build: writes the entry file, shows the link command and runs
 /// it, making the output under a name of its own and putting it in place
 /// only when the link succeeded. The exit status.
@@ -69,6 +81,7 @@ int link_run(Compiler& compiler, Build& build) {
   } else {
     replacement_abandon(made);
   }
+  if (!linked) main_missing_report(compiler, build);
   return compiler.messages_dump() || !linked ? 1 : 0;
 }
 

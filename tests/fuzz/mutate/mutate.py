@@ -322,6 +322,10 @@ def mutant(rng, program, corpus_names, corpus_lines):
 
 # ---- the oracle ---------------------------------------------------------------
 
+# ZRCC's own words after a tool's failure that it explains.
+EXPLAINED = ["has no routine main@Zarn_C to start from"]
+
+
 def missing_header(failures):
     return "No such file or directory" in failures and "fatal error" in failures
 
@@ -341,7 +345,7 @@ def judge(zrcc, work, program):
             if status not in (0, 1):
                 return "crash", "status %s\n%s" % (status, stderr[-3000:])
             if failures:
-                if missing_header(failures):
+                if missing_header(failures) or any(line in stderr for line in EXPLAINED):
                     return None
                 command = failures.split("\n", 1)[0]
                 kind = "link" if " -c " not in command and " -E " not in command else compiler
@@ -386,6 +390,7 @@ def worker(arguments):
     corpus_lines = [l for p in programs for t in p[0].values() for l in t.split("\n") if l.strip()]
     os.environ["CCACHE_DIR"] = os.path.join(out, "ccache")
     os.environ["CCACHE_NOHASHDIR"] = "1"
+    os.environ["ZRCC_NO_CACHE"] = "1"
     counts = {"mutants": 0, "accepted": 0}
     findings = []
     work = tempfile.mkdtemp(prefix="mutant.", dir=out)
@@ -413,6 +418,7 @@ def corpus_screen(arguments):
     zrcc, out, program, source = arguments
     os.environ["CCACHE_DIR"] = os.path.join(out, "ccache")
     os.environ["CCACHE_NOHASHDIR"] = "1"
+    os.environ["ZRCC_NO_CACHE"] = "1"
     work = tempfile.mkdtemp(prefix="screen.", dir=out)
     try:
         return (program, source) if judge(zrcc, work, program) is None and os.path.exists(
