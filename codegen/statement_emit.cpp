@@ -85,8 +85,11 @@ void Statement_visit(Statement* statement, std::string& buffer, Compiler& compil
   compiler.location_push("statement", location);
   bool tracing = compiler.tracing;
   compiler.tracing = Token::line_number_get(location) == compiler.trace_line;
-  if (compiler.phase == Phase::c_emit && is_code(statement->kind)) line_directive_append(buffer, compiler, location);
+  std::size_t start = buffer.size();
   statement_dispatch(statement, buffer, compiler);
+  if (compiler.phase == Phase::c_emit && is_code(statement->kind)) {
+    line_directives_insert(buffer, start, compiler, location);
+  }
   compiler.tracing = tracing;
   compiler.location_pop();
 }

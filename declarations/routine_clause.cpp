@@ -10,6 +10,7 @@ void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, C
   bool tracing = compiler.tracing;
   Token* location = Routine_Clause_location_get(routine_clause);
   compiler.trace(location);
+  std::size_t start = buffer.size();
   switch (routine_clause->kind) {
     case Routine_Clause_Kind::assert:
     case Routine_Clause_Kind::call:
@@ -18,22 +19,20 @@ void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, C
     case Routine_Clause_Kind::set:
     case Routine_Clause_Kind::switch_:
     case Routine_Clause_Kind::while_:
-      line_directive_append(buffer, compiler, location);
       Routine_Clause_statement_visit(routine_clause, buffer, compiler);
       break;
     case Routine_Clause_Kind::do_nothing:
-      line_directive_append(buffer, compiler, location);
       compiler.pad_append(buffer);
       buffer += "/* do_nothing */;\n";
       break;
     case Routine_Clause_Kind::fail:
-      line_directive_append(buffer, compiler, location);
       compiler.pad_append(buffer);
       buffer += "/* fail() */;\n";
       break;
     default:
       break;
   }
+  line_directives_insert(buffer, start, compiler, location);
   compiler.tracing = tracing;
 }
 

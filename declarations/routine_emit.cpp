@@ -150,19 +150,19 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
   compiler.temporaries.clear();
   compiler.undefs_append(buffer);
   std::size_t head = buffer.size();
-  line_directive_append(buffer, compiler, routine->routine->keyword);
   signature_emit(routine, buffer, compiler);
-  line_directive_append(buffer, compiler, routine->routine->keyword);
   buffer += "{\n";
   locals_register(routine, compiler);
   std::string code = body_emit(routine, compiler);
   buffer.insert(head, compiler.word_adapters_pending);
+  std::size_t start = head + compiler.word_adapters_pending.size();
   compiler.word_adapters_pending.clear();
   end_check(routine, compiler);
   declarations_emit(routine, buffer, compiler);
   buffer += code;
   line_directive_append(buffer, compiler, last_clause_location(routine));
   buffer += "}\n\n";
+  line_directives_insert(buffer, start, compiler, routine->routine->keyword);
   compiler.variables_clear();
   Code_Chunk::release_all();
 }

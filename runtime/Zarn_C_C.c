@@ -1,7 +1,7 @@
 /* Zarn_C_C.c: the C half of the Zarn runtime (see Zarn_C_C.h). */
 
-/* popen, pclose and fdopen are POSIX. */
-#define _POSIX_C_SOURCE 200809L
+/* POSIX (popen, fdopen) and BSD (sigaltstack, a signal's registers). */
+#define _DEFAULT_SOURCE
 
 /* The inline primitives of the header are defined here out of line. */
 #define ZARN_C_C_HOT
@@ -1199,6 +1199,9 @@ void Out_Stream__Initialize(void)
     Out_Stream__standard = stdout;
 }
 
+/* Writes the Zarn routines of the stack after a failure line. */
+static void routines_write(FILE *stream);
+
 /* ---------------------------------------------------------------- */
 /* System services                                                  */
 /* ---------------------------------------------------------------- */
@@ -1229,6 +1232,7 @@ void System__fail(String kind, String file_name, Unsigned line_number)
     fputs(" failure in '", stderr);
     string_write(file_name, stderr);
     fprintf(stderr, "' at line %u\n", line_number);
+    routines_write(stderr);
     process_abort();
 }
 
@@ -1353,6 +1357,7 @@ void Zarn_C__fail(String file_name, Unsigned line_number, String message)
     string_write(text, stderr);
     string_write(message, stderr);
     fputc('\n', stderr);
+    routines_write(stderr);
     process_abort();
 }
 
@@ -1369,3 +1374,351 @@ void Zarn_C__Initialize(void)
      * included, and the streams of System__null. */
     System__reset(System__null);
 }
+
+/* ---------------------------------------------------------------- */
+/* The Zarn routines of a failure                                   */
+/* ---------------------------------------------------------------- */
+
+/* A failure report goes on with the Zarn routines of the call stack,
+ * innermost first, one line each:
+ *
+ *     at r@T in 'FILE' at line N
+ *
+ * Names and lines come from the program's own debug information, read
+ * with libdw's libdwfl.  The library is opened only when a report is
+ * written, so a program that does not fail neither links nor loads it.
+ * A routine compiled with -g has the line of its .zrc (or .zrg) file;
+ * without -g the debug information knows only the generated C, and the
+ * routine is named with its module's file alone.  Frames of hand-written
+ * C (the C halves, *_C.c, and headers) and of the failure routines are
+ * left out, and a run of equal lines (a recursion) is written once.
+ * Addresses are never written, so a report is the same in every run.
+ *
+ * Faults that would end the program with a bare signal (division by
+ * zero, a stack overflow, a bad address) become failures of the same
+ * form, through handlers on an alternate signal stack that the runtime
+ * installs when the program starts. */
+
+#if defined(__GNUC__) && defined(__linux__) && defined(__has_include)
+#if __has_include(<elfutils/libdwfl.h>) && __has_include(<execinfo.h>)
+#define ZARN_C_C_ROUTINES 1
+#endif
+#endif
+
+#ifdef ZARN_C_C_ROUTINES
+
+#include <dlfcn.h>
+#include <elfutils/libdwfl.h>
+#include <execinfo.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+/* The frames looked at: a runaway recursion shows its innermost calls. */
+#define ROUTINES_FRAME_LIMIT 256
+
+/* The libdwfl routines a report calls, looked up when it is written. */
+#define ROUTINES_LIBDW(X)                                                    \
+    X(dwfl_begin) X(dwfl_linux_proc_report) X(dwfl_report_end)               \
+    X(dwfl_addrmodule) X(dwfl_module_addrname) X(dwfl_module_getsrc)         \
+    X(dwfl_lineinfo) X(dwfl_linecu) X(dwarf_diename) X(dwfl_linux_proc_find_elf)   \
+    X(dwfl_standard_find_debuginfo)
+
+struct Routines_Debug {
+#define ROUTINES_FIELD(name) __typeof__(name) *name;
+    ROUTINES_LIBDW(ROUTINES_FIELD)
+#undef ROUTINES_FIELD
+    Dwfl *dwfl;
+};
+
+/* One frame: its routine's C name, the source file and line of its
+ * address, and the name its C file was compiled under (the files NULL
+ * when the debug information has none). */
+struct Routines_Frame {
+    const char *name;
+    const char *file;
+    int line;
+    const char *c_file;
+};
+
+/* Where a fault interrupted the program (0 for a failure reported by a
+ * call), and whether it was a stack overflow, whose innermost frame is
+ * only the one that did not fit. */
+static uintptr_t fault_address;
+static int fault_is_overflow;
+/* The start of the main stack, for telling an overflow from a bad
+ * address. */
+static uintptr_t stack_origin;
+
+/* Opens the debug information of the running program; false when libdw
+ * is missing or cannot read it. */
+static int routines_debug_open(struct Routines_Debug *debug)
+{
+    static Dwfl_Callbacks callbacks;
+    void *library = dlopen("libdw.so.1", RTLD_NOW | RTLD_LOCAL);
+
+    if (library == NULL) {
+        return 0;
+    }
+#define ROUTINES_LOOKUP(name)                                                \
+    *(void **)&debug->name = dlsym(library, #name);                          \
+    if (debug->name == NULL) {                                               \
+        return 0;                                                            \
+    }
+    ROUTINES_LIBDW(ROUTINES_LOOKUP)
+#undef ROUTINES_LOOKUP
+    callbacks.find_elf = debug->dwfl_linux_proc_find_elf;
+    callbacks.find_debuginfo = debug->dwfl_standard_find_debuginfo;
+    debug->dwfl = debug->dwfl_begin(&callbacks);
+    return debug->dwfl != NULL && debug->dwfl_linux_proc_report(debug->dwfl, getpid()) == 0 &&
+           debug->dwfl_report_end(debug->dwfl, NULL, NULL) == 0;
+}
+
+/* The addresses to describe, innermost first: after a fault the
+ * interrupted instruction and the calls below it, else the calls below
+ * the report.  A return address is moved back into its call, whose line
+ * is the one that matters.  `is_cut` tells whether the stack goes on below
+ * the frames looked at. */
+static int routines_addresses(uintptr_t *addresses, int *is_cut)
+{
+    void *frames[ROUTINES_FRAME_LIMIT];
+    int count = backtrace(frames, ROUTINES_FRAME_LIMIT);
+    int first = 0;
+    int size = 0;
+    int index;
+
+    *is_cut = count == ROUTINES_FRAME_LIMIT;
+    if (fault_address != 0) {
+        while (first < count && (uintptr_t)frames[first] != fault_address) {
+            first++;
+        }
+        first = first < count ? first + 1 : count;
+        if (!fault_is_overflow) {
+            addresses[size++] = fault_address;
+        }
+    }
+    for (index = first; index < count; index++) {
+        addresses[size++] = (uintptr_t)frames[index] - 1;
+    }
+    return size;
+}
+
+static int routines_frame_find(struct Routines_Debug *debug, uintptr_t address,
+                               struct Routines_Frame *frame)
+{
+    Dwfl_Module *module = debug->dwfl_addrmodule(debug->dwfl, address);
+    Dwfl_Line *line;
+
+    frame->name = module == NULL ? NULL : debug->dwfl_module_addrname(module, address);
+    frame->file = NULL;
+    frame->line = 0;
+    frame->c_file = NULL;
+    if (frame->name == NULL) {
+        return 0;
+    }
+    line = debug->dwfl_module_getsrc(module, address);
+    if (line != NULL) {
+        frame->file = debug->dwfl_lineinfo(line, NULL, &frame->line, NULL, NULL, NULL);
+        frame->c_file = debug->dwarf_diename(debug->dwfl_linecu(line));
+    }
+    return 1;
+}
+
+static int text_ends_with(const char *text, const char *suffix)
+{
+    size_t size = strlen(text);
+    size_t suffix_size = strlen(suffix);
+
+    return size >= suffix_size && strcmp(text + size - suffix_size, suffix) == 0;
+}
+
+static const char *path_base_name(const char *path)
+{
+    const char *slash = strrchr(path, '/');
+
+    return slash == NULL ? path : slash + 1;
+}
+
+/* The report line of a frame in `line`, or false when the frame is not
+ * one of a Zarn routine.  A routine T__r is written r@T.  Lines of .zrc
+ * and .zrg files come from -g; without it, a module's C file is told from
+ * the C halves and the entry file by the way it was compiled: by its bare
+ * name, in the build directory, where the others are named with their
+ * directories. */
+static int routines_frame_describe(const struct Routines_Frame *frame, char *line, size_t size)
+{
+    const char *separator = frame->name == NULL ? NULL : strstr(frame->name, "__");
+    const char *file;
+    int has_line;
+
+    if (separator == NULL || separator == frame->name || separator[2] == '\0' ||
+        frame->file == NULL || frame->c_file == NULL) {
+        return 0;
+    }
+    file = path_base_name(frame->file);
+    has_line = text_ends_with(file, ".zrc") || text_ends_with(file, ".zrg");
+    if (!has_line) {
+        file = frame->c_file;
+        if (strchr(file, '/') != NULL || !text_ends_with(file, ".c")) {
+            return 0;
+        }
+    }
+    if (has_line) {
+        snprintf(line, size, "  at %s@%.*s in '%s' at line %d", separator + 2,
+                 (int)(separator - frame->name), frame->name, file, frame->line);
+    } else {
+        snprintf(line, size, "  at %s@%.*s in '%.*s.zrc'", separator + 2,
+                 (int)(separator - frame->name), frame->name, (int)(strlen(file) - 2), file);
+    }
+    return 1;
+}
+
+/* Ends the line of `count` equal frames; the last of a stack too deep to
+ * look at whole goes on below what was looked at. */
+static void routines_line_write(FILE *stream, const char *line, unsigned count, int is_cut)
+{
+    if (is_cut && count > 1) {
+        fprintf(stream, "%s (again and again)\n", line);
+    } else if (count > 1) {
+        fprintf(stream, "%s (%u times)\n", line, count);
+    } else {
+        fprintf(stream, "%s\n%s", line, is_cut ? "  ...\n" : "");
+    }
+}
+
+/* Writes the Zarn routines of the stack, innermost first. */
+static void routines_write(FILE *stream)
+{
+    uintptr_t addresses[ROUTINES_FRAME_LIMIT + 1];
+    struct Routines_Debug debug;
+    struct Routines_Frame frame;
+    char line[512];
+    char previous[512] = "";
+    unsigned count = 0;
+    int is_cut;
+    int size = routines_addresses(addresses, &is_cut);
+    int index;
+
+    if (!routines_debug_open(&debug)) {
+        return;
+    }
+    for (index = 0; index < size; index++) {
+        if (!routines_frame_find(&debug, addresses[index], &frame) ||
+            !routines_frame_describe(&frame, line, sizeof line)) {
+            continue;
+        }
+        if (count > 0 && strcmp(line, previous) == 0) {
+            count++;
+            continue;
+        }
+        if (count > 0) {
+            routines_line_write(stream, previous, count, 0);
+        }
+        strcpy(previous, line);
+        count = 1;
+    }
+    if (count > 0) {
+        routines_line_write(stream, previous, count, is_cut);
+    }
+}
+
+/* The file and line of the innermost address the debug information
+ * places, for the failure line of a fault: "?" and 0 when none does. */
+static void fault_location(String file_name, Unsigned *line_number)
+{
+    uintptr_t addresses[ROUTINES_FRAME_LIMIT + 1];
+    struct Routines_Debug debug;
+    struct Routines_Frame frame;
+    int is_cut;
+    int size = routines_addresses(addresses, &is_cut);
+    int index;
+
+    *line_number = 0;
+    if (routines_debug_open(&debug)) {
+        for (index = 0; index < size; index++) {
+            if (routines_frame_find(&debug, addresses[index], &frame) && frame.file != NULL) {
+                String__unix_append(file_name, (char *)path_base_name(frame.file));
+                *line_number = (Unsigned)frame.line;
+                return;
+            }
+        }
+    }
+    String__unix_append(file_name, "?");
+}
+
+/* The address a fault interrupted, from the signal's context. */
+static uintptr_t fault_instruction(void *context)
+{
+#if defined(__x86_64__)
+    return (uintptr_t)((ucontext_t *)context)->uc_mcontext.gregs[16]; /* REG_RIP */
+#elif defined(__aarch64__)
+    return (uintptr_t)((ucontext_t *)context)->uc_mcontext.pc;
+#else
+    (void)context;
+    return 0;
+#endif
+}
+
+/* Whether a bad address lies just past the main stack's limit. */
+static int address_is_past_stack(uintptr_t address)
+{
+    struct rlimit limit;
+    uintptr_t size = (uintptr_t)1 << 30;
+
+    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        size = (uintptr_t)limit.rlim_cur;
+    }
+    return address < stack_origin && stack_origin - address < size + ((uintptr_t)1 << 20);
+}
+
+/* A fault as a failure of the runtime's form.  Reading the debug
+ * information is not safe in a signal handler in general; the program
+ * ends either way, and an alarm ends it should the reading hang. */
+static void fault_handle(int signal_number, siginfo_t *information, void *context)
+{
+    String file_name = String__new();
+    Unsigned line_number;
+    String kind = (String) "\006Memory";
+
+    alarm(10);
+    if (signal_number == SIGFPE) {
+        kind = (String) "\012Arithmetic";
+    } else if (address_is_past_stack((uintptr_t)information->si_addr)) {
+        kind = (String) "\005Stack";
+        fault_is_overflow = 1;
+    }
+    fault_address = fault_instruction(context);
+    fault_location(file_name, &line_number);
+    System__fail(kind, file_name, line_number);
+}
+
+__attribute__((constructor)) static void fault_handlers_install(void)
+{
+    static char handler_stack[1 << 18];
+    stack_t alternate;
+    struct sigaction action;
+
+    stack_origin = (uintptr_t)__builtin_frame_address(0);
+    alternate.ss_sp = handler_stack;
+    alternate.ss_size = sizeof handler_stack;
+    alternate.ss_flags = 0;
+    if (sigaltstack(&alternate, NULL) != 0) {
+        return;
+    }
+    memset(&action, 0, sizeof action);
+    action.sa_sigaction = fault_handle;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGFPE, &action, NULL);
+    sigaction(SIGSEGV, &action, NULL);
+    sigaction(SIGBUS, &action, NULL);
+}
+
+#else
+
+static void routines_write(FILE *stream)
+{
+    (void)stream;
+}
+
+#endif

@@ -15,6 +15,7 @@
 
 #line 11 "lines.zrc"
 Integer Integer__sign(
+#line 11 "lines.zrc"
   Integer number)
 #line 11 "lines.zrc"
 {
@@ -26,9 +27,11 @@ Integer Integer__sign(
     } else if ((number == 0)) {
 #line 19 "lines.zrc"
         return 0;
+#line 16 "lines.zrc"
     } else {
 #line 21 "lines.zrc"
         /* do_nothing */
+#line 16 "lines.zrc"
     }
 #line 22 "lines.zrc"
     return 1;
@@ -37,10 +40,13 @@ Integer Integer__sign(
 
 #line 24 "lines.zrc"
 Integer Zarn_C__main(
+#line 24 "lines.zrc"
   Array arguments)
 #line 24 "lines.zrc"
 {
+#line 24 "lines.zrc"
     Integer total;
+#line 24 "lines.zrc"
     Unsigned index;
 #line 28 "lines.zrc"
     total = 0;
@@ -52,19 +58,27 @@ Integer Zarn_C__main(
         total = ((Integer)((Unsigned)total+(Unsigned)Integer__sign(-1)));
 #line 32 "lines.zrc"
         index = (index+1);
+#line 30 "lines.zrc"
     }
 #line 33 "lines.zrc"
     switch (index) {
+#line 33 "lines.zrc"
         case 3:
 #line 35 "lines.zrc"
             if (!((total == -3))) {
+#line 35 "lines.zrc"
                 System__assert_fail((String)"\tlines.zrc", 35);
+#line 35 "lines.zrc"
             }
+#line 33 "lines.zrc"
             break;
+#line 33 "lines.zrc"
         default:
 #line 37 "lines.zrc"
             (void)String__p(((String)"\006other\n"));
+#line 33 "lines.zrc"
             break;
+#line 33 "lines.zrc"
     }
 #line 38 "lines.zrc"
     return 0;
@@ -73,19 +87,25 @@ Integer Zarn_C__main(
 
 #line 3 "lines.zrg"
 String Color__string_convert(
+#line 3 "lines.zrg"
   Color color)
 #line 3 "lines.zrg"
 {
 #line 7 "lines.zrg"
     switch (color) {
+#line 7 "lines.zrg"
         case Color___red:
 #line 9 "lines.zrg"
             return ((String)"\003red");
+#line 7 "lines.zrg"
             break;
+#line 7 "lines.zrg"
         case Color___green:
 #line 11 "lines.zrg"
             return ((String)"\005green");
+#line 7 "lines.zrg"
             break;
+#line 7 "lines.zrg"
     }
 #line 12 "lines.zrg"
     return ((String)"\000");
