@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/form.h"
@@ -26,6 +27,25 @@ bool all_write(int descriptor, std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+/// Whether the regular file `path` holds exactly `text`.
+bool holds(const std::string& path, std::string_view text) {
+  int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  bool same = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<std::size_t>(status.st_size) == text.size();
+  char block[65536];
+  std::size_t position = 0;
+  while (same && position < text.size()) {
+    ssize_t count = ::read(descriptor, block, sizeof block);
+    same = count > 0 && text.substr(position, static_cast<std::size_t>(count)) ==
+                            std::string_view(block, static_cast<std::size_t>(count));
+    position += count > 0 ? static_cast<std::size_t>(count) : 0;
+  }
+  ::close(descriptor);
+  return same;
 }
 
 }  // namespace
@@ -52,6 +72,10 @@ void replacement_abandon(const std::string& made) {
 }
 
 bool file_replace(const std::string& path, std::string_view text, bool report) {
+  // A file that already holds the text is left as it is: replacing a file by
+  // rename makes some file systems write the new one out at once, which
+  // costs a rebuild more than all its compiles from the cache.
+  if (holds(path, text)) return true;
   std::string made = replacement_name(path);
   // Created as a new file, with the permissions the umask gives new files.
   int descriptor = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

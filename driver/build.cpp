@@ -47,13 +47,10 @@ std::string required_command(const Compiler& compiler, const Build& build, const
   return compile;
 }
 
-/// A compile of the C file `source` into `object` by `shown`, run as `text`
-/// (which makes `made`). A file that comes with the compiler makes the same
-/// object in every directory; a module's object names the directory of its
-/// build (`local`).
-Compile compile_make(Compiler& compiler, Object_Cache& cache, const std::string& source, bool local,
-                     Compile compile) {
-  compile.key = cache.key(compile.job.shown, source, local);
+/// `compile` (of the C file `source`) with what the cache says of it: done
+/// when the cache holds its object, else made to write its dependency output.
+Compile compile_make(Compiler& compiler, Object_Cache& cache, const std::string& source, Compile compile) {
+  compile.key = cache.key(compile.job.shown, source);
   Cache_Find found = cache.fetch(compile.key, compile.object);
   if (compiler.options->verbose && found != Cache_Find::miss) {
     compile.job.note = form(found == Cache_Find::hit ? "reused %s%" : "damaged cache entry of %s% removed",
@@ -99,12 +96,11 @@ std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Ob
   for (Source* source : compiler.sources) {
     if (!source->should_compile(compiler)) continue;
     std::string c_file = form("%s%%s%.c", source->base_name, compiler.middlefix);
-    bool local = source->zrc == nullptr || source->zrc->directory != options.executable_directory;
     Compile compile = compile_start(form("%s%%s%.o", source->base_name, compiler.middlefix));
     compile.job.shown = Source::c_compile_command(source, compiler);
     // The command's own default output is the object.
     compile.job.text = form("%s% -o %s%", compile.job.shown, shell_quote(compile.made));
-    compiles.push_back(compile_make(compiler, cache, c_file, local, std::move(compile)));
+    compiles.push_back(compile_make(compiler, cache, c_file, std::move(compile)));
   }
   for (const std::string& base : sorted_once(options.require_bases)) {
     File* file = File::read(base, "", ".c", compiler);
@@ -112,9 +108,7 @@ std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Ob
     Compile compile = compile_start(form("%s%%s%.o", base, compiler.middlefix));
     compile.job.shown = required_command(compiler, build, base, file->directory, compile.object);
     compile.job.text = required_command(compiler, build, base, file->directory, compile.made);
-    bool local = file->directory != options.executable_directory;
-    compiles.push_back(compile_make(compiler, cache, form("%s%/%s%.c", file->directory, base), local,
-                                    std::move(compile)));
+    compiles.push_back(compile_make(compiler, cache, form("%s%/%s%.c", file->directory, base), std::move(compile)));
   }
   return compiles;
 }
@@ -140,7 +134,6 @@ std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, u
     cache.store(compile.key, compile.made, compile.dependencies);
     if (!replacement_commit(compile.made, compile.object)) ++failures;
   }
-  cache.trim();
   return failures;
 }
 

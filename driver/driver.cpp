@@ -65,21 +65,29 @@ void main_missing_report(Compiler& compiler, const Build& build) {
 
 /// Links the build: writes the entry file, shows the link command and runs
 /// it, making the output under a name of its own and putting it in place
-/// only when the link succeeded. The exit status.
-int link_run(Compiler& compiler, Build& build) {
+/// only when the link succeeded. An output that the same link made from the
+/// same files is left as it is. The exit status.
+int link_run(Compiler& compiler, Build& build, Object_Cache& cache) {
   link_scan_all(compiler, build);
   if (!build.library_generate && !main_file_keep(compiler, build)) return 1;
   std::string output = output_name(compiler, build);
-  std::string made = replacement_name(output);
+  std::string command = link_command(compiler, build);
+  std::string key = cache.link_key(command, output);
   Command_Job link;
-  link.shown = form("link command: %v%", link_command(compiler, build));
-  link.text = link_command(compiler, build, made);
+  link.shown = form("link command: %v%", command);
+  link.skip = cache.link_holds(key, output);
+  if (link.skip && compiler.options->verbose) link.note = form("reused %s%", output);
+  std::string made = link.skip ? "" : replacement_name(output);
+  if (!link.skip) link.text = link_command(compiler, build, made);
   bool linked = command_run(link, compiler.private_directory);
-  // A linker that succeeds without an output (-C true) leaves what was there.
-  if (linked && ::access(made.c_str(), F_OK) == 0) {
-    linked = replacement_commit(made, output);
-  } else {
-    replacement_abandon(made);
+  if (!link.skip) {
+    // A linker that succeeds without an output (-C true) leaves what was there.
+    if (linked && ::access(made.c_str(), F_OK) == 0) {
+      linked = replacement_commit(made, output);
+      if (linked) cache.link_store(key, output);
+    } else {
+      replacement_abandon(made);
+    }
   }
   if (!linked) main_missing_report(compiler, build);
   return compiler.messages_dump() || !linked ? 1 : 0;
@@ -98,12 +106,14 @@ int stages_run(Compiler& compiler) {
   std::uint32_t failures = compiles_run(compiler, compiles, parallel_jobs(*compiler.options), cache);
   if (compiler.messages_dump()) return 1;
   clock.lap("C compilation");
-  if (failures != 0) {
+  int status = 1;
+  if (failures == 0) {
+    status = link_run(compiler, build, cache);
+    clock.lap("link");
+  } else {
     std::fputs(form("Not linked: %d% C compile%s% failed\n", failures, failures == 1 ? "" : "s").c_str(), stderr);
-    return 1;
   }
-  int status = link_run(compiler, build);
-  clock.lap("link");
+  cache.trim();
   return status;
 }
 

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::string_view entry_magic = "zrcc object 1\n";
+constexpr std::string_view link_magic = "zrcc link 1\n";
 constexpr std::size_t checksum_size = 64;
 
 /// Variables that change what a compiler driver reads or runs.
@@ -117,7 +118,7 @@ struct Entry {
   std::string_view object;
 };
 
-/// Parses `text` (checksum already verified) into `entry`.
+/// Parses `text` (without its checksum) into `entry`.
 bool entry_parse(const std::string& text, Entry& entry) {
   if (!text.starts_with(entry_magic)) return false;
   std::size_t position = entry_magic.size();
@@ -131,7 +132,7 @@ bool entry_parse(const std::string& text, Entry& entry) {
     position = end + 1;
   }
   std::uint64_t size = 0;
-  if (!number_read(text, position, '\n', size) || size != text.size() - checksum_size - 1 - position) return false;
+  if (!number_read(text, position, '\n', size) || size != text.size() - position) return false;
   entry.object = std::string_view(text).substr(position, size);
   return true;
 }
@@ -175,34 +176,25 @@ std::string Object_Cache::entry_path(const std::string& key) const {
   return form("%s%/objects/%s%/%s%", root_, key.substr(0, 2), key);
 }
 
-std::string Object_Cache::key(const std::string& command, const std::string& source, bool local) {
+std::string Object_Cache::key(const std::string& command, const std::string& source) {
   if (!on()) return "";
   const std::string& source_hash = path_hash(source);
   if (source_hash.empty()) return "";
-  std::string directory;
-  if (local) directory = std::filesystem::current_path().string();
-  return content_hash(form("%s%%s%\n%s%%s%\n%s%\n", entry_magic, command, identity_, directory, source_hash));
+  return content_hash(form("%s%%s%\n%s%%s%\n", entry_magic, command, identity_, source_hash));
 }
 
 Cache_Find Object_Cache::fetch(const std::string& key, const std::string& object) {
   if (key.empty()) return Cache_Find::miss;
   std::string path = entry_path(key);
   std::string text;
-  if (!file_read(path, text)) return Cache_Find::miss;
+  Cache_Find found = entry_read(path, text);
   Entry entry;
-  std::size_t body = text.size() - std::min(text.size(), checksum_size + 1);
-  if (text.size() <= checksum_size || text.substr(body, checksum_size) != content_hash(std::string_view(text).substr(0, body)) ||
-      !entry_parse(text, entry)) {
-    ::unlink(path.c_str());
-    return Cache_Find::damaged;
-  }
+  if (found == Cache_Find::hit && !entry_parse(text, entry)) found = entry_damaged(path);
+  if (found != Cache_Find::hit) return found;
   for (const auto& [hash, input] : entry.inputs) {
     if (path_hash(input) != hash) return Cache_Find::miss;
   }
-  if (!file_replace(object, entry.object)) return Cache_Find::miss;
-  // Its time of last use decides what goes first when the cache is trimmed.
-  ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
-  return Cache_Find::hit;
+  return file_replace(object, entry.object) ? Cache_Find::hit : Cache_Find::miss;
 }
 
 void Object_Cache::store(const std::string& key, const std::string& object, const std::string& dependencies) {
@@ -221,12 +213,61 @@ void Object_Cache::store(const std::string& key, const std::string& object, cons
   }
   form_append(text, "%d%\n", bytes.size());
   text += bytes;
+  entry_write(entry_path(key), std::move(text));
+}
+
+std::string Object_Cache::link_key(const std::string& command, const std::string& output) {
+  std::vector<std::string> words;
+  if (!on() || !command_words(command, words)) return "";
+  std::string text = form("%s%\n%s%%s%\n", link_magic, command, identity_);
+  text += std::filesystem::current_path().string();
+  for (const std::string& word : words) {
+    // What the linker may find along its search directories cannot be told.
+    if (word.starts_with("-l") || word.starts_with("-L") ||
+        (word.starts_with("-Wl,") && !word.starts_with("-Wl,-soname,"))) {
+      return "";
+    }
+    if (word == output) continue;
+    struct stat status {};
+    if (::stat(word.c_str(), &status) == 0 && S_ISREG(status.st_mode)) form_append(text, "\n%s% %s%", path_hash(word), word);
+  }
+  return content_hash(text);
+}
+
+bool Object_Cache::link_holds(const std::string& key, const std::string& output) {
+  std::string text;
+  if (key.empty() || entry_read(entry_path(key), text) != Cache_Find::hit) return false;
+  return text == form("%s%%s%\n", link_magic, file_hash(output));
+}
+
+void Object_Cache::link_store(const std::string& key, const std::string& output) {
+  std::string hash = key.empty() ? "" : file_hash(output);
+  if (!hash.empty()) entry_write(entry_path(key), form("%s%%s%\n", link_magic, hash));
+}
+
+Cache_Find Object_Cache::entry_read(const std::string& path, std::string& text) {
+  if (!file_read(path, text)) return Cache_Find::miss;
+  std::size_t body = text.size() - std::min(text.size(), checksum_size + 1);
+  if (text.size() <= checksum_size || text.substr(body) != content_hash(std::string_view(text).substr(0, body)) + "\n") {
+    return entry_damaged(path);
+  }
+  text.resize(body);
+  // Its time of last use decides what goes first when the cache is trimmed.
+  ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+  return Cache_Find::hit;
+}
+
+Cache_Find Object_Cache::entry_damaged(const std::string& path) {
+  ::unlink(path.c_str());
+  return Cache_Find::damaged;
+}
+
+void Object_Cache::entry_write(const std::string& path, std::string text) {
   text += content_hash(text);
   text += '\n';
-  std::string path = entry_path(key);
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-  // Another build may enter the same object at the same moment: the last rename wins, whole.
+  // Another build may enter the same entry at the same moment: the last rename wins, whole.
   if (!error && file_replace(path, text, false)) stored_ = true;
 }
 

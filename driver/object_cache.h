@@ -4,9 +4,11 @@
 // takes its object from here instead of running the C compiler.
 //
 // An entry is found by a key made of the compile command as shown, the
-// compiler programs it names (their contents), the C file's contents and,
-// for a module of the program, the current directory, which its debugging
-// information names. The entry lists every file the compile read (from the
+// compiler programs it names (their contents) and the C file's contents, in
+// whatever directory the build runs: a program copied elsewhere is not
+// compiled again (its objects' debugging information then names the
+// directory of the build that made them; a debugger that does not find a
+// source there looks in the current directory). The entry lists every file the compile read (from the
 // compiler's dependency output, system headers included) with its
 // fingerprint; it is used only while all of them are unchanged. Entries are
 // written whole under a new name and renamed into place, carry a checksum
@@ -31,9 +33,8 @@ class Object_Cache {
   /// Whether it keeps anything.
   bool on() const { return !root_.empty(); }
 
-  /// The key of compiling the C file `source` with `command`; `local` binds
-  /// the key to the current directory.
-  std::string key(const std::string& command, const std::string& source, bool local);
+  /// The key of compiling the C file `source` with `command`.
+  std::string key(const std::string& command, const std::string& source);
 
   /// When the entry `key` exists and every file it was made from is
   /// unchanged, writes its object to `object`.
@@ -44,6 +45,18 @@ class Object_Cache {
   /// read is not entered.
   void store(const std::string& key, const std::string& object, const std::string& dependencies);
 
+  /// The key of the link `command` (as shown) that makes `output`, bound to
+  /// the current directory and the contents of every other file the command
+  /// names; "" when the link cannot be reused: it names libraries the linker
+  /// looks up (-l, -L, linker options), or has shell syntax.
+  std::string link_key(const std::string& command, const std::string& output);
+
+  /// Whether the link `key` made `output` as it is now.
+  bool link_holds(const std::string& key, const std::string& output);
+
+  /// Enters the output `output` of the link `key`.
+  void link_store(const std::string& key, const std::string& output);
+
   /// After a build that entered objects: removes the least recently used
   /// entries until the cache is within its bound again.
   void trim();
@@ -52,6 +65,12 @@ class Object_Cache {
   /// The fingerprint of the file `path`, read once per run ("" when it cannot be read).
   const std::string& path_hash(const std::string& path);
   std::string entry_path(const std::string& key) const;
+  /// Reads the entry `path` into `text` without its checksum.
+  Cache_Find entry_read(const std::string& path, std::string& text);
+  /// Removes the damaged entry `path`.
+  Cache_Find entry_damaged(const std::string& path);
+  /// Writes the entry `path`: `text` and its checksum.
+  void entry_write(const std::string& path, std::string text);
 
   std::string root_;
   std::string identity_;  ///< the compiler programs and the environment that steers them
