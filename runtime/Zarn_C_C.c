@@ -386,6 +386,11 @@ char *String__Unix(String string)
     return (char *)header->buffer;
 }
 
+void String__put(String string, Out_Stream out_stream)
+{
+    string_write(string, out_stream);
+}
+
 void String__unix_append(String string, char *text)
 {
     size_t length = strlen(text);

@@ -183,6 +183,8 @@ extern String String__writable_copy(String string);
 /// A zero-terminated view of the text, valid until the string next changes.
 extern char *String__Unix(String string);
 extern void String__unix_append(String string, char *text);
+/// Writes every byte of the text (zero bytes included).
+extern void String__put(String string, Out_Stream out_stream);
 extern Double String__double_convert(String string);
 /* Checked conversions: the number that the whole text is (blanks around
  * it allowed), with `error`, a buffered string, emptied; for any other
