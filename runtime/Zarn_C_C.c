@@ -1727,3 +1727,18 @@ static void routines_write(FILE *stream)
 }
 
 #endif
+
+/* ---------------------------------------------------------------- */
+/* The debugger's support                                           */
+/* ---------------------------------------------------------------- */
+
+/* gdb loads the support of Zarn values and the zarn-backtrace command
+ * with every program: this object names the script beside this file
+ * (Zarn_C_C.c-gdb.py) in its .debug_gdb_scripts section, which the link
+ * keeps in the program. */
+#if defined(__GNUC__) && defined(__ELF__)
+__asm__(".pushsection \".debug_gdb_scripts\", \"MS\", @progbits, 1\n"
+        ".byte 1\n"
+        ".asciz \"" __FILE__ "-gdb.py\"\n"
+        ".popsection\n");
+#endif
