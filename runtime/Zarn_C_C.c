@@ -41,6 +41,22 @@ void Zarn_C_C__array_index_fail(void)
     ZARN_C_C_FAIL("\005Array");
 }
 
+/* A stream that is closed, or the null stream, read or written; a write
+ * that did not reach its file. Every check of a kind reports one line. */
+static ZARN_C_C_NORETURN void stream_fail(void)
+{
+    ZARN_C_C_FAIL("\006Stream");
+}
+
+static ZARN_C_C_NORETURN void write_fail(void)
+{
+    ZARN_C_C_FAIL("\005Write");
+}
+
+static int stream_is_usable(FILE *stream);
+#define STREAM_CHECK(stream) (stream_is_usable(stream) ? (void)0 : stream_fail())
+#define WRITE_CHECK(condition) ((condition) ? (void)0 : write_fail())
+
 /* The Character value that stands for the end of input. */
 #define END_OF_INPUT 0xFFFFFFFFu
 
@@ -125,6 +141,7 @@ Unsigned Character__hexadecimal_convert(Character character)
 
 void Character__put(Character character, Out_Stream out_stream)
 {
+    STREAM_CHECK(out_stream);
     putc((int)(character & 0xFFu), out_stream);
 }
 
@@ -178,6 +195,7 @@ static void string_write(String string, FILE *stream)
 {
     struct string_pieces pieces = string_pieces_get(string);
 
+    STREAM_CHECK(stream);
     fwrite(pieces.front, 1, pieces.front_size, stream);
     fwrite(pieces.back, 1, pieces.back_size, stream);
 }
@@ -307,6 +325,7 @@ Unsigned String__read(String string, Unsigned offset, Unsigned amount, In_Stream
 
     STRING_CHECK(amount <= header->total_size && offset <= header->total_size - amount);
     String__gap_set(string, header->total_size);
+    STREAM_CHECK(in_stream);
     return (Unsigned)fread(header->buffer + offset, 1, amount, in_stream);
 }
 
@@ -773,6 +792,7 @@ void Unsigned__buffer_append(Unsigned number, String buffer)
 
 void Unsigned__decimal_put(Unsigned number, Out_Stream out_stream)
 {
+    STREAM_CHECK(out_stream);
     fprintf(out_stream, "%u", number);
 }
 
@@ -870,8 +890,87 @@ Out_Stream Out_Stream__Null;
 Out_Stream Out_Stream__standard;
 Out_Stream Out_Stream__error;
 
+/* What null@ and a failed open give: a stream of its own, which fails
+ * every read and write instead of standing for standard input or error. */
+static FILE *null_stream;
+
+static int streams_end_registered;
+
+/* The null stream, made on first use: a stream of no file, whose
+ * descriptor no other stream can come to share. */
+static FILE *null_stream_get(void)
+{
+    static char nothing[1];
+
+    if (null_stream == NULL) {
+        null_stream = fmemopen(nothing, sizeof nothing, "r+");
+    }
+    return null_stream;
+}
+
 /* Streams opened with popen, which must be closed with pclose. */
 static Array open_pipes;
+/* Streams open for writing, whose write errors the program's end reports. */
+static Array open_out_streams;
+/* Streams that close@ closed, until an open hands out the same address
+ * again: a use or a second close is a failure, not a use of freed memory. */
+static Array closed_streams;
+
+/* The index of `stream` in `streams`, or the size when it is not there. */
+static Unsigned stream_find(Array streams, FILE *stream)
+{
+    Unsigned index;
+
+    for (index = 0; streams != NULL && index < streams->size; index++) {
+        if (streams->data[index] == stream) {
+            break;
+        }
+    }
+    return streams == NULL ? 0 : index;
+}
+
+static void stream_forget(Array streams, FILE *stream)
+{
+    Unsigned index = stream_find(streams, stream);
+
+    if (streams != NULL && index < streams->size) {
+        Array__range_delete(streams, index, 1);
+    }
+}
+
+static void stream_remember(Array *streams, FILE *stream)
+{
+    if (*streams == NULL) {
+        *streams = Array__new();
+    }
+    Array__append(*streams, stream);
+}
+
+static int stream_is_usable(FILE *stream)
+{
+    return stream != NULL && stream != null_stream && (closed_streams == NULL || closed_streams->size == 0 ||
+                                     stream_find(closed_streams, stream) == closed_streams->size);
+}
+
+/* A stream just opened: a closed stream's address given out again is
+ * this stream now. */
+static FILE *stream_opened(FILE *stream, const char *mode)
+{
+    if (stream != NULL) {
+        stream_forget(closed_streams, stream);
+        if (mode[0] == 'w') {
+            stream_remember(&open_out_streams, stream);
+        }
+    }
+    return stream;
+}
+
+/* Whatever a stream still buffers must reach its file: a write that
+ * failed at any time ends the program. */
+static void stream_flush(FILE *stream)
+{
+    WRITE_CHECK(fflush(stream) == 0 && !ferror(stream));
+}
 
 static FILE *pipe_open(String command, const char *mode)
 {
@@ -882,36 +981,60 @@ static FILE *pipe_open(String command, const char *mode)
         return NULL;
     }
     /* The command's output must not overtake what was written before. */
-    fflush(stdout);
+    if (stream_is_usable(stdout)) {
+        fflush(stdout);
+    }
     stream = popen(text, mode);
     if (stream != NULL) {
-        if (open_pipes == NULL) {
-            open_pipes = Array__new();
-        }
-        Array__append(open_pipes, stream);
+        stream_remember(&open_pipes, stream);
     }
-    return stream;
+    return stream_opened(stream, mode);
 }
 
-static void stream_close(FILE *stream)
+/* Closing the null stream does nothing; closing a stream twice fails. */
+static void stream_close(FILE *stream, int written)
+{
+    Unsigned index = stream_find(open_pipes, stream);
+    int closed;
+
+    if (stream == null_stream) {
+        return;
+    }
+    STREAM_CHECK(stream);
+    if (written) {
+        stream_flush(stream);
+        stream_forget(open_out_streams, stream);
+    }
+    stream_remember(&closed_streams, stream);
+    if (open_pipes != NULL && index < open_pipes->size) {
+        Array__range_delete(open_pipes, index, 1);
+        pclose(stream);
+        return;
+    }
+    closed = fclose(stream);
+    WRITE_CHECK(!written || closed == 0);
+}
+
+/* At the program's end, every stream still open for writing, standard
+ * output and standard error included, is flushed, and a write error ends
+ * the program with a failure instead of status 0. */
+static void streams_end(void)
 {
     Unsigned index;
 
-    for (index = 0; open_pipes != NULL && index < open_pipes->size; index++) {
-        if (open_pipes->data[index] == stream) {
-            Array__range_delete(open_pipes, index, 1);
-            pclose(stream);
-            return;
-        }
+    for (index = 0; open_out_streams != NULL && index < open_out_streams->size; index++) {
+        stream_flush(open_out_streams->data[index]);
     }
-    fclose(stream);
+    if (stream_is_usable(stdout)) {
+        stream_flush(stdout);
+    }
 }
 
 static FILE *file_open(String file_name, const char *mode)
 {
     const char *text = string_c_name(file_name);
 
-    return text == NULL ? NULL : fopen(text, mode);
+    return text == NULL ? NULL : stream_opened(fopen(text, mode), mode);
 }
 
 In_Stream In_Stream__open(String file_name)
@@ -923,7 +1046,7 @@ In_Stream In_Stream__open(String file_name)
 
 In_Stream In_Stream__fd_open(Integer fd)
 {
-    In_Stream stream = fdopen(fd, "r");
+    In_Stream stream = stream_opened(fdopen(fd, "r"), "r");
 
     return stream == NULL ? In_Stream__Null : stream;
 }
@@ -937,13 +1060,15 @@ In_Stream In_Stream__pipe_read(String command)
 
 void In_Stream__close(In_Stream in_stream)
 {
-    stream_close(in_stream);
+    stream_close(in_stream, 0);
 }
 
 Character In_Stream__character_read(In_Stream in_stream)
 {
-    int character = getc(in_stream);
+    int character;
 
+    STREAM_CHECK(in_stream);
+    character = getc(in_stream);
     return character == EOF ? END_OF_INPUT : (Character)character;
 }
 
@@ -951,6 +1076,7 @@ Character In_Stream__character_read(In_Stream in_stream)
  * give a byte 255 that the input never held. */
 void In_Stream__character_unread(In_Stream in_stream, Character character)
 {
+    STREAM_CHECK(in_stream);
     if (character != END_OF_INPUT) {
         ungetc((int)(character & 0xFFu), in_stream);
     }
@@ -982,6 +1108,7 @@ String In_Stream__line_read(In_Stream in_stream, String line)
     }
     Logical any = 0;
 
+    STREAM_CHECK(in_stream);
     while ((character = getc(in_stream)) != EOF && character != '\n') {
         any = 1;
         if (character == '\r') {
@@ -1007,6 +1134,7 @@ String In_Stream__line_read(In_Stream in_stream, String line)
 
 Logical In_Stream__is_at_end(In_Stream in_stream)
 {
+    STREAM_CHECK(in_stream);
     return feof(in_stream) != 0;
 }
 
@@ -1140,7 +1268,7 @@ void In_Stream__erase(In_Stream in_stream)
 
 void In_Stream__Initialize(void)
 {
-    In_Stream__Null = stdin;
+    In_Stream__Null = null_stream_get();
     In_Stream__standard = stdin;
 }
 
@@ -1153,7 +1281,7 @@ Out_Stream Out_Stream__open(String file_name)
 
 Out_Stream Out_Stream__fd_open(Integer fd)
 {
-    Out_Stream stream = fdopen(fd, "w");
+    Out_Stream stream = stream_opened(fdopen(fd, "w"), "w");
 
     return stream == NULL ? Out_Stream__Null : stream;
 }
@@ -1167,12 +1295,13 @@ Out_Stream Out_Stream__pipe_write(String command)
 
 void Out_Stream__close(Out_Stream out_stream)
 {
-    stream_close(out_stream);
+    stream_close(out_stream, 1);
 }
 
 void Out_Stream__flush(Out_Stream out_stream)
 {
-    fflush(out_stream);
+    STREAM_CHECK(out_stream);
+    stream_flush(out_stream);
 }
 
 void Out_Stream__byte_put(Out_Stream out_stream, Unsigned byte_value)
@@ -1199,7 +1328,7 @@ void Out_Stream__erase(Out_Stream out_stream)
 
 void Out_Stream__Initialize(void)
 {
-    Out_Stream__Null = stderr;
+    Out_Stream__Null = null_stream_get();
     Out_Stream__error = stderr;
     Out_Stream__standard = stdout;
 }
@@ -1218,7 +1347,9 @@ System System__null = &System__Initial;
  * pipe. */
 static ZARN_C_C_NORETURN void process_abort(void)
 {
-    fflush(stdout);
+    if (stream_is_usable(stdout)) {
+        fflush(stdout);
+    }
     fflush(stderr);
     abort();
 }
@@ -1373,8 +1504,12 @@ void Zarn_C__abort(void)
 
 void Zarn_C__Initialize(void)
 {
-    In_Stream__null = stdin;
-    Out_Stream__null = stderr;
+    In_Stream__null = null_stream_get();
+    Out_Stream__null = null_stream_get();
+    if (!streams_end_registered) {
+        streams_end_registered = 1;
+        atexit(streams_end);
+    }
     /* The other stream globals, the pair that the open routines return
      * included, and the streams of System__null. */
     System__reset(System__null);

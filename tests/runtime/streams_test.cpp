@@ -22,13 +22,13 @@ std::string file_text(const std::string& path) {
     return contents.str();
 }
 
-// A stream over bytes in memory (kept alive for the whole test program).
+// A stream over `bytes`, opened as programs open streams: from a file.
 In_Stream memory_stream(const std::string& bytes) {
-    auto* kept = new std::string(bytes);
-    if (kept->empty()) {
-        return fopen("/dev/null", "r");
-    }
-    return fmemopen(kept->data(), kept->size(), "r");
+    static const std::string directory = temporary_directory();
+    static int count = 0;
+    const std::string path = directory + "/stream" + std::to_string(count++);
+    file_write(path, bytes);
+    return In_Stream__open(buffered(path));
 }
 
 TEST(In_Stream_All_Read, ExactlyTheBytesOfTheFile) {

@@ -129,11 +129,14 @@ TEST(System_Process, ExecuteRefusesATruncatedCommand) {
 
 TEST(System_Object, StartUpSetsTheStreams) {
     Zarn_C__Initialize();
-    EXPECT_EQ(In_Stream__null, stdin);
-    EXPECT_EQ(In_Stream__Null, stdin);
+    // The null streams, which failed opens return too, are a stream of
+    // their own: reading or writing it is a failure, not standard input or
+    // error.
+    EXPECT_EQ(In_Stream__Null, In_Stream__null);
+    EXPECT_EQ(Out_Stream__Null, Out_Stream__null);
+    EXPECT_EQ(Out_Stream__null, In_Stream__null);
+    for (FILE* standard : {stdin, stdout, stderr}) EXPECT_NE(In_Stream__null, standard);
     EXPECT_EQ(In_Stream__standard, stdin);
-    EXPECT_EQ(Out_Stream__null, stderr);
-    EXPECT_EQ(Out_Stream__Null, stderr);
     EXPECT_EQ(Out_Stream__error, stderr);
     EXPECT_EQ(Out_Stream__standard, stdout);
     EXPECT_EQ(System__one_and_only(), System__null);
@@ -148,9 +151,9 @@ TEST(System_Object, EmptiedObjectsHoldTheNullStreams) {
     System__fail_routine_set(routine_report);
     System__Initialize();
     for (System system : {fresh, System__null}) {
-        EXPECT_EQ(system->error_out_stream, stderr);
-        EXPECT_EQ(system->standard_out_stream, stderr) << "the null output stream";
-        EXPECT_EQ(system->standard_in_stream, stdin);
+        EXPECT_EQ(system->error_out_stream, Out_Stream__null);
+        EXPECT_EQ(system->standard_out_stream, Out_Stream__null);
+        EXPECT_EQ(system->standard_in_stream, In_Stream__null);
         EXPECT_FALSE(system->fail_routine_present);
     }
     EXPECT_EQ(System__reset(fresh), fresh);
