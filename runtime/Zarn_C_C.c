@@ -876,6 +876,114 @@ void Array__trim(Array array, Unsigned new_size)
     array->size = new_size;
 }
 
+/* The merges of one pass of Array__sort: the runs of `run` elements of
+ * `from` (the last may be shorter) are merged pairwise into `to`.  Each
+ * kind of comparison has its own copy: the runtime's comparisons of the
+ * scalars that travel in words are made in line, any other routine is
+ * called. */
+#define SORT_KINDS(X)                                                                    \
+    X(unsigned, sort_word(left).xunsigned < sort_word(right).xunsigned)                  \
+    X(integer, sort_word(left).xinteger < sort_word(right).xinteger)                     \
+    X(long_unsigned, sort_word(left).xlong_unsigned < sort_word(right).xlong_unsigned)   \
+    X(long_integer, sort_word(left).xlong_integer < sort_word(right).xlong_integer)      \
+    X(routine, compare_routine(left, right) < 0)
+
+/* An element word seen as the scalar it carries. */
+static CAST sort_word(void *word)
+{
+    CAST cast;
+
+    cast.xpointer = word;
+    return cast;
+}
+
+typedef Integer (*sort_compare)(void *, void *);
+
+#define SORT_PASS_DEFINE(kind, left_first)                                               \
+    static void sort_pass_##kind(void **from, void **to, uint64_t size, uint64_t run,    \
+                                 sort_compare compare_routine)                           \
+    {                                                                                    \
+        uint64_t start;                                                                  \
+                                                                                         \
+        (void)compare_routine;                                                           \
+        for (start = 0; start < size; start += 2 * run) {                                \
+            uint64_t left_at = start, right_at = start + run < size ? start + run : size; \
+            uint64_t left_end = right_at;                                                \
+            uint64_t right_end = right_at + run < size ? right_at + run : size;          \
+            void **out = to + start;                                                     \
+                                                                                         \
+            while (left_at < left_end && right_at < right_end) {                         \
+                void *left = from[left_at], *right = from[right_at];                     \
+                                                                                         \
+                if (left_first) {                                                        \
+                    *out++ = left;                                                       \
+                    left_at++;                                                           \
+                } else {                                                                 \
+                    *out++ = right;                                                      \
+                    right_at++;                                                          \
+                }                                                                        \
+            }                                                                            \
+            memcpy(out, from + left_at, (size_t)(left_end - left_at) * sizeof *out);     \
+            out += left_end - left_at;                                                   \
+            memcpy(out, from + right_at, (size_t)(right_end - right_at) * sizeof *out);  \
+        }                                                                                \
+    }
+SORT_KINDS(SORT_PASS_DEFINE)
+#undef SORT_PASS_DEFINE
+
+typedef void (*sort_pass)(void **from, void **to, uint64_t size, uint64_t run,
+                          sort_compare compare_routine);
+
+/* Whether `compare_routine` is the runtime's routine `routine` (through
+ * the generic pointer type every function pointer converts to). */
+#define SORT_IS(routine) (compare_routine == (sort_compare)(void (*)(void))(routine))
+
+static sort_pass sort_pass_choose(sort_compare compare_routine)
+{
+    if (SORT_IS(Unsigned__compare) || SORT_IS(Character__compare)) {
+        return sort_pass_unsigned;
+    }
+    if (SORT_IS(Integer__compare)) {
+        return sort_pass_integer;
+    }
+    if (SORT_IS(Long_Unsigned__compare)) {
+        return sort_pass_long_unsigned;
+    }
+    if (SORT_IS(Long_Integer__compare)) {
+        return sort_pass_long_integer;
+    }
+    return sort_pass_routine;
+}
+
+void Array__sort(Array array, Integer (*compare_routine)(void *, void *))
+{
+    uint64_t size = array->size, reach = 1, run = 1;
+    unsigned passes = 0;
+    sort_pass pass = sort_pass_choose(compare_routine);
+    void **source;
+    void **destination;
+
+    while (reach < size) {
+        reach += reach;
+        passes++;
+    }
+    /* The copy is appended as array_append@ appends. */
+    if (size != 0) {
+        Array__range_insert(array, (Unsigned)size, (Unsigned)size, array->data[0]);
+        memcpy(array->data + size, array->data, (size_t)size * sizeof *array->data);
+    }
+    source = array->data + (passes % 2 == 1 ? size : 0);
+    destination = array->data + (passes % 2 == 1 ? 0 : size);
+    for (; passes != 0; passes--, run += run) {
+        void **swap = source;
+
+        pass(source, destination, size, run, compare_routine);
+        source = destination;
+        destination = swap;
+    }
+    Array__trim(array, (Unsigned)size);
+}
+
 void Array__Initialize(void) {}
 
 /* ---------------------------------------------------------------- */

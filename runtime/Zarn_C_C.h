@@ -257,6 +257,9 @@ extern void Array__range_delete(Array array, Unsigned index, Unsigned count);
 extern void Array__transfer(Array to_array, Unsigned to_index, Array from_array,
                             Unsigned from_index, Unsigned count);
 extern void Array__trim(Array array, Unsigned new_size);
+/// Merge-sorts the elements by `compare_routine` (negative: the first comes
+/// first); on a tie the element that came later comes first.
+extern void Array__sort(Array array, Integer (*compare_routine)(void *, void *));
 extern void Array__Initialize(void);
 
 /* ---------------------------------------------------------------- */
