@@ -1466,6 +1466,9 @@ void System__fail(String kind, String file_name, Unsigned line_number)
 {
     System system = System__null;
 
+    /* What the program wrote before comes first where both streams
+     * reach one file or terminal. */
+    fflush(stdout);
     if (system->fail_routine_present) {
         /* A failure inside the fail routine is then reported plainly
          * instead of recursing. */

@@ -139,6 +139,29 @@ sub unexpected_lines {
   return grep { $_ ne '' && !/^\Q$strict\E / && !/^link command: / } split /\n/, $stderr;
 }
 
+# A user's home for the commands of sh blocks, with the one line of gdb
+# set-up that the guide gives for a build tree: the auto-load safe-path
+# takes the directory of ZRCC, so gdb runs the runtime's script.
+my $home = "$scratch/home";
+{
+  system('mkdir', '-p', "$home/.config/gdb") == 0 or die "cannot make $home\n";
+  spew("$home/.config/gdb/gdbinit", "add-auto-load-safe-path $bin_directory\n");
+}
+
+# What sh blocks print, as the guide shows it: paths in the example's
+# directory relative to it, addresses as 0x..., the private directory of
+# an entry file as /tmp/zrcc-XXXXXX, and without gdb's notes on its
+# thread library.
+sub script_output_normalise {
+  my ($text, $directory) = @_;
+  $text =~ s/^\[Thread debugging using libthread_db enabled\]\n//mg;
+  $text =~ s/^Using host libthread_db library .*\n//mg;
+  $text =~ s/\Q$directory\E\///g;
+  $text =~ s{\S*/zrcc-[A-Za-z0-9]{6}/}{/tmp/zrcc-XXXXXX/}g;
+  $text =~ s/0x[0-9a-f]+/0x.../g;
+  return $text;
+}
+
 sub compare {
   my ($example, $what, $expected, $actual) = @_;
   return if $expected eq $actual;
@@ -168,7 +191,9 @@ sub check {
   }
   my ($status, $stdout, $stderr);
   if (defined $example->{script}) {
-    ($status, $stdout, $stderr) = run($directory, "PATH=" . quote($bin_directory) . ":\"\$PATH\"; set -e; $example->{script}");
+    ($status, $stdout, $stderr) = run($directory, "PATH=" . quote($bin_directory) . ":\"\$PATH\"; HOME="
+      . quote($home) . "; set -e; $example->{script}");
+    $stdout = script_output_normalise($stdout, $directory);
   } else {
     unless (defined $main) {
       push @failures, "$where: no module holds main\@Zarn_C, and no sh block builds it";
