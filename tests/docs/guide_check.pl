@@ -148,15 +148,16 @@ my $home = "$scratch/home";
   spew("$home/.config/gdb/gdbinit", "add-auto-load-safe-path $bin_directory\n");
 }
 
-# What sh blocks print, as the guide shows it: paths in the example's
+# What sh blocks print, as the guide shows it: paths in an example's
 # directory relative to it, addresses as 0x..., the private directory of
 # an entry file as /tmp/zrcc-XXXXXX, and without gdb's notes on its
 # thread library.
 sub script_output_normalise {
-  my ($text, $directory) = @_;
+  my ($text) = @_;
   $text =~ s/^\[Thread debugging using libthread_db enabled\]\n//mg;
   $text =~ s/^Using host libthread_db library .*\n//mg;
-  $text =~ s/\Q$directory\E\///g;
+  # An object from the cache names the directory of the build that made it.
+  $text =~ s{\S*/zrcc_guide\.\w+/[\w.-]+/}{}g;
   $text =~ s{\S*/zrcc-[A-Za-z0-9]{6}/}{/tmp/zrcc-XXXXXX/}g;
   $text =~ s/0x[0-9a-f]+/0x.../g;
   return $text;
@@ -193,7 +194,7 @@ sub check {
   if (defined $example->{script}) {
     ($status, $stdout, $stderr) = run($directory, "PATH=" . quote($bin_directory) . ":\"\$PATH\"; HOME="
       . quote($home) . "; set -e; $example->{script}");
-    $stdout = script_output_normalise($stdout, $directory);
+    $stdout = script_output_normalise($stdout);
   } else {
     unless (defined $main) {
       push @failures, "$where: no module holds main\@Zarn_C, and no sh block builds it";
