@@ -11,7 +11,7 @@
 #include "cimport/clang_text.h"
 #include "cimport/files_replace.h"
 #include "compiler/compiler.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

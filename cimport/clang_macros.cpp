@@ -1,10 +1,11 @@
 // Each macro is tried in a probe file that includes the .x.h and uses the
 // macro on a line of its own: `static __auto_type p = (NAME);` for an
 // object-like macro, whose initialiser clang then evaluates, and
-// `typedef __typeof__(NAME((double)0)) t;` (then with int) for a
+// `typedef __typeof__(NAME((double)1)) t;` (then with int) for a
 // function-like one. An error on a probe's line rules that use out.
 #include "cimport/clang_macros.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -12,7 +13,7 @@
 
 #include "cimport/clang_session.h"
 #include "cimport/clang_types.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 
@@ -134,7 +135,10 @@ void macros_evaluate(Session& session, const std::string& header, const std::vec
       skip(macro, tokens[0], "not an expression");
       continue;
     }
-    form_append(text, "static __auto_type zrcc_probe_%d% = (%s%);\n", probes.size(), tokens[0]);
+    // A string stands bare, as clang evaluates only a literal itself.
+    bool string = std::ranges::all_of(body, [](const std::string& token) { return token.starts_with('"'); });
+    form_append(text, string ? "static __auto_type zrcc_probe_%d% = %s%;\n" : "static __auto_type zrcc_probe_%d% = (%s%);\n",
+                probes.size(), tokens[0]);
     probes.push_back({macro, tokens[0], "", 0});
   }
   for (CXCursor macro : functions) {
@@ -148,7 +152,7 @@ void macros_evaluate(Session& session, const std::string& header, const std::vec
     for (std::string_view argument : {"double", "int"}) {
       std::string arguments;
       for (int index = 0; index < count; index += 1) {
-        form_append(arguments, "%s%(%s%)0", index == 0 ? "" : ", ", argument);
+        form_append(arguments, "%s%(%s%)1", index == 0 ? "" : ", ", argument);
       }
       form_append(text, "typedef __typeof__(%s%(%s%)) zrcc_probe_%d%;\n", tokens[0], arguments, probes.size());
       probes.push_back({macro, tokens[0], std::string(argument), count});
@@ -173,6 +177,8 @@ void macros_evaluate(Session& session, const std::string& header, const std::vec
   std::map<std::string, C_Routine> routines;  // function-like macros, by name: the first type that fits
   std::vector<std::string> order;
   Session::children_visit(clang_getTranslationUnitCursor(unit), [&](CXCursor cursor) {
+    CXCursorKind kind = clang_getCursorKind(cursor);
+    if (kind != CXCursor_VarDecl && kind != CXCursor_TypedefDecl) return;
     CXFile file = location_file(clang_getCursorLocation(cursor));
     if (file == nullptr || text_take(clang_getFileName(file)) != probe_file) return;
     unsigned probe_line = 0;

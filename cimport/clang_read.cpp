@@ -11,7 +11,7 @@
 #include "cimport/clang_macros.h"
 #include "cimport/clang_session.h"
 #include "cimport/clang_types.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "lexer/form.h"
+#include "base/form.h"
 
 std::string text_take(CXString text) {
   const char* characters = clang_getCString(text);

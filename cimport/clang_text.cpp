@@ -1,8 +1,10 @@
 #include "cimport/clang_text.h"
 
 #include "declarations/declaration.h"
-#include "lexer/escape.h"
-#include "lexer/form.h"
+#include "base/escape.h"
+#include <algorithm>
+
+#include "base/form.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "cimport/clang_types.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "cimport/clang_session.h"
-#include "lexer/form.h"
+#include "base/form.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ bool Type_Mapper::scalar_map(CXType type, Mapped& mapped, std::string& why) {
     return false;
   }
   mapped = {Passing::scalar, std::string(found->zarn), std::string(found->zarn), spelling(type), Passing::none,
-            std::string(found->member), false};
+            std::string(found->member), false, ""};
   return true;
 }
 
@@ -192,7 +193,7 @@ bool Type_Mapper::parameter_map(CXType type, Mapped& mapped, std::string& why) {
       why = clang_getCursorKind(declaration) == CXCursor_UnionDecl ? "a union" : "a " + spelling(type);
       return false;
     }
-    mapped = {Passing::structure, zarn, zarn, spelling(type), Passing::none, "", false};
+    mapped = {Passing::structure, zarn, zarn, spelling(type), Passing::none, "", false, ""};
     return true;
   }
   return scalar_map(type, mapped, why);
@@ -264,10 +265,10 @@ void Type_Mapper::members_take(CXCursor definition, std::size_t record) {
       } else {
         why = "an array";
       }
-    } else if (parameter_map(type, member.type, why)) {
+    } else if (result_map(type, member.type, why)) {
+      // A text is read as a copy; a structure held inside is reached through its address.
       member.read_only = clang_isConstQualifiedType(type) || member.type.passing == Passing::text ||
-                         member.type.passing == Passing::buffer || member.type.passing == Passing::structure;
-      if (member.type.passing == Passing::array) why = "a pointer to " + member.type.c_spelling;
+                         member.type.passing == Passing::structure;
     }
     if (!why.empty()) {
       library_.skips.push_back({location_text(clang_getCursorLocation(field)),

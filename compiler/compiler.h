@@ -167,6 +167,11 @@ struct Compiler {
   Declaration_Routines declarations;          ///< what the passes ask of each declaration
   Private_Directory private_directory;        ///< the run's own directory for files outside "."
   Compiler_Type_Context type_context;         ///< what the operations on types consult
+  /// When set, called with the name of every module before it is looked up:
+  /// it may write the module file (an interface extracted from C headers).
+  /// It returns "" or, when it tried and failed, the message to log where
+  /// the module was named; the module is then not looked up.
+  std::function<std::string(Compiler&, std::string_view base_name)> module_make;
   /// When set, the module files (.zrg, .h, .c) are kept here by name instead
   /// of being written, so that the passes can run without touching the disk.
   Text_Table<std::string>* files_kept = nullptr;

@@ -16,6 +16,11 @@ std::uint32_t Compiler::source_register(std::string_view base_name, Token* token
   source_table.emplace(source->base_name, source);
   // Listed from now on, found or not: a cycle of libraries ends here.
   sources.push_back(source);
+  std::string problem = module_make ? module_make(*this, source->base_name) : "";
+  if (!problem.empty()) {
+    log(token, problem);
+    return 1 + messages->size_get();
+  }
   File* file = File::read(source->base_name, "", ".zrc", *this);
   if (file == nullptr) {
     log(token, form("Unable to find library/interface/require %v%\n", source->base_name));

@@ -10,6 +10,7 @@
 #include "base/file_replace.h"
 #include "base/interrupt.h"
 #include "base/shell.h"
+#include "cimport/clang_extraction.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
 #include "syntax/root.h"
@@ -147,12 +148,16 @@ int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Ro
     Compiler& compiler = *Compiler::create(options, Messages::create());
     return framus(options->interface_extract, compiler, options, compiler.messages);
   }
+  if (!options->interface_full_extract.empty()) {
+    return interface_full_extract(*Compiler::create(options, Messages::create()), options->interface_full_extract);
+  }
   if (options->source_bases.empty()) {
     std::fputs("No source base given: ZRCC [options] base...\n", stderr);
     return 1;
   }
   Compiler& compiler = *Compiler::create(options, Messages::create());
   compiler.declarations = declarations;
+  compiler.module_make = interface_module_make;
   int status = stages_run(compiler);
   compiler.private_directory.remove();
   return status;
