@@ -77,7 +77,7 @@ bool extracted(const std::string& zrc, const std::string& name, std::vector<std:
 std::string extract(Compiler& compiler, const std::string& name, const std::string& header) {
   C_Library library;
   std::string errors;
-  if (!library_read(header, compiler.searches, library, errors)) return errors;
+  if (!library_read(name, header, compiler.searches, library, errors)) return errors;
   library_tidy(library);
   if (compiler.options->verbose) {
     for (const C_Skip& skip : library.skips) {

@@ -12,7 +12,7 @@ enum class Passing {
   scalar,     ///< a number of the Zarn type of the same width; C converts
   text,       ///< `const char *` (or a byte pointer): the bytes of a String; the null string is NULL
   buffer,     ///< `char *`, `unsigned char *`, `void *`: a String whose bytes C may change
-  handle,     ///< a pointer to a structure: the structure's Zarn type
+  handle,     ///< a pointer to a structure, or an untyped one: a Zarn type of its own
   structure,  ///< a structure by value: a pointer to a copy
   array,      ///< a pointer to scalars, handles or texts: an Array whose elements go in and come back
 };
@@ -75,6 +75,7 @@ struct C_Skip {
 
 /// The whole of what one .x.h yields.
 struct C_Library {
+  std::string pointer;  ///< the Zarn type of C's untyped pointers and callbacks: X_Pointer
   std::vector<C_Routine> routines;
   std::vector<C_Record> records;
   std::vector<C_Constant> constants;

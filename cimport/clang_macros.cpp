@@ -70,6 +70,10 @@ struct Probe {
   int count = 0;
 };
 
+bool kind_is_character(CXTypeKind kind) {
+  return kind == CXType_Char_S || kind == CXType_Char_U || kind == CXType_SChar || kind == CXType_UChar;
+}
+
 std::string number_text(CXEvalResult result) {
   switch (clang_EvalResult_getKind(result)) {
     case CXEval_Int:
@@ -88,6 +92,13 @@ std::string number_text(CXEvalResult result) {
 /// The constant an object-like macro's probe yields, or why there is none.
 bool constant_read(CXCursor variable, Type_Mapper& mapper, C_Constant& constant, std::string& why) {
   CXType type = clang_getCanonicalType(clang_getCursorType(variable));
+  if (type.kind == CXType_Pointer && !(kind_is_character(clang_getCanonicalType(clang_getPointeeType(type)).kind))) {
+    // A constant pointer (a callback such as a destructor that means "copy"):
+    // its value means nothing to Zarn.
+    constant.zarn = mapper.pointer();
+    constant.value = "(pointer)";
+    return true;
+  }
   CXEvalResult result = clang_Cursor_Evaluate(variable);
   if (result == nullptr) {
     why = "not a constant";

@@ -136,6 +136,17 @@ void declarations_take(CXTranslationUnit unit, const File_Choice& choice, Type_M
                        C_Library& library, Macros& macros) {
   std::set<std::string> functions;
   Session::children_visit(clang_getTranslationUnitCursor(unit), [&](CXCursor cursor) {
+    CXCursorKind kind = clang_getCursorKind(cursor);
+    if (kind == CXCursor_EnumDecl) {
+      Session::children_visit(cursor, [&](CXCursor constant) {
+        mapper.identifier_add(text_take(clang_getCursorSpelling(constant)));
+      });
+    } else if (kind == CXCursor_TypedefDecl || kind == CXCursor_FunctionDecl || kind == CXCursor_VarDecl ||
+               kind == CXCursor_MacroDefinition) {
+      mapper.identifier_add(text_take(clang_getCursorSpelling(cursor)));
+    }
+  });
+  Session::children_visit(clang_getTranslationUnitCursor(unit), [&](CXCursor cursor) {
     CXFile file = location_file(clang_getCursorLocation(cursor));
     if (!choice.takes(file)) return;
     std::string name = text_take(clang_getCursorSpelling(cursor));
@@ -189,7 +200,7 @@ std::vector<std::string> loads_read(const std::string& text) {
 
 }  // namespace
 
-bool library_read(const std::string& header, const std::vector<std::string>& include_directories,
+bool library_read(const std::string& name, const std::string& header, const std::vector<std::string>& include_directories,
                   C_Library& library, std::string& errors) {
   Session session(include_directories);
   std::string source;
@@ -204,6 +215,7 @@ bool library_read(const std::string& header, const std::vector<std::string>& inc
   library.files = choice.files;
   library.files.front() = header;
   library.loads = loads_read(source);
+  library.pointer = name + "_Pointer";
   Type_Mapper mapper(library);
   Macros macros;
   declarations_take(unit, choice, mapper, library, macros);

@@ -27,8 +27,13 @@ void result_emit(std::string& text, const Mapped& result, const std::string& ext
   form_append(text, "    external %s%\n\n", external);
 }
 
+/// An external type and its null object.
+void type_zrc_emit(std::string& text, const std::string& type) {
+  form_append(text, "define %s%\n    external\n\nexternal null@%s% %s%\n\n", type, type, type);
+}
+
 void record_zrc_emit(std::string& text, const C_Record& record) {
-  form_append(text, "define %s%\n    external\n\n", record.zarn);
+  type_zrc_emit(text, record.zarn);
   if (!record.complete) return;
   routine_head_emit(text, "new", record.zarn);
   form_append(text, "    takes_nothing\n    returns %s%\n    external %s%__new\n\n", record.zarn, record.zarn);
@@ -143,6 +148,11 @@ void routine_c_emit(std::string& text, const std::string& interface, const C_Rou
     arrays = arrays || parameter.type.passing == Passing::array;
   }
   const Mapped& result = routine.result;
+  // A section of its own: the link drops the glue routines that the
+  // program does not call, and with them their calls of functions that a
+  // build of the library may lack (the headers declare what some builds
+  // leave out).
+  form_append(text, "__attribute__((__section__(\".text.zrcc.%s%__%s%\")))\n", interface, routine.name);
   form_append(text, "%s% %s%__%s%(%s%)\n{\n", c_result_type(result), interface, routine.name,
               parameters.empty() ? "void" : parameters);
   if (arrays) text += "    Unsigned zrcc_i;\n";
@@ -181,9 +191,9 @@ void record_c_emit(std::string& text, const std::string& interface, const C_Reco
   form_append(text, "void %s%__Initialize(void)\n{\n", type);
   if (record.complete) form_append(text, "    %s%__null = %s%__new();\n", type, type);
   text += "}\n\n";
-  std::string variable = record_variable(record);
+  // The glue's own names: a name of the record's could be a C type's.
   for (const C_Member& member : record.members) {
-    std::string field = form("%s%->%s%", variable, member.name);
+    std::string field = form("zrcc_record->%s%", member.name);
     std::string value;
     switch (member.type.passing) {
       case Passing::text:
@@ -199,13 +209,13 @@ void record_c_emit(std::string& text, const std::string& interface, const C_Reco
       default:
         value = field;
     }
-    form_append(text, "%s% %s%__%s%_get(%s% %s%)\n{\n    return %s%;\n}\n\n", member.type.c_name, type, member.name,
-                type, variable, value);
+    form_append(text, "%s% %s%__%s%_get(%s% zrcc_record)\n{\n    return %s%;\n}\n\n", member.type.c_name, type,
+                member.name, type, value);
     if (member.read_only) continue;
-    std::string assigned = member.type.passing == Passing::handle ? form("(%s%)value", member.type.c_spelling)
-                                                                  : std::string("value");
-    form_append(text, "void %s%__%s%_set(%s% %s%, %s% value)\n{\n    %s% = %s%;\n}\n\n", type, member.name, type,
-                variable, member.type.c_name, field, assigned);
+    std::string assigned = member.type.passing == Passing::handle ? form("(%s%)zrcc_value", member.type.c_spelling)
+                                                                  : std::string("zrcc_value");
+    form_append(text, "void %s%__%s%_set(%s% zrcc_record, %s% zrcc_value)\n{\n    %s% = %s%;\n}\n\n", type,
+                member.name, type, member.type.c_name, field, assigned);
   }
 }
 
@@ -256,8 +266,13 @@ std::string full_zrc_text(const std::string& name, const C_Library& library) {
   text += "# ZRCC extracts it again when one of these files changes:\n";
   for (const std::string& file : library.files) form_append(text, "#     %s%\n", file);
   form_append(text, "\nlibrary Zarn_C\n\ninclude \"%s%_C.h\"\nrequire %s%_C\n", name, name);
+  text += "load \"-Wl,--gc-sections\"\n";
   for (const std::string& load : library.loads) form_append(text, "load %v%\n", load);
   text += "\n";
+  type_zrc_emit(text, library.pointer);
+  routine_head_emit(text, "bytes", library.pointer);
+  form_append(text, "    takes text String\n    returns %s%\n    external %s%__bytes\n\n", library.pointer,
+              library.pointer);
   for (const C_Record& record : library.records) record_zrc_emit(text, record);
   for (const C_Routine& routine : library.routines) {
     routine_head_emit(text, routine.name, name);
@@ -281,6 +296,7 @@ std::string full_h_text(const std::string& name, const C_Library& library) {
   std::string text = form("/* The C glue of the Zarn interface %s%, extracted by ZRCC from %s%.x.h. */\n", name, name);
   form_append(text, "#ifndef %s%_INCLUDED\n#define %s%_INCLUDED 1\n", guard, guard);
   form_append(text, "#include \"%s%.x.h\"\n#include \"Zarn_C_C.h\"\n\n", name);
+  form_append(text, "typedef void *%s%;\n", library.pointer);
   for (const C_Record& record : library.records) {
     form_append(text, "typedef %s% *%s%;\n", record.c_type, record.zarn);
   }
@@ -292,11 +308,14 @@ std::string full_c_text(const std::string& name, const C_Library& library) {
   std::string text = form("/* The C glue of the Zarn interface %s%, extracted by ZRCC from %s%.x.h. */\n", name, name);
   form_append(text, "#include \"%s%_C.h\"\n\n", name);
   form_append(text, helpers, name, name, name, name);
+  const std::string& pointer = library.pointer;
+  form_append(text, "%s% %s%__null;\n\nvoid %s%__Initialize(void)\n{\n}\n\n", pointer, pointer, pointer);
+  form_append(text, "%s% %s%__bytes(String a1)\n{\n    return %s%___text(a1);\n}\n\n", pointer, pointer, name);
   for (const C_Record& record : library.records) record_c_emit(text, name, record);
   for (const C_Routine& routine : library.routines) routine_c_emit(text, name, routine, library.records);
   std::string lower = form("%l%", name);
   for (const C_Constant& constant : library.constants) {
-    std::string value = constant.name;
+    std::string value = constant.zarn == library.pointer ? form("(%s%)%s%", constant.zarn, constant.name) : constant.name;
     if (constant.zarn == "String") {
       auto size = static_cast<unsigned>(constant.value.size());
       std::string length = {'\\', static_cast<char>('0' + (size >> 6)), static_cast<char>('0' + ((size >> 3) & 7)),

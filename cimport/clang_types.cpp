@@ -134,14 +134,17 @@ bool Type_Mapper::pointer_map(CXType type, Mapped& mapped, std::string& why) {
   CXType pointee = clang_getPointeeType(pointer);
   CXType target = clang_getCanonicalType(pointee);
   mapped.c_spelling = spelling(type);
-  if (is_character(target.kind) || target.kind == CXType_Void) {
-    mapped.passing = clang_isConstQualifiedType(target) ? Passing::text : Passing::buffer;
+  bool constant = clang_isConstQualifiedType(target);
+  if (is_character(target.kind) || (target.kind == CXType_Void && constant)) {
+    mapped.passing = constant ? Passing::text : Passing::buffer;
     mapped.zarn = mapped.c_name = "String";
     return true;
   }
-  if (is_function(target.kind)) {
-    why = "a callback";
-    return false;
+  // What C does not type (a `void *` of its own, a callback) Zarn only holds and passes on.
+  if (target.kind == CXType_Void || is_function(target.kind)) {
+    mapped.passing = Passing::handle;
+    mapped.zarn = mapped.c_name = library_.pointer;
+    return true;
   }
   if (target.kind == CXType_Record) {
     std::string zarn = record_take(pointee);
@@ -157,7 +160,7 @@ bool Type_Mapper::pointer_map(CXType type, Mapped& mapped, std::string& why) {
   Mapped element;
   if (target.kind == CXType_Pointer) {
     CXType inner = clang_getCanonicalType(clang_getPointeeType(target));
-    if (!is_character(inner.kind) && inner.kind != CXType_Record) {
+    if (!is_character(inner.kind) && inner.kind != CXType_Record && inner.kind != CXType_Void) {
       why = "a pointer to " + spelling(pointee);
       return false;
     }
@@ -206,13 +209,11 @@ bool Type_Mapper::result_map(CXType type, Mapped& mapped, std::string& why) {
     return true;
   }
   if (!parameter_map(type, mapped, why)) return false;
-  if (mapped.passing == Passing::buffer) {
-    // A text C hands over is copied; bytes of no known length are not.
-    if (clang_getCanonicalType(clang_getPointeeType(canonical)).kind == CXType_Void) {
-      why = "an untyped pointer";
-      return false;
-    }
-    mapped.passing = Passing::text;
+  // A text C hands over is copied.
+  if (mapped.passing == Passing::buffer) mapped.passing = Passing::text;
+  if (mapped.passing == Passing::text && clang_getCanonicalType(clang_getPointeeType(canonical)).kind == CXType_Void) {
+    mapped.passing = Passing::handle;
+    mapped.zarn = mapped.c_name = library_.pointer;
   }
   if (mapped.passing == Passing::array) {
     why = "a pointer to " + mapped.c_spelling;
@@ -230,7 +231,10 @@ std::string Type_Mapper::record_take(CXType type) {
   if (found != records_.end()) return library_.records[found->second].zarn;
   C_Record record;
   if (!record_names(type, declaration, record.c_type, record.zarn)) return "";
-  bool taken = std::ranges::find(runtime_types, record.zarn) != std::end(runtime_types) ||
+  // A typedef of the same name in C (`typedef struct Api Api;`) keeps its
+  // name; the Zarn type takes another.
+  while (identifiers_.contains(record.zarn)) record.zarn += "_Record";
+  bool taken = std::ranges::find(runtime_types, record.zarn) != std::end(runtime_types) || record.zarn == library_.pointer ||
                std::ranges::find(library_.records, record.zarn, &C_Record::zarn) != library_.records.end();
   if (taken) {
     library_.skips.push_back({location_text(clang_getCursorLocation(declaration)), record.c_type,

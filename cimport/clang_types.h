@@ -3,6 +3,7 @@
 #include <clang-c/Index.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "cimport/clang_library.h"
@@ -13,6 +14,12 @@
 class Type_Mapper {
  public:
   explicit Type_Mapper(C_Library& library) : library_(library) {}
+
+  /// An ordinary identifier the headers declare: no Zarn type, which is
+  /// also a C type, may have its name.
+  void identifier_add(std::string name) { identifiers_.insert(std::move(name)); }
+  /// The Zarn type of untyped pointers and callbacks.
+  const std::string& pointer() const { return library_.pointer; }
 
   /// A number: the Zarn scalar of the same width and signedness.
   bool scalar_map(CXType type, Mapped& mapped, std::string& why);
@@ -30,6 +37,7 @@ class Type_Mapper {
   void members_take(CXCursor definition, std::size_t record);
 
   C_Library& library_;
+  std::set<std::string> identifiers_;
   std::map<std::string, std::size_t> records_;  ///< by clang's identifier of the declaration
 };
 
