@@ -79,13 +79,17 @@ File_Choice files_choose(CXTranslationUnit unit, const std::string& main) {
 bool is_public(std::string_view name) { return !name.empty() && name[0] != '_'; }
 
 /// A function of a taken header: a routine, or a line saying why not.
-void function_take(CXCursor cursor, Type_Mapper& mapper, C_Library& library) {
+void function_take(CXCursor cursor, Type_Mapper& mapper, const std::set<std::string>& identifiers,
+                   C_Library& library) {
   std::string name = text_take(clang_getCursorSpelling(cursor));
   CXType type = clang_getCursorType(cursor);
   std::string why;
   C_Routine routine{name, {}, {}, false};
   if (clang_getCursorAvailability(cursor) == CXAvailability_Deprecated) {
     why = "deprecated";
+  } else if (identifiers.contains("__stub_" + name)) {
+    // The C library says so with a macro; the link would warn.
+    why = "not implemented by the C library";
   } else if (type.kind == CXType_FunctionNoProto) {
     why = "no prototype";
   } else if (clang_isFunctionTypeVariadic(type)) {
@@ -135,24 +139,26 @@ struct Macros {
 void declarations_take(CXTranslationUnit unit, const File_Choice& choice, Type_Mapper& mapper,
                        C_Library& library, Macros& macros) {
   std::set<std::string> functions;
+  std::set<std::string> identifiers;
   Session::children_visit(clang_getTranslationUnitCursor(unit), [&](CXCursor cursor) {
     CXCursorKind kind = clang_getCursorKind(cursor);
     if (kind == CXCursor_EnumDecl) {
       Session::children_visit(cursor, [&](CXCursor constant) {
-        mapper.identifier_add(text_take(clang_getCursorSpelling(constant)));
+        identifiers.insert(text_take(clang_getCursorSpelling(constant)));
       });
     } else if (kind == CXCursor_TypedefDecl || kind == CXCursor_FunctionDecl || kind == CXCursor_VarDecl ||
                kind == CXCursor_MacroDefinition) {
-      mapper.identifier_add(text_take(clang_getCursorSpelling(cursor)));
+      identifiers.insert(text_take(clang_getCursorSpelling(cursor)));
     }
   });
+  for (const std::string& identifier : identifiers) mapper.identifier_add(identifier);
   Session::children_visit(clang_getTranslationUnitCursor(unit), [&](CXCursor cursor) {
     CXFile file = location_file(clang_getCursorLocation(cursor));
     if (!choice.takes(file)) return;
     std::string name = text_take(clang_getCursorSpelling(cursor));
     switch (clang_getCursorKind(cursor)) {
       case CXCursor_FunctionDecl:
-        if (is_public(name) && functions.insert(name).second) function_take(cursor, mapper, library);
+        if (is_public(name) && functions.insert(name).second) function_take(cursor, mapper, identifiers, library);
         break;
       case CXCursor_StructDecl:
         if (clang_isCursorDefinition(cursor)) mapper.record_take(clang_getCursorType(cursor));

@@ -197,7 +197,7 @@ void record_c_emit(std::string& text, const std::string& interface, const C_Reco
     std::string value;
     switch (member.type.passing) {
       case Passing::text:
-        value = member.characters ? form("%s%___characters(%s%, sizeof %s%)", interface, field, field)
+        value = member.characters ? form("%s%___characters((const char *)%s%, sizeof %s%)", interface, field, field)
                                   : form("%s%___string((const char *)%s%)", interface, field);
         break;
       case Passing::structure:
@@ -222,12 +222,12 @@ void record_c_emit(std::string& text, const std::string& interface, const C_Reco
 /// The conversions every glue routine shares.
 constexpr std::string_view helpers =
     "/* A String as the C text of its bytes; the null string is NULL. */\n"
-    "static inline char *%s%___text(String string)\n"
+    "static inline __attribute__((__unused__)) char *%s%___text(String string)\n"
     "{\n"
     "    return string == String__null ? (char *)0 : String__Unix(string);\n"
     "}\n\n"
     "/* A copy of a C text; NULL is the null string. */\n"
-    "static inline String %s%___string(const char *text)\n"
+    "static inline __attribute__((__unused__)) String %s%___string(const char *text)\n"
     "{\n"
     "    String string;\n\n"
     "    if (text == 0) return String__null;\n"
@@ -236,7 +236,7 @@ constexpr std::string_view helpers =
     "    return string;\n"
     "}\n\n"
     "/* A copy of the characters of a C array, up to its first zero byte. */\n"
-    "static inline String %s%___characters(const char *text, unsigned long size)\n"
+    "static inline __attribute__((__unused__)) String %s%___characters(const char *text, unsigned long size)\n"
     "{\n"
     "    String string = String__new();\n"
     "    unsigned long index;\n\n"
@@ -246,7 +246,7 @@ constexpr std::string_view helpers =
     "    return string;\n"
     "}\n\n"
     "/* An element of an Array seen as any scalar. */\n"
-    "static inline CAST %s%___word(void *pointer)\n"
+    "static inline __attribute__((__unused__)) CAST %s%___word(void *pointer)\n"
     "{\n"
     "    CAST word;\n\n"
     "    word.xlong_unsigned = 0;\n"

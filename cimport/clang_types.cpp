@@ -66,7 +66,11 @@ CXType pointer_unwrap(CXType type) {
 std::string element_spelling(CXType pointee) {
   std::string text = spelling(pointee);
   if (!clang_isConstQualifiedType(pointee)) return text;
-  if (text.ends_with(" const")) return text.substr(0, text.size() - 6);
+  if (text.ends_with("const") && text.find('*') != std::string::npos) {
+    text.resize(text.size() - 5);
+    while (text.ends_with(' ')) text.pop_back();
+    return text;
+  }
   if (text.starts_with("const ")) return text.substr(6);
   return text;
 }
@@ -131,9 +135,10 @@ bool Type_Mapper::scalar_map(CXType type, Mapped& mapped, std::string& why) {
 
 bool Type_Mapper::pointer_map(CXType type, Mapped& mapped, std::string& why) {
   CXType pointer = pointer_unwrap(type);
-  CXType pointee = clang_getPointeeType(pointer);
+  // A parameter written as an array is a pointer to its first element.
+  CXType pointee = pointer.kind == CXType_Pointer ? clang_getPointeeType(pointer) : clang_getArrayElementType(pointer);
   CXType target = clang_getCanonicalType(pointee);
-  mapped.c_spelling = spelling(type);
+  mapped.c_spelling = pointer.kind == CXType_Pointer ? spelling(type) : spelling(pointee) + " *";
   bool constant = clang_isConstQualifiedType(target);
   if (is_character(target.kind) || (target.kind == CXType_Void && constant)) {
     mapped.passing = constant ? Passing::text : Passing::buffer;
@@ -187,7 +192,10 @@ bool Type_Mapper::parameter_map(CXType type, Mapped& mapped, std::string& why) {
     return false;
   }
   CXType canonical = clang_getCanonicalType(type);
-  if (canonical.kind == CXType_Pointer) return pointer_map(type, mapped, why);
+  if (canonical.kind == CXType_Pointer || canonical.kind == CXType_ConstantArray ||
+      canonical.kind == CXType_IncompleteArray) {
+    return pointer_map(type, mapped, why);
+  }
   if (canonical.kind == CXType_Record) {
     CXCursor declaration = clang_getTypeDeclaration(canonical);
     std::string zarn = clang_getCursorKind(declaration) == CXCursor_StructDecl ? record_take(type) : "";
