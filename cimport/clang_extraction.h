@@ -1,6 +1,6 @@
 #pragma once
 // The full interface extraction: a library's .x.h read by clang becomes a
-// Zarn module with its C glue, on the command line (-x) or in a build,
+// Zarn module with its C glue, on the command line (-F) or in a build,
 // where a module named by `library` or `interface` that has no module file
 // but a .x.h is extracted, and extracted again when its headers change.
 #include <string>
@@ -8,7 +8,7 @@
 
 struct Compiler;
 
-/// -x name: writes name.zrc, name_C.h and name_C.c into the current
+/// -F name: writes name.zrc, name_C.h and name_C.c into the current
 /// directory from name.x.h, found along the search directories. The exit
 /// status: 0, or 1 when the headers do not compile or a file cannot be written.
 int interface_full_extract(Compiler& compiler, const std::string& name);

@@ -119,8 +119,8 @@ void function_take(CXCursor cursor, Type_Mapper& mapper, const std::set<std::str
 void enumeration_take(CXCursor cursor, Type_Mapper& mapper, C_Library& library) {
   Mapped type;
   std::string why;
-  if (!mapper.scalar_map(clang_getEnumDeclIntegerType(cursor), type, why)) return;
-  bool is_unsigned = type.zarn == "Unsigned" || type.zarn == "Long_Unsigned";
+  if (!mapper.scalar_map(clang_getCursorType(cursor), type, why)) return;
+  bool is_unsigned = type.zarn == "Long_Unsigned";
   Session::children_visit(cursor, [&](CXCursor constant) {
     if (clang_getCursorKind(constant) != CXCursor_EnumConstantDecl) return;
     std::string name = text_take(clang_getCursorSpelling(constant));

@@ -115,14 +115,20 @@ bool record_names(CXType type, CXCursor declaration, std::string& c_type, std::s
 
 bool Type_Mapper::scalar_map(CXType type, Mapped& mapped, std::string& why) {
   CXType canonical = clang_getCanonicalType(type);
-  if (canonical.kind == CXType_Enum) return scalar_map(clang_getEnumDeclIntegerType(clang_getTypeDeclaration(canonical)), mapped, why);
+  CXTypeKind kind = canonical.kind;
+  if (kind == CXType_Enum) {
+    // C's enumeration constants are ints, whatever type holds the
+    // enumeration, unless they need more.
+    CXType integer = clang_getCanonicalType(clang_getEnumDeclIntegerType(clang_getTypeDeclaration(canonical)));
+    kind = clang_Type_getSizeOf(integer) > 4 ? integer.kind : CXType_Int;
+  }
   const Scalar* found = nullptr;
   for (const Scalar& scalar : scalars) {
-    if (scalar.kind == canonical.kind) found = &scalar;
+    if (scalar.kind == kind) found = &scalar;
   }
   const auto& longs = clang_Type_getSizeOf(canonical) == 8 ? long_scalars : int_scalars;
   for (const Scalar& scalar : longs) {
-    if (scalar.kind == canonical.kind) found = &scalar;
+    if (scalar.kind == kind) found = &scalar;
   }
   if (found == nullptr) {
     why = "a " + spelling(type);

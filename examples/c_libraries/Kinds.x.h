@@ -1,0 +1,2 @@
+// The kinds library of this directory.
+#include "kinds.h"
