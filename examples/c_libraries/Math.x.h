@@ -1,0 +1,3 @@
+// The C library's mathematics.
+// load "-lm"
+#include <math.h>

@@ -1,0 +1,3 @@
+// zlib: compression and checksums.
+// load "-lz"
+#include <zlib.h>
