@@ -16,8 +16,8 @@ struct Options {
   bool line_directives = false;      ///< -g: #line directives in the generated C
   std::string information;           ///< "--help" or "--version" when given (the last one)
   std::string interface_extract;     ///< -X: C library whose interface is extracted
-  std::uint32_t jobs = 0;            ///< -j: commands run at once (0: one per processor)
   std::string interface_full_extract;  ///< -F: C library whose full interface is extracted by clang
+  std::uint32_t jobs = 0;            ///< -j: commands run at once (0: one per processor)
   std::string linker_executable;     ///< program of the final link (the C compiler)
   std::vector<std::string> linker_searches;  ///< -L values in command-line order
   std::string linker_options;        ///< " -L<directory>" for each of `linker_searches`
