@@ -99,6 +99,8 @@ struct Compiler {
   std::vector<Enumeration_Prefix_Clause*> enumeration_prefixes;  ///< the current module's
   Text_Table<File*> file_table;               ///< files read, by name
   std::vector<Source*> global_libraries;      ///< nothing adds to it; the headers walk it
+  /// The modules whose headers each module's header includes, in its order.
+  std::unordered_map<const Source*, std::vector<Source*>> headers_named;
   std::vector<Include_String_Declaration*> includes;  ///< the current module's
   std::uint32_t label_count = 0xFFFF0000u;    ///< generated C labels; each routine restarts at 0
   std::uint32_t level = 0;                    ///< block nesting depth

@@ -6,6 +6,7 @@
 
 #include "compiler/compiler.h"
 #include "compiler/define_data.h"
+#include "compiler/include_prefix.h"
 #include "base/fail.h"
 #include "compiler/output_file.h"
 #include "compiler/declarations.h"
@@ -132,6 +133,9 @@ std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
     if (!has_tree(source)) return 1;
     std::string& buffer = compiler.buffer;
     buffer.clear();
+    std::vector<Source*> prefix = include_prefix(source, compiler);
+    if (!prefix.empty()) buffer += "/* Headers included first, so that no include nests deep: */\n";
+    for (const Source* header : prefix) form_append(buffer, "#include \"%s%%s%.h\"\n", header->base_name, compiler.middlefix);
     form_append(buffer, "#include \"%s%%s%.h\"/*cc2*/\n", source->base_name, compiler.middlefix);
     both_visit(source, compiler, Phase::c_emit);
     const std::vector<Define_Data*>& datas = source->zrc->define_datas;
