@@ -12,10 +12,17 @@
 
 namespace {
 
-bool write_failed(const std::string& made, const std::string& path, bool report = true) {
+bool write_failed(const std::string& made, const std::string& path, bool report) {
   replacement_abandon(made);
   if (report) std::fputs(form("Can not write %v% file\n", path).c_str(), stderr);
   return false;
+}
+
+/// Renames `made` onto `path`.
+bool commit(const std::string& made, const std::string& path, bool report) {
+  if (std::rename(made.c_str(), path.c_str()) != 0) return write_failed(made, path, report);
+  Interrupt::file_forget(made);
+  return true;
 }
 
 /// Writes all of `text` to `descriptor`.
@@ -60,11 +67,7 @@ std::string replacement_name(const std::string& path) {
   return made;
 }
 
-bool replacement_commit(const std::string& made, const std::string& path) {
-  if (std::rename(made.c_str(), path.c_str()) != 0) return write_failed(made, path);
-  Interrupt::file_forget(made);
-  return true;
-}
+bool replacement_commit(const std::string& made, const std::string& path) { return commit(made, path, true); }
 
 void replacement_abandon(const std::string& made) {
   ::unlink(made.c_str());
@@ -84,7 +87,5 @@ bool file_replace(const std::string& path, std::string_view text, bool report) {
   // A full disk may show only when the file is closed.
   written = ::close(descriptor) == 0 && written;
   if (!written) return write_failed(made, path, report);
-  if (std::rename(made.c_str(), path.c_str()) != 0) return write_failed(made, path, report);
-  Interrupt::file_forget(made);
-  return true;
+  return commit(made, path, report);
 }
