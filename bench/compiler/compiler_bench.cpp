@@ -14,11 +14,18 @@
 // grow from 100K to 1M lines (about 10 when they grow linearly). On a busy
 // machine the processor time is the steadier figure.
 //
-// usage: compiler_bench [-r repetitions] [-s lines] [-z ZRCC] [-k]
+// A second table sets ZRCC beside the C compiler, per size: the processor
+// time of `gcc -O0` compiling every C file that ZRCC wrote (as ZRCC's own
+// compile commands do, `-c -g`, several at a time), ZRCC's processor time
+// as a share of it, and ZRCC's peak resident size per byte of the program's
+// Zarn source.
+//
+// usage: compiler_bench [-r repetitions] [-s lines] [-z ZRCC] [-k] [-n]
 //   -r  runs per size, the best counts (default 3)
 //   -s  the largest size to run (default 1000000)
 //   -z  the compiler (default: the one built beside this benchmark)
 //   -k  keep the generated programs (their directory is printed)
+//   -n  leave out the C compiler's table
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -403,6 +410,44 @@ Measure zrcc_measure(const std::filesystem::path& directory, const std::string& 
   return measure;
 }
 
+/// The processor time, user and system, of `gcc -O0` compiling each C file
+/// in `directory` as ZRCC's compile commands do, `jobs` at a time. Every
+/// compile must succeed.
+double gcc_cpu(const std::filesystem::path& directory, const std::string& zrcc, int jobs) {
+  std::string includes = "-I" + std::filesystem::path(zrcc).parent_path().string();
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (entry.path().extension() == ".c") files.push_back(entry.path().filename());
+  }
+  double cpu = 0;
+  std::size_t next = 0;
+  int running = 0;
+  while (next < files.size() || running > 0) {
+    if (next < files.size() && running < jobs) {
+      pid_t child = fork();
+      if (child == 0) {
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        execlp("gcc", "gcc", "-c", "-g", "-O0", includes.c_str(), "-I.", "-o", "/dev/null", files[next].c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      ++next;
+      ++running;
+      continue;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(-1, &status, 0, &usage) < 0) break;
+    --running;
+    cpu += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "gcc -O0 failed on a C file in %s\n", directory.c_str());
+      std::exit(1);
+    }
+  }
+  return cpu;
+}
+
 /// Builds the program in `directory` with gcc and runs it; it checks itself
 /// with assertions and ends with its total. The build time.
 double build_and_run(const std::filesystem::path& directory, const std::string& zrcc) {
@@ -423,7 +468,7 @@ double build_and_run(const std::filesystem::path& directory, const std::string& 
 int main(int argc, char** argv) {
   int repetitions = 3;
   std::string zrcc = ZRCC_BIN_DIR "/ZRCC";
-  bool keep = false;
+  bool keep = false, against_gcc = true;
   std::size_t largest = 1000000;
   for (int index = 1; index < argc; ++index) {
     std::string_view argument = argv[index];
@@ -435,8 +480,10 @@ int main(int argc, char** argv) {
       zrcc = std::filesystem::absolute(argv[++index]);
     } else if (argument == "-k") {
       keep = true;
+    } else if (argument == "-n") {
+      against_gcc = false;
     } else {
-      std::fprintf(stderr, "usage: compiler_bench [-r repetitions] [-s lines] [-z ZRCC] [-k]\n");
+      std::fprintf(stderr, "usage: compiler_bench [-r repetitions] [-s lines] [-z ZRCC] [-k] [-n]\n");
       return 2;
     }
   }
@@ -451,6 +498,8 @@ int main(int argc, char** argv) {
   const std::size_t sizes[] = {10000, 100000, 1000000};
   const std::size_t module_lines = 2000;
   Run bests[3];
+  std::size_t source_bytes[3] = {}, lines[3] = {}, modules[3] = {};
+  long peaks_kb[3] = {};
   std::printf("%8s %7s %8s %8s %9s %8s", "lines", "modules", "ZRCC s", "cpu s", "lines/s", "peak MB");
   for (const auto& [stage, name] : stage_names) std::printf(" %10s", name.c_str());
   std::printf("\n");
@@ -468,6 +517,10 @@ int main(int argc, char** argv) {
       if (run == 0 || measure.run.wall < best.run.wall) best = measure;
     }
     bests[size] = best.run;
+    peaks_kb[size] = peak_kb;
+    lines[size] = program.lines;
+    modules[size] = program.modules.size();
+    for (const auto& [name, text] : program.modules) source_bytes[size] += text.size();
     std::printf("%8zu %7zu %8.3f %8.3f %9.0f %8.1f", program.lines, program.modules.size(), best.run.wall,
                 best.run.cpu, program.lines / best.run.wall, peak_kb / 1024.0);
     for (const auto& [stage, name] : stage_names) std::printf(" %10.4f", best.stages[stage]);
@@ -476,6 +529,17 @@ int main(int argc, char** argv) {
     if (size == 0) {
       double build = build_and_run(directory, zrcc);
       std::printf("%8zu lines built with gcc in %.3f s; the program ran and checked itself\n", program.lines, build);
+    }
+  }
+  if (against_gcc) {
+    std::printf("\n%8s %7s %9s %10s %13s %9s %11s\n", "lines", "modules", "source MB", "ZRCC cpu s", "gcc -O0 cpu s",
+                "ZRCC/gcc", "peak B/byte");
+    for (int measured = 0; measured < size; ++measured) {
+      double gcc = gcc_cpu(std::filesystem::path(work) / std::to_string(sizes[measured]), zrcc, 4);
+      std::printf("%8zu %7zu %9.1f %10.3f %13.3f %8.2f%% %11.1f\n", lines[measured], modules[measured],
+                  source_bytes[measured] / 1e6, bests[measured].cpu, gcc, 100 * bests[measured].cpu / gcc,
+                  peaks_kb[measured] * 1024.0 / static_cast<double>(source_bytes[measured]));
+      std::fflush(stdout);
     }
   }
   if (size == 3) {
