@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int handled_signals[] = {SIGINT, SIGTERM};
+constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Read by the handler only while no change is under way (changes hold the
 // signals back); plain C strings, as the handler may not allocate.

@@ -1,9 +1,9 @@
 #pragma once
-// What SIGINT and SIGTERM undo. A run that is interrupted ends the commands
-// it started, removes the files it was half-way through writing and its
-// private directory, and then ends by the same signal, so the caller (a
-// shell, make) sees how it ended. Everything the handler touches is
-// registered here beforehand; registering blocks the two signals for the
+// What SIGINT, SIGTERM and SIGHUP undo. A run that is interrupted ends the
+// commands it started, removes the files it was half-way through writing
+// and its private directory, and then ends by the same signal, so the
+// caller (a shell, make) sees how it ended. Everything the handler touches is
+// registered here beforehand; registering blocks the signals for the
 // moment it takes, so the handler never sees a list half changed.
 #include <csignal>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace Interrupt {
 
-/// Installs the handler of SIGINT and SIGTERM.
+/// Installs the handler of SIGINT, SIGTERM and SIGHUP.
 void install();
 
 /// `path` is removed if the run is interrupted before `file_forget(path)`.
@@ -28,7 +28,7 @@ void directory_forget(const std::string& path);
 void child_note(pid_t group);
 void child_forget(pid_t group);
 
-/// Holds SIGINT and SIGTERM back while it lives: a command is started and
+/// Holds the signals back while it lives: a command is started and
 /// noted as one step.
 class Hold {
  public:
