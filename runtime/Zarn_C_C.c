@@ -1673,7 +1673,8 @@ void Zarn_C__Initialize(void)
     X(dwfl_begin) X(dwfl_linux_proc_report) X(dwfl_report_end)               \
     X(dwfl_addrmodule) X(dwfl_module_addrname) X(dwfl_module_getsrc)         \
     X(dwfl_lineinfo) X(dwfl_linecu) X(dwarf_diename) X(dwfl_linux_proc_find_elf)   \
-    X(dwfl_standard_find_debuginfo)
+    X(dwfl_standard_find_debuginfo) X(dwfl_module_nextcu) X(dwarf_haspc)         \
+    X(dwarf_getsrc_die) X(dwarf_linesrc) X(dwarf_lineno)
 
 struct Routines_Debug {
 #define ROUTINES_FIELD(name) __typeof__(name) *name;
@@ -1754,6 +1755,29 @@ static int routines_addresses(uintptr_t *addresses, int *is_cut)
     return size;
 }
 
+/* The line of `address` from the compile unit that holds it, for debug
+ * information without the address ranges that the direct look-up reads
+ * (clang writes none). */
+static void routines_cu_search(struct Routines_Debug *debug, Dwfl_Module *module,
+                               uintptr_t address, struct Routines_Frame *frame)
+{
+    Dwarf_Die *cu = NULL;
+    Dwarf_Addr bias;
+    Dwarf_Line *line;
+
+    while ((cu = debug->dwfl_module_nextcu(module, cu, &bias)) != NULL) {
+        if (debug->dwarf_haspc(cu, address - bias) > 0) {
+            line = debug->dwarf_getsrc_die(cu, address - bias);
+            if (line != NULL) {
+                frame->file = debug->dwarf_linesrc(line, NULL, NULL);
+                debug->dwarf_lineno(line, &frame->line);
+                frame->c_file = debug->dwarf_diename(cu);
+            }
+            return;
+        }
+    }
+}
+
 static int routines_frame_find(struct Routines_Debug *debug, uintptr_t address,
                                struct Routines_Frame *frame)
 {
@@ -1771,6 +1795,8 @@ static int routines_frame_find(struct Routines_Debug *debug, uintptr_t address,
     if (line != NULL) {
         frame->file = debug->dwfl_lineinfo(line, NULL, &frame->line, NULL, NULL, NULL);
         frame->c_file = debug->dwarf_diename(debug->dwfl_linecu(line));
+    } else {
+        routines_cu_search(debug, module, address, frame);
     }
     return 1;
 }
