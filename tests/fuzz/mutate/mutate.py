@@ -353,7 +353,12 @@ def judge(zrcc, work, program):
             if status != 0 or not os.path.exists(os.path.join(directory, base)):
                 return None
             results[(compiler, optimise)] = run(directory, base)
-        if results[(compiler, False)] != results[(compiler, True)]:
+        plain, optimised = results[(compiler, False)], results[(compiler, True)]
+        # A run that took too long tells nothing (the plain build is slower);
+        # a program killed by a signal is killed either way.
+        if "timeout" in (plain[0], optimised[0]) or (plain[2] < 0 and optimised[2] < 0):
+            continue
+        if plain != optimised:
             return "O_difference", "%s:\n without -O: %r\n with -O:    %r" % (
                 compiler, results[(compiler, False)], results[(compiler, True)])
     return None
@@ -400,6 +405,8 @@ def worker(arguments):
         if not steps:
             continue
         counts["mutants"] += 1
+        if counts["mutants"] % 1000 == 0:
+            print("worker %d: %d mutants, %d built and ran" % (index, counts["mutants"], counts["accepted"]), flush=True)
         verdict = judge(zrcc, work, program)
         if verdict is None:
             if os.path.exists(os.path.join(work, "gcc-O", program[1])):
