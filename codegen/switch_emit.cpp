@@ -133,6 +133,7 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
   std::size_t switches = compiler.switch_levels.size();
   compiler.switch_levels.push_back(compiler.level);
   compiler.level_begin();
+  Switch_Default* first_default = nullptr;
   for (Switch_Clause* clause : statement->switch_clauses) {
     switch (clause->kind) {
       case Switch_Clause_Kind::end_of_line: buffer += '\n'; break;
@@ -143,6 +144,13 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
         case_block(clause->case_->statements, buffer, compiler);
         break;
       case Switch_Clause_Kind::default_:
+        // C rejects a switch with two defaults.
+        if (first_default != nullptr) {
+          compiler.log(clause->default_->default_->keyword, "Duplicate default in switch");
+          compiler.log(first_default->default_->keyword, "Previous default is here");
+          break;
+        }
+        first_default = clause->default_;
         compiler.pad_append(buffer);
         buffer += "default:\n";
         case_block(clause->default_->statements, buffer, compiler);

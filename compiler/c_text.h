@@ -10,3 +10,6 @@ struct Token;
 /// Logs "<what> requires C text, not an empty string" at `string` when its
 /// contents are empty or only blanks and tabs.
 void c_text_check(Token* string, std::string_view what, Compiler& compiler);
+/// Logs at `string` when its contents cannot stand between the quotes of a
+/// C #include: empty, or holding a quote or a control character.
+void header_name_check(Token* string, Compiler& compiler);

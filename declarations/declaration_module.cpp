@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "base/fail.h"
 #include "declarations/declaration.h"
@@ -27,6 +28,7 @@ void Include_String_Declaration_visit(Include_String_Declaration* declaration, s
   switch (compiler.phase) {
     case Phase::prefix_scan:
       compiler.includes.push_back(declaration);
+      header_name_check(declaration->string, compiler);
       return;
     case Phase::h_includes_emit: {
       std::string name = Token::string_convert(declaration->string, compiler);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 
@@ -17,15 +19,23 @@ namespace {
 
 constexpr std::uint32_t no_line = 4294967295u;
 
+void unreadable_report(const std::string& path, std::string_view reason) {
+  std::fputs(form("File %s% cannot be read: %s%\n", path, reason).c_str(), stderr);
+}
+
 /// The whole of a regular file, or false when it cannot be opened or read
-/// (a directory of that name, or no such file, is no copy of it).
+/// (a directory of that name, or no such file, is no copy of it). A file
+/// that is there but cannot be read is reported as such, with the reason,
+/// so that it is not taken for a missing one.
 bool whole_file_read(const std::string& path, std::string& contents) {
   std::FILE* stream = std::fopen(path.c_str(), "rb");
   if (stream == nullptr) {
+    if (errno != ENOENT && errno != ENOTDIR) unreadable_report(path, std::strerror(errno));
     return false;
   }
   struct stat status;
   bool readable = fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode);
+  if (!readable) unreadable_report(path, S_ISDIR(status.st_mode) ? "it is a directory" : "it is no regular file");
   contents.clear();
   char block[65536];
   while (readable) {
@@ -33,6 +43,7 @@ bool whole_file_read(const std::string& path, std::string& contents) {
     contents.append(block, count);
     if (count < sizeof block) {
       readable = std::ferror(stream) == 0;
+      if (!readable) unreadable_report(path, std::strerror(errno));
       break;
     }
   }
