@@ -1,6 +1,9 @@
 // The typed-name, definition and scalar tables: how routines, globals,
 // externals, constants and type definitions are found by name.
+#include <algorithm>
+
 #include "compiler/compiler.h"
+#include "base/escape.h"
 #include "compiler/define_clauses_check.h"
 #include "base/fail.h"
 #include "syntax/root.h"
@@ -87,6 +90,13 @@ void Compiler::define_register(Define_Declaration* define) {
     return;
   }
   define_table.emplace(define_name, define);
+  // The name is the type's C name too, for every type C sees defined here
+  // (an external type is C's own).
+  if (is_c_keyword(define_name) &&
+      std::ranges::none_of(define->define_clauses,
+                           [](Define_Clause* clause) { return clause->kind == Define_Clause_Kind::external; })) {
+    log(Type::location_get(define->type), form("Type %t% is named like a C keyword, which C cannot take for a type name", define->type));
+  }
   define_clauses_check(define, *this);
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {
