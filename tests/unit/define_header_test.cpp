@@ -56,8 +56,6 @@ const Header_Case header_cases[] = {
      "    } kind__union;\n};\nextern struct Node__Struct Node__Initial;/*D1*/\n"},
     {"enumeration", "define Color\n    enumeration\n        red\n        # not a value\n\n        green\n",
      "enum Color__Enum {\n    Color___red,\n    Color___green,\n};\ntypedef enum Color__Enum Color;\n", ""},
-    {"enumeration_named_like_a_c_keyword", "define int\n    enumeration\n        one\n",
-     "enum int__Enum {\n    int___one,\n};\ntypedef enum int__Enum int___k;\n", ""},
     {"record_import", "define Stat\n    record_import \"struct stat *\"\n        st_size = size Unsigned\n",
      "typedef struct stat * Stat;\n", ""},
     {"registers", "define Port\n    registers\n        byte data = \"PORTB\"\n        bit ready = \"PB0\"\n",
@@ -68,6 +66,14 @@ const Header_Case header_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Define_Header, testing::ValuesIn(header_cases),
                          [](const testing::TestParamInfo<Header_Case>& info) { return std::string(info.param.name); });
+
+// The typedef takes the C keyword rule, but the name is the type's C name
+// elsewhere too, so the definition is reported.
+TEST(DefineHeaderTypedefs, AnEnumerationNamedLikeACKeywordIsReported) {
+  Define_Module module(std::string(scalar_prelude) + "define int\n    enumeration\n        one\n");
+  EXPECT_EQ(module.emit(Phase::h_typedefs_emit), "enum int__Enum {\n    int___one,\n};\ntypedef enum int__Enum int___k;\n");
+  EXPECT_NE(module.messages().find("Type int is named like a C keyword"), std::string::npos) << module.messages();
+}
 
 TEST(DefineHeaderTypedefs, NumericAliasGoesToTheOtherTypedefs) {
   Define_Module module(std::string(scalar_prelude) + "define Count\n    simple_numeric Unsigned\n");
