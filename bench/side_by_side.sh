@@ -3,15 +3,16 @@
 # side_by_side LABEL DIRECTORY ZARN_COMMAND OTHER_COMMAND runs the two
 # commands (shell text, run in DIRECTORY, output discarded) five times
 # each, alternating, and prints LABEL, the best time of each in seconds and
-# the ratio of the Zarn time to the other.
+# the ratio of the Zarn time to the other.  The times are processor time
+# (user and system), which other work on the machine disturbs less than
+# the time on the clock.
 
-# seconds DIRECTORY COMMAND: the wall time of one run.
+# seconds DIRECTORY COMMAND: the processor time of one run.
 seconds() {
-  local start end
-  start=$(date +%s.%N)
-  (cd "$1" && eval "$2") >/dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  local TIMEFORMAT='%3U %3S' times
+  # The command substitution is a subshell already: cd changes only it.
+  times=$( { time { cd "$1" && eval "$2"; } >/dev/null 2>/dev/null; } 2>&1)
+  echo "${times% *} + ${times#* }" | bc
 }
 
 # smaller A B: the smaller of two times (A when B is empty).

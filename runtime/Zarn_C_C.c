@@ -217,14 +217,6 @@ String String__new(void)
     return string;
 }
 
-void String__erase(String string)
-{
-    if (String__is_buffered(string)) {
-        string->header.front_size = 0;
-        string->header.total_size = 0;
-    }
-}
-
 Unsigned String__limit_get(String string)
 {
     return String__is_buffered(string) ? string->header.limit : string_bytes(string)[0];
@@ -555,30 +547,6 @@ static const char *string_c_name(String string)
 /* Strings: editing                                                 */
 /* ---------------------------------------------------------------- */
 
-void String__string_append(String to_string, String from_string)
-{
-    String__range_insert(to_string, String__size_get(to_string), from_string, 0,
-                         String__size_get(from_string));
-}
-
-void String__range_append(String to_string, String from_string, Unsigned from_offset,
-                          Unsigned count)
-{
-    String__range_insert(to_string, String__size_get(to_string), from_string, from_offset,
-                         count);
-}
-
-void String__trim(String string, Unsigned new_size)
-{
-    Unsigned size = String__size_get(string);
-
-    if (new_size == 0) {
-        String__erase(string);
-    } else if (new_size < size) {
-        String__range_delete(string, new_size, size - new_size);
-    }
-}
-
 Unsigned String__percent_find(String text, Unsigned index)
 {
     struct string_pieces pieces = string_pieces_get(text);
@@ -602,16 +570,33 @@ Unsigned String__percent_find(String text, Unsigned index)
     return index;
 }
 
+/* Decimal numbers of 32 bits, the common case, are divided by a constant
+ * in 32 bits; other radixes and wider numbers by the radix in 64. */
 void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix)
 {
     unsigned char digits[64];
     Unsigned start = sizeof digits;
+    unsigned char *room;
 
-    do {
-        digits[--start] = (unsigned char)"0123456789abcdef"[number % radix];
-        number /= radix;
-    } while (number != 0);
-    string_bytes_append(string, digits + start, sizeof digits - start);
+    if (radix == 10 && number <= UNSIGNED_LIMIT) {
+        Unsigned narrow = (Unsigned)number;
+
+        do {
+            digits[--start] = (unsigned char)('0' + narrow % 10);
+            narrow /= 10;
+        } while (narrow != 0);
+    } else {
+        do {
+            digits[--start] = (unsigned char)"0123456789abcdef"[number % radix];
+            number /= radix;
+        } while (number != 0);
+    }
+    room = Zarn_C_C__string_end_room(string, sizeof digits - start);
+    if (room != NULL) {
+        memcpy(room, digits + start, sizeof digits - start);
+    } else {
+        string_bytes_append(string, digits + start, sizeof digits - start);
+    }
 }
 
 /* String__table_hash reads the text eight bytes at a time, as if it were
@@ -912,16 +897,15 @@ typedef Integer (*sort_compare)(void *, void *);
             uint64_t right_end = right_at + run < size ? right_at + run : size;          \
             void **out = to + start;                                                     \
                                                                                          \
+            /* Without a branch on the comparison, which data in no order     \
+             * would mispredict half the time. */                                        \
             while (left_at < left_end && right_at < right_end) {                         \
                 void *left = from[left_at], *right = from[right_at];                     \
+                uint64_t take_left = (left_first) ? 1 : 0;                               \
                                                                                          \
-                if (left_first) {                                                        \
-                    *out++ = left;                                                       \
-                    left_at++;                                                           \
-                } else {                                                                 \
-                    *out++ = right;                                                      \
-                    right_at++;                                                          \
-                }                                                                        \
+                *out++ = take_left ? left : right;                                       \
+                left_at += take_left;                                                    \
+                right_at += 1 - take_left;                                               \
             }                                                                            \
             memcpy(out, from + left_at, (size_t)(left_end - left_at) * sizeof *out);     \
             out += left_end - left_at;                                                   \

@@ -16,6 +16,7 @@
 
 #include <setjmp.h>
 #include <stdio.h>
+#include <string.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -530,6 +531,85 @@ ZARN_C_C_HOT void String__character_append(String string, Character character)
     size = String__size_get(string);
     String__range_nulls_insert(string, size, 1);
     String__store1(string, size, character);
+}
+
+ZARN_C_C_HOT void String__erase(String string)
+{
+    if (String__is_buffered(string)) {
+        string->header.front_size = 0;
+        string->header.total_size = 0;
+    }
+}
+
+ZARN_C_C_HOT void String__trim(String string, Unsigned new_size)
+{
+    Unsigned size = String__size_get(string);
+
+    if (new_size == 0) {
+        String__erase(string);
+    } else if (new_size < size) {
+        String__range_delete(string, new_size, size - new_size);
+    }
+}
+
+/* The address of the `count` text bytes from `offset` on when they all
+ * exist and lie on one side of the gap; NULL otherwise. */
+ZARN_C_C_HOT const unsigned char *Zarn_C_C__string_run(String string, Unsigned offset,
+                                                      Unsigned count)
+{
+    const unsigned char *bytes = (const unsigned char *)string;
+    const struct String__Header *header = &string->header;
+
+    if (bytes[0] != STRING__BUFFERED_MARKER) {
+        return offset <= bytes[0] && count <= bytes[0] - offset ? bytes + 1 + offset : NULL;
+    }
+    if (offset <= header->front_size && count <= header->front_size - offset) {
+        return header->buffer + offset;
+    }
+    if (offset >= header->front_size && offset <= header->total_size &&
+        count <= header->total_size - offset) {
+        return header->buffer + (header->limit - header->total_size) + offset;
+    }
+    return NULL;
+}
+
+/* Room for `count` more bytes at the end of a buffered string whose gap
+ * lies at the end and holds them, already counted in its sizes; NULL,
+ * with nothing changed, otherwise. */
+ZARN_C_C_HOT unsigned char *Zarn_C_C__string_end_room(String string, Unsigned count)
+{
+    struct String__Header *header = &string->header;
+
+    if (!String__is_buffered(string) || header->front_size != header->total_size ||
+        count > header->limit - header->total_size) {
+        return NULL;
+    }
+    header->front_size += count;
+    header->total_size += count;
+    return header->buffer + header->total_size - count;
+}
+
+/* Written as range_insert at the end; a run of another string that fits
+ * the gap at the end is copied straight in. */
+ZARN_C_C_HOT void String__range_append(String to_string, String from_string,
+                                       Unsigned from_offset, Unsigned count)
+{
+    const unsigned char *run = Zarn_C_C__string_run(from_string, from_offset, count);
+    unsigned char *room;
+
+    if (run != NULL && to_string != from_string &&
+        (room = Zarn_C_C__string_end_room(to_string, count)) != NULL) {
+        memcpy(room, run, count);
+        return;
+    }
+    String__range_insert(to_string, String__size_get(to_string), from_string, from_offset,
+                         count);
+}
+
+/* Written as range_insert of the whole of `from_string` at the end. */
+ZARN_C_C_HOT void String__string_append(String to_string, String from_string)
+{
+    String__range_append(to_string, from_string, 0, String__size_get(from_string));
 }
 
 ZARN_C_C_HOT void Character__buffer_append(Character character, String buffer)
