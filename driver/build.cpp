@@ -51,7 +51,7 @@ std::string required_command(const Compiler& compiler, const Build& build, const
 /// when the cache holds its object, else made to write its dependency output.
 Compile compile_make(Compiler& compiler, Object_Cache& cache, const std::string& source, Compile compile) {
   compile.key = cache.key(compile.job.shown, source);
-  Cache_Find found = cache.fetch(compile.key, compile.object);
+  Cache_Find found = cache.fetch(compile.key, compile.object, compile.job.output, compile.job.error);
   if (compiler.options->verbose && found != Cache_Find::miss) {
     compile.job.note = form(found == Cache_Find::hit ? "reused %s%" : "damaged cache entry of %s% removed",
                             compile.object);
@@ -131,7 +131,7 @@ std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, u
     // A command that succeeds without making the object (-C true) leaves
     // what was there.
     if (::access(compile.made.c_str(), F_OK) != 0) continue;
-    cache.store(compile.key, compile.made, compile.dependencies);
+    cache.store(compile.key, compile.made, compile.dependencies, jobs[index].output, jobs[index].error);
     if (!replacement_commit(compile.made, compile.object)) ++failures;
   }
   return failures;

@@ -1,5 +1,6 @@
 #include "driver/command_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -161,37 +162,17 @@ void lines_write(const Command_Job& job) {
   if (!job.note.empty()) std::fputs(form("%s%\n", job.note).c_str(), stderr);
 }
 
-/// Writes what job `index` wrote, after its lines, and closes its files.
-void job_show(const Command_Job& job, Running& running) {
+/// Writes what `job` wrote (keeping it in the job), after its lines, and closes its files.
+void job_show(Command_Job& job, Running& running) {
   lines_write(job);
   std::fflush(stderr);
-  if (running.output >= 0) all_write(STDOUT_FILENO, captured(running.output));
-  if (running.error >= 0) all_write(STDERR_FILENO, captured(running.error));
+  if (running.output >= 0) job.output = captured(running.output);
+  if (running.error >= 0) job.error = captured(running.error);
+  all_write(STDOUT_FILENO, job.output);
+  all_write(STDERR_FILENO, job.error);
   all_write(STDERR_FILENO, running.failure);
   for (int descriptor : {running.output, running.error}) {
     if (descriptor >= 0) ::close(descriptor);
-  }
-}
-
-/// One at a time, straight to the terminal.
-void serial_run(std::vector<Command_Job>& jobs, Private_Directory& scratch) {
-  for (Command_Job& job : jobs) {
-    lines_write(job);
-    job.succeeded = job.skip;
-    if (job.skip) continue;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    Running running;
-    start(job.text, running, scratch);
-    if (!running.failure.empty()) {
-      std::fputs(running.failure.c_str(), stderr);
-      continue;
-    }
-    bool succeeded = false;
-    pid_t process;
-    while ((process = one_wait(succeeded)) != running.process && process != -1) {
-    }
-    job.succeeded = succeeded;
   }
 }
 
@@ -226,9 +207,7 @@ bool command_words(std::string_view command, std::vector<std::string>& words) {
 }
 
 void commands_run(std::vector<Command_Job>& jobs, unsigned parallel, Private_Directory& scratch) {
-  std::size_t pending = 0;
-  for (const Command_Job& job : jobs) pending += job.skip ? 0 : 1;
-  if (parallel <= 1 || pending <= 1) return serial_run(jobs, scratch);
+  parallel = std::max(parallel, 1u);
   std::vector<Running> runnings(jobs.size());
   std::map<pid_t, std::size_t> started;
   std::size_t next_start = 0;
@@ -275,7 +254,19 @@ void commands_run(std::vector<Command_Job>& jobs, unsigned parallel, Private_Dir
 }
 
 bool command_run(Command_Job job, Private_Directory& scratch) {
-  std::vector<Command_Job> jobs = {std::move(job)};
-  serial_run(jobs, scratch);
-  return jobs[0].succeeded;
+  lines_write(job);
+  if (job.skip) return true;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  Running running;
+  start(job.text, running, scratch);
+  if (!running.failure.empty()) {
+    std::fputs(running.failure.c_str(), stderr);
+    return false;
+  }
+  bool succeeded = false;
+  pid_t process;
+  while ((process = one_wait(succeeded)) != running.process && process != -1) {
+  }
+  return succeeded;
 }

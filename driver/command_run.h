@@ -21,17 +21,19 @@ struct Command_Job {
   std::string shown;       ///< written to standard error before the command's output ("" for nothing)
   std::string note;        ///< a further line after `shown` ("" for none)
   std::string text;        ///< the command that runs
-  bool skip = false;       ///< nothing to run: only the lines are written, and it counts as done
+  bool skip = false;       ///< nothing to run: only the lines and `output` and `error` are written
   bool succeeded = false;  ///< set by the run: it ran and exited with status 0
+  std::string output;      ///< what it wrote to its standard output
+  std::string error;       ///< what it wrote to its standard error
 };
 
 /// Runs `jobs`, at most `parallel` at once (0 counts as 1). Each job's lines
-/// and then everything it wrote are written in the order of `jobs`, as if
-/// they had run one after another; with one at a time a command writes
-/// straight to the terminal. A command that cannot be started is reported
-/// with the reason. `scratch` takes the run's own files (the captured output,
-/// the arguments of a command too long to be started as it is).
+/// and then everything it wrote (kept in the job) are written in the order
+/// of `jobs`, as if they had run one after another. A command that cannot
+/// be started is reported with the reason. `scratch` takes the run's own
+/// files (the arguments of a command too long to be started as it is).
 void commands_run(std::vector<Command_Job>& jobs, unsigned parallel, Private_Directory& scratch);
 
-/// Runs one command as `commands_run` does; whether it succeeded.
+/// Runs one command, its line first, writing straight to the terminal;
+/// whether it succeeded.
 bool command_run(Command_Job job, Private_Directory& scratch);

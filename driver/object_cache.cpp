@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view entry_magic = "zrcc object 1\n";
+constexpr std::string_view entry_magic = "zrcc object 2\n";
 constexpr std::string_view link_magic = "zrcc link 1\n";
 constexpr std::size_t checksum_size = 64;
 
@@ -112,11 +112,28 @@ bool number_read(const std::string& text, std::size_t& position, char end_charac
   return true;
 }
 
-/// One entry as read back: the files it was made from and the object.
+/// One entry as read back: the files it was made from, the object and what
+/// the compile wrote to its standard output and error.
 struct Entry {
   std::vector<std::pair<std::string, std::string>> inputs;  ///< fingerprint, path
   std::string_view object;
+  std::string_view output;
+  std::string_view error;
 };
+
+/// Reads a size and that many bytes at `position` of `text` into `blob`.
+bool blob_read(const std::string& text, std::size_t& position, std::string_view& blob) {
+  std::uint64_t size = 0;
+  if (!number_read(text, position, '\n', size) || size > text.size() - position) return false;
+  blob = std::string_view(text).substr(position, size);
+  position += size;
+  return true;
+}
+
+void blob_append(std::string& text, std::string_view blob) {
+  form_append(text, "%d%\n", blob.size());
+  text += blob;
+}
 
 /// Parses `text` (without its checksum) into `entry`.
 bool entry_parse(const std::string& text, Entry& entry) {
@@ -131,10 +148,8 @@ bool entry_parse(const std::string& text, Entry& entry) {
                               text.substr(position + checksum_size + 1, end - position - checksum_size - 1));
     position = end + 1;
   }
-  std::uint64_t size = 0;
-  if (!number_read(text, position, '\n', size) || size != text.size() - position) return false;
-  entry.object = std::string_view(text).substr(position, size);
-  return true;
+  return blob_read(text, position, entry.object) && blob_read(text, position, entry.output) &&
+         blob_read(text, position, entry.error) && position == text.size();
 }
 
 }  // namespace
@@ -183,7 +198,8 @@ std::string Object_Cache::key(const std::string& command, const std::string& sou
   return content_hash(form("%s%%s%\n%s%%s%\n", entry_magic, command, identity_, source_hash));
 }
 
-Cache_Find Object_Cache::fetch(const std::string& key, const std::string& object) {
+Cache_Find Object_Cache::fetch(const std::string& key, const std::string& object, std::string& output,
+                               std::string& error) {
   if (key.empty()) return Cache_Find::miss;
   std::string path = entry_path(key);
   std::string text;
@@ -194,10 +210,14 @@ Cache_Find Object_Cache::fetch(const std::string& key, const std::string& object
   for (const auto& [hash, input] : entry.inputs) {
     if (path_hash(input) != hash) return Cache_Find::miss;
   }
-  return file_replace(object, entry.object) ? Cache_Find::hit : Cache_Find::miss;
+  if (!file_replace(object, entry.object)) return Cache_Find::miss;
+  output = entry.output;
+  error = entry.error;
+  return Cache_Find::hit;
 }
 
-void Object_Cache::store(const std::string& key, const std::string& object, const std::string& dependencies) {
+void Object_Cache::store(const std::string& key, const std::string& object, const std::string& dependencies,
+                         std::string_view output, std::string_view error) {
   std::string rule;
   std::string bytes;
   if (key.empty() || !file_read(dependencies, rule) || !file_read(object, bytes)) return;
@@ -211,8 +231,9 @@ void Object_Cache::store(const std::string& key, const std::string& object, cons
     if (hash.empty() || input.find('\n') != std::string::npos) return;
     form_append(text, "%s% %s%\n", hash, input);
   }
-  form_append(text, "%d%\n", bytes.size());
-  text += bytes;
+  blob_append(text, bytes);
+  blob_append(text, output);
+  blob_append(text, error);
   entry_write(entry_path(key), std::move(text));
 }
 

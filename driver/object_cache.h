@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 /// What a look-up found.
 enum class Cache_Find { hit, miss, damaged };
@@ -37,13 +38,16 @@ class Object_Cache {
   std::string key(const std::string& command, const std::string& source);
 
   /// When the entry `key` exists and every file it was made from is
-  /// unchanged, writes its object to `object`.
-  Cache_Find fetch(const std::string& key, const std::string& object);
+  /// unchanged, writes its object to `object` and gives what the compile
+  /// wrote (its warnings, say) in `output` and `error`.
+  Cache_Find fetch(const std::string& key, const std::string& object, std::string& output, std::string& error);
 
   /// Enters `object` under `key`, with the files named by the compiler's
-  /// dependency output `dependencies`; an object whose inputs cannot all be
-  /// read is not entered.
-  void store(const std::string& key, const std::string& object, const std::string& dependencies);
+  /// dependency output `dependencies` and what the compile wrote to its
+  /// standard output and error; an object whose inputs cannot all be read
+  /// is not entered.
+  void store(const std::string& key, const std::string& object, const std::string& dependencies,
+             std::string_view output, std::string_view error);
 
   /// The key of the link `command` (as shown) that makes `output`, bound to
   /// the current directory and the contents of every other file the command

@@ -43,7 +43,12 @@ namespace {
 /// The jobs `texts`, each shown as "shown N".
 std::vector<Command_Job> jobs_of(const std::vector<std::string>& texts) {
   std::vector<Command_Job> jobs;
-  for (const std::string& text : texts) jobs.push_back({form("shown %d%", jobs.size()), "", text});
+  for (const std::string& text : texts) {
+    Command_Job job;
+    job.shown = form("shown %d%", jobs.size());
+    job.text = text;
+    jobs.push_back(job);
+  }
   return jobs;
 }
 

@@ -40,25 +40,30 @@ TEST(ObjectCache, AnEntryServesWhileEveryFileItWasMadeFromIsUnchanged) {
     ASSERT_TRUE(cache.on());
     std::string key = cache.key("gcc -c a.c", "a.c");
     EXPECT_NE(cache.key("gcc -c -O2 a.c", "a.c"), key);
-    EXPECT_EQ(cache.fetch(key, "a.o"), Cache_Find::miss);
-    cache.store(key, "made.o", "a.d");
-    EXPECT_EQ(cache.fetch(key, "a.o"), Cache_Find::hit);
+    std::string output, error;
+    EXPECT_EQ(cache.fetch(key, "a.o", output, error), Cache_Find::miss);
+    cache.store(key, "made.o", "a.d", "", "a.c:1: warning\n");
+    EXPECT_EQ(cache.fetch(key, "a.o", output, error), Cache_Find::hit);
     EXPECT_EQ(directory.read("a.o"), "object bytes");
+    // What the compile wrote is written again.
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(error, "a.c:1: warning\n");
   }
   // A later run, after the header changed.
   directory.write("dir with blank/x$.h", "long x;\n");
   Object_Cache cache = Object_Cache::open("gcc");
   std::string key = cache.key("gcc -c a.c", "a.c");
-  EXPECT_EQ(cache.fetch(key, "b.o"), Cache_Find::miss);
+  std::string output, error;
+  EXPECT_EQ(cache.fetch(key, "b.o", output, error), Cache_Find::miss);
   EXPECT_FALSE(std::filesystem::exists("b.o"));
   // A damaged entry is reported once and removed.
   directory.write("a.d", "made.o: a.c\n");
-  cache.store(key, "made.o", "a.d");
+  cache.store(key, "made.o", "a.d", "", "");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(directory.path() / "cache")) {
     if (entry.is_regular_file()) std::filesystem::resize_file(entry.path(), entry.file_size() - 2);
   }
-  EXPECT_EQ(cache.fetch(key, "b.o"), Cache_Find::damaged);
-  EXPECT_EQ(cache.fetch(key, "b.o"), Cache_Find::miss);
+  EXPECT_EQ(cache.fetch(key, "b.o", output, error), Cache_Find::damaged);
+  EXPECT_EQ(cache.fetch(key, "b.o", output, error), Cache_Find::miss);
 }
 
 TEST(ObjectCache, KeepsNothingWhenOffOrWhenTheCompilerCannotBeKnown) {
