@@ -4,6 +4,8 @@
 // companion's) visited in the phase of that section.
 #include <cstdio>
 
+#include <sys/stat.h>
+
 #include "compiler/compiler.h"
 #include "compiler/define_data.h"
 #include "compiler/include_prefix.h"
@@ -33,7 +35,38 @@ bool has_tree(const Source* source) { return source->zrc != nullptr && source->z
 
 }  // namespace
 
+namespace {
+
+/// Whether the file `file_name` is absent, or one this compiler wrote: its
+/// C files begin with the include of their header, marked, and its headers
+/// with their guard. A companion (.zrg) has no such mark and is not told.
+bool is_ours_or_absent(const std::string& file_name) {
+  struct stat status;
+  // What is no regular file cannot be replaced, and is reported so.
+  if (::stat(file_name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return true;
+  std::FILE* stream = std::fopen(file_name.c_str(), "rb");
+  if (stream == nullptr) return true;
+  char start[512];
+  std::string_view text(start, std::fread(start, 1, sizeof start, stream));
+  std::fclose(stream);
+  std::string_view first_line = text.substr(0, text.find('\n'));
+  if (file_name.ends_with(".c")) return first_line.starts_with("#include \"") && first_line.ends_with("/*cc2*/");
+  if (file_name.ends_with(".h")) {
+    std::string_view guard = first_line.substr(first_line.find(' ') + 1);
+    return first_line.starts_with("#ifndef ") && guard.ends_with("_INCLUDED") &&
+           text.substr(first_line.size() + 1).starts_with(form("#define %s% 1\n", guard));
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Compiler::module_file_write(const std::string& file_name, const std::string& text) {
+  if (files_kept == nullptr && !is_ours_or_absent(file_name)) {
+    std::fputs(form("File %v% was not written by ZRCC: it is left as it is, and nothing is built\n", file_name).c_str(),
+               stderr);
+    return false;
+  }
   if (files_kept == nullptr) return text_write(file_name, text);
   (*files_kept)[file_name] = text;
   return true;
