@@ -76,6 +76,12 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
   return chunk_make(form("((%s%)%s%)", Type::base_name(type), text), type);
 }
 
+/// How deep the value of a constant may be nested, constants naming
+/// constants included: each level holds the whole text of the one below,
+/// so a long chain would cost time and memory quadratic in its length, and
+/// its evaluation the compiler's stack.
+constexpr std::uint32_t constant_levels_most = 2000;
+
 /// name@Type: the value of the constant of that typed name.
 Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
   Binary_Expression* binary = expression->binary;
@@ -95,6 +101,9 @@ Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std:
   }
   if (Constant_Declaration_is_circular(object->constant, compiler)) {
     return unable(compiler, expression, "binary:circular");
+  }
+  if (level > constant_levels_most) {
+    return unable(compiler, expression, "binary:nested too deeply");
   }
   return Expression_constant_evaluate(object->constant->expression, compiler, level + 1);
 }

@@ -20,7 +20,8 @@
 // usage: chains_bench -g KIND LENGTH DIRECTORY
 //   writes the chain KIND of LENGTH into DIRECTORY (main.zrc and the modules
 //   it names); KIND is a kind above, or `type_circle` or `constant_circle`,
-//   chains whose last member leads back to the first.
+//   chains whose last member leads back to the first, or `constant_case`,
+//   constants whose last is a case value.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,19 @@ void constants_write(std::size_t length, bool circle, const Writer& write) {
   write("main", text);
 }
 
+/// The constants of `constants_write`, the last one a case of a switch: a
+/// case value is written out whole, not by its macro.
+void constant_case_write(std::size_t length, bool, const Writer& write) {
+  std::string text = "library Zarn_C\n\nconstant c0@Unsigned Unsigned = 1\n";
+  for (std::size_t index = 1; index < length; ++index) {
+    text += "constant c" + std::to_string(index) + "@Unsigned Unsigned = c" + std::to_string(index - 1) +
+            "@Unsigned + 1\n";
+  }
+  text += main_routine + "    switch " + std::to_string(length) + "\n      case c" + std::to_string(length - 1) +
+          "@Unsigned\n        call p@(\"last\\n\\\")\n      default\n        call p@(\"other\\n\\\")\n    return 0i\n";
+  write("main", text);
+}
+
 /// Module M<i> names M<i+1>, and its routine adds one to that of the next;
 /// the program prints the first routine's value, the length less one.
 void modules_write(std::size_t length, bool, const Writer& write) {
@@ -115,6 +129,7 @@ const Kind kinds[] = {
     {"types", 2000, types_write, false},          {"constants", 8000, constants_write, false},
     {"modules", 300, modules_write, false},       {"nested", 20, nested_write, false},
     {"type_circle", 0, types_write, true},        {"constant_circle", 0, constants_write, true},
+    {"constant_case", 0, constant_case_write, false},
 };
 
 const Kind* kind_find(std::string_view name) {
