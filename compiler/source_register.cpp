@@ -1,9 +1,27 @@
 // Module registration: each module is found, read and parsed when it is first
 // named, and the modules it names are registered before the declarations
 // after the name, so the module list is in depth-first discovery order.
+#include <algorithm>
+#include <cctype>
+
 #include "compiler/compiler.h"
 #include "compiler/declarations.h"
 #include "syntax/root.h"
+
+namespace {
+
+/// Why a module cannot have the name `base_name`, or "": its name makes
+/// C names (Name__Initialize) and a header name.
+std::string module_name_problem(std::string_view base_name) {
+  bool identifier = !base_name.empty() && std::isdigit(static_cast<unsigned char>(base_name[0])) == 0 &&
+                    std::ranges::all_of(base_name, [](char character) {
+                      return std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '_';
+                    });
+  if (!identifier) return form("Module name %v% is no C identifier, as the C names of its module must be", base_name);
+  return "";
+}
+
+}  // namespace
 
 std::uint32_t Compiler::source_register(std::string_view base_name, Token* token) {
   if (source_table.contains(base_name)) return messages->size_get();
@@ -16,7 +34,8 @@ std::uint32_t Compiler::source_register(std::string_view base_name, Token* token
   source_table.emplace(source->base_name, source);
   // Listed from now on, found or not: a cycle of libraries ends here.
   sources.push_back(source);
-  std::string problem = module_make ? module_make(*this, source->base_name) : "";
+  std::string problem = module_name_problem(source->base_name);
+  if (problem.empty() && module_make) problem = module_make(*this, source->base_name);
   if (!problem.empty()) {
     log(token, problem);
     return 1 + messages->size_get();

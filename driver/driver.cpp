@@ -53,6 +53,29 @@ bool library_refused(Compiler& compiler, const Build& build) {
   return true;
 }
 
+/// Headers that the C of every module reaches with #include <...> (the
+/// runtime's header and its C file, and what the C library's headers include
+/// in turn): the header of a module of that name, in the directory that -I.
+/// searches first, would stand in for them.
+constexpr std::string_view c_headers[] = {
+    "assert", "ctype", "errno", "features", "limits", "math", "setjmp", "stdarg", "stddef",
+    "stdint", "stdio", "stdlib", "string", "strings", "time", "unistd",
+};
+
+/// True, after a message per module, when a module is named like one of them.
+bool header_names_refused(const Compiler& compiler) {
+  bool refused = false;
+  for (const Source* source : compiler.sources) {
+    if (std::ranges::find(c_headers, source->base_name) == std::end(c_headers)) continue;
+    std::fputs(form("Module %s% is named like the C header %s%.h, which its own header would stand in for\n",
+                    source->base_name, source->base_name)
+                   .c_str(),
+               stderr);
+    refused = true;
+  }
+  return refused;
+}
+
 /// A program's entry calls main@Zarn_C (or is it, with -M): a link that
 /// failed for want of the routine says so after the linker's messages. (A
 /// linker such as `true` makes a program of the objects without it.)
@@ -101,7 +124,7 @@ int stages_run(Compiler& compiler) {
   Stage_Clock clock;
   if (Zarn_C::translate(compiler, clock)) return 1;
   Build build = Build::create(compiler);
-  if (library_refused(compiler, build)) return 1;
+  if (library_refused(compiler, build) || header_names_refused(compiler)) return 1;
   Object_Cache cache = Object_Cache::open(compiler.options->compiler_executable);
   std::vector<Compile> compiles = compiles_prepare(compiler, build, cache);
   std::uint32_t failures = compiles_run(compiler, compiles, parallel_jobs(*compiler.options), cache);
