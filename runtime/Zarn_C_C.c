@@ -571,7 +571,8 @@ Unsigned String__percent_find(String text, Unsigned index)
 }
 
 /* Decimal numbers of 32 bits, the common case, are divided by a constant
- * in 32 bits; other radixes and wider numbers by the radix in 64. */
+ * in 32 bits, and the radixes 2, 4, 8 and 16 taken by shifts; other
+ * radixes and wider decimal numbers are divided in 64 bits. */
 void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix)
 {
     unsigned char digits[64];
@@ -585,6 +586,13 @@ void String__digits_append(String string, Long_Unsigned number, Long_Unsigned ra
             digits[--start] = (unsigned char)('0' + narrow % 10);
             narrow /= 10;
         } while (narrow != 0);
+    } else if (radix == 2 || radix == 4 || radix == 8 || radix == 16) {
+        unsigned shift = radix == 2 ? 1 : radix == 4 ? 2 : radix == 8 ? 3 : 4;
+
+        do {
+            digits[--start] = (unsigned char)"0123456789abcdef"[number & (radix - 1)];
+            number >>= shift;
+        } while (number != 0);
     } else {
         do {
             digits[--start] = (unsigned char)"0123456789abcdef"[number % radix];
@@ -597,6 +605,21 @@ void String__digits_append(String string, Long_Unsigned number, Long_Unsigned ra
     } else {
         string_bytes_append(string, digits + start, sizeof digits - start);
     }
+}
+
+Unsigned String__hash(String string)
+{
+    struct string_pieces pieces = string_pieces_get(string);
+    Unsigned hash = 0;
+    Unsigned index;
+
+    for (index = 0; index < pieces.front_size; index++) {
+        hash += pieces.front[index];
+    }
+    for (index = 0; index < pieces.back_size; index++) {
+        hash += pieces.back[index];
+    }
+    return hash;
 }
 
 /* String__table_hash reads the text eight bytes at a time, as if it were

@@ -226,6 +226,8 @@ extern void String__trim(String string, Unsigned new_size);
 extern Unsigned String__percent_find(String text, Unsigned index);
 /// Appends the digits of `number` in `radix` (2 to 16), in lower case.
 extern void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix);
+/// The sum of the byte values (see String__table_hash for hash tables).
+extern Unsigned String__hash(String string);
 /// A hash of the text for hash tables: a change of any byte changes every
 /// bit of it with even odds, so the low bits that pick a table's row spread
 /// keys as well as the whole value.  Equal texts hash alike whatever their
