@@ -79,7 +79,7 @@ std::string extract(Compiler& compiler, const std::string& name, const std::stri
   std::string errors;
   if (!library_read(name, header, compiler.searches, library, errors)) return errors;
   library_tidy(library);
-  if (compiler.options->verbose) {
+  if (compiler.settings->verbose) {
     for (const C_Skip& skip : library.skips) {
       std::fputs(form("%s%%s%%s% skipped: %s%\n", skip.where, skip.where.empty() ? "" : ": ", skip.name, skip.reason)
                      .c_str(),
@@ -93,7 +93,7 @@ std::string extract(Compiler& compiler, const std::string& name, const std::stri
                   static_cast<std::uint32_t>(library.routines.size()) - macro_routines, library.functions,
                   static_cast<std::uint32_t>(library.records.size()),
                   static_cast<std::uint32_t>(library.constants.size()),
-                  static_cast<std::uint32_t>(library.skips.size()), compiler.options->verbose ? "" : " (-v lists them)")
+                  static_cast<std::uint32_t>(library.skips.size()), compiler.settings->verbose ? "" : " (-v lists them)")
                  .c_str(),
              stderr);
   bool written = files_replace({{name + ".zrc", full_zrc_text(name, library)},

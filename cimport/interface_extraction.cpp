@@ -1,6 +1,8 @@
 // Interface extraction (-X name): the C preprocessor reads name.x.h, the C
 // declarations and numeric macros it yields become a Zarn interface and its
 // C glue.
+#include "cimport/interface_extraction.h"
+
 #include <cstdio>
 
 #include "cimport/c_declaration.h"
@@ -8,7 +10,6 @@
 #include "cimport/interface_text.h"
 #include "compiler/compiler.h"
 #include "compiler/macro_listing.h"
-#include "driver/driver.h"
 #include "base/shell.h"
 #include "base/form.h"
 
@@ -31,10 +32,10 @@ bool preprocessed_read(std::string_view preprocess, std::string_view filter, con
 /// The header's C declarations: the preprocessed text without line markers,
 /// its tokens without the structure tokens of indentation and line ends.
 /// False when the preprocessor fails.
-bool declarations_read(Compiler& compiler, const Options& options, const std::string& header, Messages* messages,
+bool declarations_read(Compiler& compiler, const Settings& settings, const std::string& header, Messages* messages,
                        C_Root*& root) {
   std::string text;
-  std::string preprocess = form("%s% -E %s%", options.compiler_executable, shell_quote(header));
+  std::string preprocess = form("%s% -E %s%", settings.compiler_executable, shell_quote(header));
   if (!preprocessed_read(preprocess, "grep -v '#'", header, text)) return false;
   std::vector<Token*>& all = output_tokenize(compiler, header, std::move(text));
   auto* tokens = arena_new<std::vector<Token*>>();
@@ -69,10 +70,10 @@ void token_contexts_write(const std::vector<Token*>& tokens, const std::vector<s
 }
 
 /// The header's numeric macros in name order. False when the preprocessor fails.
-bool macros_read(Compiler& compiler, const Options& options, const std::string& header,
+bool macros_read(Compiler& compiler, const Settings& settings, const std::string& header,
                  std::vector<Define_Line*>& macros) {
   std::string listing;
-  std::string preprocess = form("%s% -dM -E %s% -I. %s%", options.compiler_executable, options.search_options,
+  std::string preprocess = form("%s% -dM -E %s% -I. %s%", settings.compiler_executable, settings.search_options,
                                 shell_quote(header));
   if (!preprocessed_read(preprocess, define_listing_filter(), header, listing)) return false;
   std::vector<std::uint32_t> grown;
@@ -84,15 +85,14 @@ bool macros_read(Compiler& compiler, const Options& options, const std::string& 
 
 }  // namespace
 
-int Zarn_C::framus(const std::string& interface_extract, Compiler& compiler, Options* options,
-                   Messages* messages) {
+int Zarn_C::framus(const std::string& interface_extract, Compiler& compiler, Messages* messages) {
   std::string header = interface_extract + ".x.h";
   // Nothing is written unless both preprocessor runs succeed, and the three
   // files are written together or not at all.
   C_Root* root = nullptr;
   std::vector<Define_Line*> macros;
-  if (!declarations_read(compiler, *options, header, messages, root) ||
-      !macros_read(compiler, *options, header, macros)) {
+  if (!declarations_read(compiler, *compiler.settings, header, messages, root) ||
+      !macros_read(compiler, *compiler.settings, header, macros)) {
     return 1;
   }
   Interface interface = Interface::create(interface_extract, root, std::move(macros));

@@ -130,7 +130,7 @@ std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type
   std::string_view member = cast_member(type, compiler.type_context);
   if (member.empty()) return form("((void *)(%s%))", code);
   // A cast to a union is an extension of GNU C; ISO C names the member.
-  if (compiler.options->iso_c) return form("((CAST){.%s% = (%s%)}).xpointer", member, code);
+  if (compiler.settings->iso_c) return form("((CAST){.%s% = (%s%)}).xpointer", member, code);
   return form("((CAST)(%s%)).xpointer", code);
 }
 

@@ -8,7 +8,7 @@
 #include "lexer/token.h"
 
 void line_directive_append(std::string& buffer, Compiler& compiler, Token* location) {
-  if (!compiler.options->line_directives || location == nullptr || location->file == nullptr) return;
+  if (!compiler.settings->line_directives || location == nullptr || location->file == nullptr) return;
   const File& file = *location->file;
   std::string path = file.directory.empty() || file.directory == "." ? file.name : file.directory + '/' + file.name;
   form_append(buffer, "#line %d% \"", Token::line_number_get(location));
@@ -17,7 +17,7 @@ void line_directive_append(std::string& buffer, Compiler& compiler, Token* locat
 }
 
 void line_directives_insert(std::string& buffer, std::size_t start, Compiler& compiler, Token* location) {
-  if (!compiler.options->line_directives || start >= buffer.size()) return;
+  if (!compiler.settings->line_directives || start >= buffer.size()) return;
   std::string directive;
   line_directive_append(directive, compiler, location);
   if (directive.empty()) return;

@@ -18,7 +18,7 @@ std::string from_word(Compiler& compiler, std::string_view word, Type* type) {
   std::string_view member = cast_member(type, compiler.type_context);
   if (member.empty()) return form("((%s%)(%s%))", Type::replaced_c_type(type), word);
   // A cast to a union is an extension of GNU C; ISO C names the member.
-  if (compiler.options->iso_c) return form("((CAST){.xpointer = %s%}).%s%", word, member);
+  if (compiler.settings->iso_c) return form("((CAST){.xpointer = %s%}).%s%", word, member);
   return form("((CAST)(%s%)).%s%", word, member);
 }
 

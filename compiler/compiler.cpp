@@ -36,19 +36,19 @@ constexpr Built_In built_ins[] = {
 
 }  // namespace
 
-Compiler* Compiler::create(Options* options, Messages* messages) {
+Compiler* Compiler::create(const Settings* settings, Messages* messages) {
   auto* compiler = arena_new<Compiler>();
   compiler->messages = messages;
   // The list reads the trace switch through the compiler, so there is only
   // one switch to set.
   messages->tracing = &compiler->tracing;
-  compiler->middlefix = options->suffix;
-  compiler->options = options;
+  compiler->middlefix = settings->suffix;
+  compiler->settings = settings;
   compiler->parser = Parser::create(messages);
-  compiler->searches = options->searches;
-  compiler->search_options = options->search_options;
+  compiler->searches = settings->searches;
+  compiler->search_options = settings->search_options;
   compiler->tokenizer = Tokenizer::create(*compiler);
-  compiler->trace_line = options->trace_line;
+  compiler->trace_line = settings->trace_line;
   compiler->type_context.compiler = compiler;
   // Printing a type in C mode has no argument to carry the tables.
   Type_Context::installed = &compiler->type_context;
@@ -62,7 +62,7 @@ Compiler* Compiler::create(Options* options, Messages* messages) {
   return compiler;
 }
 
-Compiler* Compiler::create(Messages* messages) { return create(arena_new<Options>(), messages); }
+Compiler* Compiler::create(Messages* messages) { return create(arena_new<Settings>(), messages); }
 
 Compiler* Compiler::one_and_only() { return the_compiler; }
 

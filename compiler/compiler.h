@@ -10,13 +10,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/private_directory.h"
 #include "compiler/declarations.h"
 #include "compiler/phase.h"
+#include "compiler/settings.h"
 #include "compiler/source.h"
 #include "compiler/variable.h"
-#include "driver/options.h"
-#include "driver/private_directory.h"
 #include "lexer/file.h"
+#include "lexer/message_sink.h"
 #include "lexer/messages.h"
 #include "lexer/token.h"
 #include "lexer/tokenizer.h"
@@ -79,8 +80,9 @@ struct Compiler_Type_Context final : Type_Context {
   bool tracing() const override;
 };
 
-/// All translation state of one run.
-struct Compiler {
+/// All translation state of one run. It is the lexer's message sink and
+/// file source.
+struct Compiler final : Message_Sink, File_Source {
   std::vector<std::uint32_t> break_labels;  ///< label numbers for `break`, innermost loop last
   std::string buffer;  ///< the text of the module file being built; one buffer serves every file
   std::uint32_t c_indent = 0;               ///< C indentation depth: four blanks a level
@@ -112,11 +114,12 @@ struct Compiler {
   /// constants its value names.
   std::unordered_map<const Constant_Declaration*, bool> constants_circular;
   std::string middlefix;  ///< between base name and extension of every generated file
-  Options* options = nullptr;
+  const Settings* settings = nullptr;        ///< what the command line asks of the compilation
   Parser* parser = nullptr;  ///< one parser, reused for every file
   Phase phase = Phase::c_emit;  ///< the phase of the visit under way
   Text_Table<Type*> scalar_table;             ///< scalar types by name
   std::vector<Type*> scanned_types;           ///< types to initialise, from the link scan
+  std::vector<std::string> require_bases;     ///< C files named by `require`, in the order found
   std::vector<std::string> searches;          ///< lookup directories, in order
   std::string search_options;                 ///< the -I options of every C compiler command
   std::string other_typedefs;                 ///< typedefs for the header's "Other typedefs" section
@@ -178,11 +181,11 @@ struct Compiler {
   /// of being written, so that the passes can run without touching the disk.
   Text_Table<std::string>* files_kept = nullptr;
 
-  /// The compiler of a run with `options`, logging into `messages`: every
+  /// The compiler of a run with `settings`, logging into `messages`: every
   /// table empty, the built-in types made and the scalars among them
   /// registered. It becomes the one that `one_and_only` returns.
-  static Compiler* create(Options* options, Messages* messages);
-  /// The same for a run without a command line (default options).
+  static Compiler* create(const Settings* settings, Messages* messages);
+  /// The same for a run without a command line (default settings).
   static Compiler* create(Messages* messages);
   /// The compiler of this run; nullptr before `create`.
   static Compiler* one_and_only();
@@ -193,7 +196,13 @@ struct Compiler {
   bool phase_run(std::string_view label, Pass_Routine routine);
 
   /// Logs `text` at `location`; while tracing, also writes it to standard error.
-  void log(Token* location, std::string_view text);
+  void log(Token* location, std::string_view text) override;
+  bool is_tracing() const override { return tracing; }
+
+  const std::vector<std::string>& search_directories() const override { return searches; }
+  File* file_find(std::string_view name) const override { return table_lookup(file_table, name); }
+  void file_add(File* file) override { file_table.emplace(file->name, file); }
+  void tokenize(File* file) override { tokenizer->tokenize(file); }
   /// Prints the messages sorted to standard error and empties the list;
   /// whether there was any.
   bool messages_dump();

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 
 #include "compiler/compiler.h"
-#include "compiler/define_data.h"
 #include "compiler/include_prefix.h"
+#include "syntax/define_data.h"
 #include "base/fail.h"
 #include "compiler/output_file.h"
 #include "compiler/declarations.h"
@@ -152,9 +152,9 @@ std::uint32_t Source::h_emit(Source* source, Compiler& compiler) {
   // C files they require stay out of the library, for the program that
   // links those modules compiles them.
   if (source->collection != nullptr) return 0;
-  std::vector<std::string> require_bases = compiler.options->require_bases;
+  std::vector<std::string> require_bases = compiler.require_bases;
   std::uint32_t errors = header_write(source, compiler);
-  compiler.options->require_bases = std::move(require_bases);
+  compiler.require_bases = std::move(require_bases);
   return errors;
 }
 
@@ -190,14 +190,14 @@ std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
 }
 
 std::string Source::c_compile_command(Source* source, Compiler& compiler) {
-  const Options& options = *compiler.options;
-  std::string command = options.compiler_executable;
+  const Settings& settings = *compiler.settings;
+  std::string command = settings.compiler_executable;
   command += " -c";
-  if (options.debug) command += " -g";
+  if (settings.debug) command += " -g";
   // Members of a collection go into a shared library.
   if (source->collection != nullptr) command += " -fPIC";
-  if (options.optimize) command += " -O2";
-  if (options.profile) command += " -pg";
+  if (settings.optimize) command += " -O2";
+  if (settings.profile) command += " -pg";
   form_append(command, " %s% %s%", compiler.search_options, shell_quote(generated_name(source, compiler, ".c")));
   return command;
 }

@@ -3,7 +3,7 @@
 // number and whose name has a wanted prefix become Define_Data records.
 #include "compiler/compiler.h"
 #include "compiler/declarations.h"
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "compiler/macro_listing.h"
 #include "compiler/output_file.h"
 #include "base/shell.h"
@@ -24,7 +24,7 @@ std::string include_list(Compiler& compiler) {
 /// The macros in effect after `include_list_path`, "#" removed, without the
 /// number forms the tokenizer would reject.
 std::string listing_read(Compiler& compiler, const std::string& include_list_path) {
-  const std::string& program = compiler.options->compiler_executable;
+  const std::string& program = compiler.settings->compiler_executable;
   std::string preprocess = form("%s% -E %s% -I. -dM %s%", program.empty() ? std::string("gcc") : program,
                                 compiler.search_options, shell_quote(include_list_path));
   return shell_read(define_listing_command(preprocess));

@@ -100,7 +100,7 @@ void Load_Declaration_visit(Load_Declaration* declaration, std::string&, Compile
 
 void Require_Declaration_visit(Require_Declaration* declaration, std::string&, Compiler& compiler) {
   if (compiler.phase != Phase::h_includes_emit) return;
-  std::vector<std::string>& bases = compiler.options->require_bases;
+  std::vector<std::string>& bases = compiler.require_bases;
   std::string_view name = declaration->name->value;
   if (std::find(bases.begin(), bases.end(), name) == bases.end()) bases.emplace_back(name);
 }

@@ -3,7 +3,7 @@
 // externals, conversion routines, the null object and the new routine. They
 // go to the module's generated companion text.
 #include "compiler/compiler.h"
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"

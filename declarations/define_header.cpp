@@ -2,7 +2,7 @@
 // typedefs first, structure bodies later, so that every structure can name
 // every type.
 #include "compiler/compiler.h"
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
 #include "base/form.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "compiler/compiler.h"
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 
 std::string_view define_name(const Define_Declaration* define) { return Type::base_name(define->type); }
 

@@ -38,7 +38,7 @@ std::string argument_c_declaration(Routine_Declaration* routine, Routine_Clause*
 
 /// `-M` makes the program's main routine the C program's own `main`.
 bool is_plain_main(Routine_Declaration* routine, Compiler& compiler) {
-  return compiler.options->plain_main && routine->typed_name->name->value == "main" &&
+  return compiler.settings->plain_main && routine->typed_name->name->value == "main" &&
          Type::equal(owner_type(routine), compiler.type_zarn_c);
 }
 

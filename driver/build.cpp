@@ -8,6 +8,7 @@
 #include "base/file_replace.h"
 #include "base/shell.h"
 #include "compiler/compiler.h"
+#include "driver/options.h"
 #include "driver/entry_directory.h"
 #include "driver/object_cache.h"
 #include "syntax/type.h"
@@ -30,13 +31,13 @@ std::vector<std::string> sorted_once(std::vector<std::string> texts) {
 void requires_append(std::string& command, const Compiler& compiler) {
   // A file that no search directory holds is not reported: the link then
   // names an object that does not exist, and the linker says so.
-  for (const std::string& base : sorted_once(compiler.options->require_bases)) object_append(command, base, compiler);
+  for (const std::string& base : sorted_once(compiler.require_bases)) object_append(command, base, compiler);
 }
 
 /// The compile of the required C file `base` found in `directory`, making `object`.
 std::string required_command(const Compiler& compiler, const Build& build, const std::string& base,
                              const std::string& directory, const std::string& object) {
-  const Options& options = *compiler.options;
+  const Options& options = *build.options;
   std::string compile = options.compiler_executable;
   compile += " -g";
   // A shared library can hold only position-independent code.
@@ -49,10 +50,10 @@ std::string required_command(const Compiler& compiler, const Build& build, const
 
 /// `compile` (of the C file `source`) with what the cache says of it: done
 /// when the cache holds its object, else made to write its dependency output.
-Compile compile_make(Compiler& compiler, Object_Cache& cache, const std::string& source, Compile compile) {
+Compile compile_make(const Build& build, Object_Cache& cache, const std::string& source, Compile compile) {
   compile.key = cache.key(compile.job.shown, source);
   Cache_Find found = cache.fetch(compile.key, compile.object, compile.job.output, compile.job.error);
-  if (compiler.options->verbose && found != Cache_Find::miss) {
+  if (build.options->verbose && found != Cache_Find::miss) {
     compile.job.note = form(found == Cache_Find::hit ? "reused %s%" : "damaged cache entry of %s% removed",
                             compile.object);
   }
@@ -85,13 +86,12 @@ Compile compile_start(const std::string& object) {
 }  // namespace
 
 std::string output_name(const Compiler& compiler, const Build& build) {
-  if (!compiler.options->executable_name.empty()) return compiler.options->executable_name;
+  if (!build.options->executable_name.empty()) return build.options->executable_name;
   if (build.library_generate) return build.library_full_name;
   return form("%s%%s%", compiler.sources.front()->base_name, compiler.middlefix);
 }
 
 std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Object_Cache& cache) {
-  const Options& options = *compiler.options;
   std::vector<Compile> compiles;
   for (Source* source : compiler.sources) {
     if (!source->should_compile(compiler)) continue;
@@ -100,15 +100,15 @@ std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Ob
     compile.job.shown = Source::c_compile_command(source, compiler);
     // The command's own default output is the object.
     compile.job.text = form("%s% -o %s%", compile.job.shown, shell_quote(compile.made));
-    compiles.push_back(compile_make(compiler, cache, c_file, std::move(compile)));
+    compiles.push_back(compile_make(build, cache, c_file, std::move(compile)));
   }
-  for (const std::string& base : sorted_once(options.require_bases)) {
+  for (const std::string& base : sorted_once(compiler.require_bases)) {
     File* file = File::read(base, "", ".c", compiler);
     if (file == nullptr) continue;
     Compile compile = compile_start(form("%s%%s%.o", base, compiler.middlefix));
     compile.job.shown = required_command(compiler, build, base, file->directory, compile.object);
     compile.job.text = required_command(compiler, build, base, file->directory, compile.made);
-    compiles.push_back(compile_make(compiler, cache, form("%s%/%s%.c", file->directory, base), std::move(compile)));
+    compiles.push_back(compile_make(build, cache, form("%s%/%s%.c", file->directory, base), std::move(compile)));
   }
   return compiles;
 }
@@ -137,8 +137,9 @@ std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, u
   return failures;
 }
 
-Build Build::create(Compiler& compiler) {
+Build Build::create(Compiler& compiler, const Options& options) {
   Build build;
+  build.options = &options;
   const Source* first = compiler.sources.front();
   build.collection0 = first->collection;
   build.library_generate = build.collection0 != nullptr;
@@ -169,7 +170,7 @@ bool main_file_keep(Compiler& compiler, Build& build) {
 }
 
 std::string link_command(Compiler& compiler, const Build& build, const std::string& output) {
-  const Options& options = *compiler.options;
+  const Options& options = *build.options;
   std::string command = options.linker_executable;
   if (build.library_generate) {
     form_append(command, " -shared %s%", shell_quote("-Wl,-soname," + build.library_partial_name));

@@ -10,19 +10,21 @@
 
 struct Collection;
 struct Compiler;
+struct Options;
 class Object_Cache;
 struct Type;
 
 /// The product of the run, decided by the first registered module.
 struct Build {
+  const Options* options = nullptr;   ///< the command line of the run
   bool library_generate = false;      ///< the first module belongs to a collection
   Collection* collection0 = nullptr;  ///< the first module's collection
   std::string main_file_name;         ///< an executable's entry file, set by `main_file_keep`
   std::string library_full_name;      ///< "lib<name>.so.<major>.<minor>"
   std::string library_partial_name;   ///< the soname, "lib<name>.so.<major>"
 
-  /// The build of `compiler`'s modules.
-  static Build create(Compiler& compiler);
+  /// The build of `compiler`'s modules for the command line `options`.
+  static Build create(Compiler& compiler, const Options& options);
 };
 
 /// One C compile of the build: the command shown and the one that runs,

@@ -15,7 +15,7 @@
 #include "base/file_replace.h"
 #include "base/form.h"
 #include "base/interrupt.h"
-#include "driver/private_directory.h"
+#include "base/private_directory.h"
 
 extern char** environ;
 

@@ -11,6 +11,7 @@
 #include "base/interrupt.h"
 #include "base/shell.h"
 #include "cimport/clang_extraction.h"
+#include "cimport/interface_extraction.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
 #include "syntax/root.h"
@@ -100,7 +101,7 @@ int link_run(Compiler& compiler, Build& build, Object_Cache& cache) {
   Command_Job link;
   link.shown = form("link command: %v%", command);
   link.skip = cache.link_holds(key, output);
-  if (link.skip && compiler.options->verbose) link.note = form("reused %s%", output);
+  if (link.skip && build.options->verbose) link.note = form("reused %s%", output);
   std::string made = link.skip ? "" : replacement_name(output);
   if (!link.skip) link.text = link_command(compiler, build, made);
   bool linked = command_run(link, compiler.private_directory);
@@ -120,14 +121,14 @@ int link_run(Compiler& compiler, Build& build, Object_Cache& cache) {
 /// The stages after the command line; the exit status. A C compile that
 /// fails stops the run before the link, which would otherwise make the
 /// program of objects left by an earlier build.
-int stages_run(Compiler& compiler) {
+int stages_run(Compiler& compiler, const Options& options) {
   Stage_Clock clock;
-  if (Zarn_C::translate(compiler, clock)) return 1;
-  Build build = Build::create(compiler);
+  if (Zarn_C::translate(compiler, options, clock)) return 1;
+  Build build = Build::create(compiler, options);
   if (library_refused(compiler, build) || header_names_refused(compiler)) return 1;
-  Object_Cache cache = Object_Cache::open(compiler.options->compiler_executable);
+  Object_Cache cache = Object_Cache::open(options.compiler_executable);
   std::vector<Compile> compiles = compiles_prepare(compiler, build, cache);
-  std::uint32_t failures = compiles_run(compiler, compiles, parallel_jobs(*compiler.options), cache);
+  std::uint32_t failures = compiles_run(compiler, compiles, parallel_jobs(options), cache);
   if (compiler.messages_dump()) return 1;
   clock.lap("C compilation");
   int status = 1;
@@ -143,8 +144,8 @@ int stages_run(Compiler& compiler) {
 
 }  // namespace
 
-bool Zarn_C::translate(Compiler& compiler, Stage_Clock& clock) {
-  for (const std::string& base : compiler.options->source_bases) compiler.source_register(base, nullptr);
+bool Zarn_C::translate(Compiler& compiler, const Options& options, Stage_Clock& clock) {
+  for (const std::string& base : options.source_bases) compiler.source_register(base, nullptr);
   if (compiler.messages_dump()) return true;
   clock.lap("registration");
   compiler.defines_check();
@@ -169,7 +170,7 @@ int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Ro
   options->debug = true;
   if (!options->interface_extract.empty()) {
     Compiler& compiler = *Compiler::create(options, Messages::create());
-    return framus(options->interface_extract, compiler, options, compiler.messages);
+    return framus(options->interface_extract, compiler, compiler.messages);
   }
   if (!options->interface_full_extract.empty()) {
     return interface_full_extract(*Compiler::create(options, Messages::create()), options->interface_full_extract);
@@ -181,7 +182,7 @@ int Zarn_C::main(const std::vector<std::string>& arguments, const Declaration_Ro
   Compiler& compiler = *Compiler::create(options, Messages::create());
   compiler.declarations = declarations;
   compiler.module_make = interface_module_make;
-  int status = stages_run(compiler);
+  int status = stages_run(compiler, *options);
   compiler.private_directory.remove();
   return status;
 }

@@ -11,7 +11,7 @@
 #include "base/content_hash.h"
 #include "base/file_replace.h"
 #include "base/form.h"
-#include "driver/private_directory.h"
+#include "base/private_directory.h"
 
 namespace {
 

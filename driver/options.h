@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-/// Everything the command line `ZRCC [options] base...` says.
-struct Options {
+#include "compiler/settings.h"
+
+/// Everything the command line `ZRCC [options] base...` says: the settings
+/// handed to the compiler, and what only the driver reads.
+struct Options : Settings {
   std::string command_name;          ///< the name the compiler was started under
   bool compile_only = false;         ///< -c
-  std::string compiler_executable;   ///< -C: C compiler and preprocessor program ("gcc")
-  bool debug = false;                ///< -d
   std::string executable_name;       ///< -o: output of the link ("" for the default)
   std::string executable_directory;  ///< directory of the running compiler's executable
-  bool iso_c = false;                ///< -i: compound literals instead of casts to union
-  bool line_directives = false;      ///< -g: #line directives in the generated C
   std::string information;           ///< "--help" or "--version" when given (the last one)
   std::string interface_extract;     ///< -X: C library whose interface is extracted
   std::string interface_full_extract;  ///< -F: C library whose full interface is extracted by clang
@@ -21,16 +20,7 @@ struct Options {
   std::string linker_executable;     ///< program of the final link (the C compiler)
   std::vector<std::string> linker_searches;  ///< -L values in command-line order
   std::string linker_options;        ///< " -L<directory>" for each of `linker_searches`
-  bool optimize = false;             ///< -O
-  bool plain_main = false;           ///< -M
-  bool profile = false;              ///< -p
-  std::vector<std::string> require_bases;  ///< C files named by `require`, filled later
-  std::string search_options;        ///< "-I<directory> " for each of `searches`
-  std::vector<std::string> searches; ///< -I values, the executable directory, "."
   std::vector<std::string> source_bases;  ///< the non-option arguments, in order
-  std::string suffix;                ///< -S: middlefix of every generated file name
-  std::uint32_t trace_line = 0;      ///< -T: source line at which tracing starts
-  bool verbose = false;              ///< -v: list the search directories
 
   /// Reads the whole argument list (the command name first). Every problem is
   /// written to standard error as it is found and the walk goes on, so that

@@ -8,12 +8,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "compiler/compiler.h"
 #include "base/fail.h"
 #include "base/arena.h"
 #include "base/form.h"
+#include "lexer/message_sink.h"
 #include "lexer/token.h"
-#include "lexer/tokenizer.h"
 
 namespace {
 
@@ -70,18 +69,16 @@ File* File::create(std::string_view file_name, std::string contents) {
 }
 
 File* File::read(std::string_view base_name, std::string_view middlefix, std::string_view suffix,
-                 Compiler& compiler) {
-  std::string& name = compiler.temporary;
-  name.clear();
+                 File_Source& source) {
+  std::string name;
   name.append(base_name).append(middlefix).append(suffix);
-  if (auto found = compiler.file_table.find(name); found != compiler.file_table.end()) {
-    return found->second;
-  }
-  ZRCC_ASSERT(!compiler.searches.empty());
+  if (File* found = source.file_find(name)) return found;
+  const std::vector<std::string>& searches = source.search_directories();
+  ZRCC_ASSERT(!searches.empty());
   std::string contents;
   std::string candidate;
   const std::string* directory = nullptr;
-  for (const std::string& search : compiler.searches) {
+  for (const std::string& search : searches) {
     std::string path = form("%s%/%s%", search, name);
     if (!whole_file_read(path, candidate)) {
       continue;
@@ -107,10 +104,10 @@ File* File::read(std::string_view base_name, std::string_view middlefix, std::st
   File* file = File::create(name, std::move(contents));
   file->directory = *directory;
   if (is_tokenized(suffix)) {
-    compiler.tokenizer->tokenize(file);
+    source.tokenize(file);
     ZRCC_ASSERT(!file->tokens.empty());
   }
-  compiler.file_table.emplace(file->name, file);
+  source.file_add(file);
   return file;
 }
 
@@ -124,23 +121,23 @@ std::uint32_t File::line_number(File* file, std::uint32_t position) {
   return static_cast<std::uint32_t>(line_end - file->positions.begin()) + 1;
 }
 
-void File::check(File* file, const std::vector<Token*>& tokens, Compiler& compiler) {
+void File::check(File* file, const std::vector<Token*>& tokens, Message_Sink& sink) {
   std::string_view contents = file->contents;
   std::size_t cursor = 0;
   for (Token* token : tokens) {
     if (contents.substr(cursor, token->white_space.size()) != token->white_space) {
-      compiler.log(token, form("White space mismatch %v%", token->white_space));
+      sink.log(token, form("White space mismatch %v%", token->white_space));
       return;
     }
     cursor += token->white_space.size();
     if (contents.substr(cursor, token->value.size()) != token->value) {
-      compiler.log(token, form("Value space mismatch %v%", token->value));
+      sink.log(token, form("Value space mismatch %v%", token->value));
       return;
     }
     cursor += token->value.size();
   }
   if (cursor != contents.size()) {
-    compiler.log(tokens.empty() ? nullptr : tokens.back(), "Left over stuff");
+    sink.log(tokens.empty() ? nullptr : tokens.back(), "Left over stuff");
   }
 }
 

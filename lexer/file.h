@@ -5,10 +5,28 @@
 #include <string_view>
 #include <vector>
 
-struct Compiler;
 struct Define_Data;
+struct File;
+struct Message_Sink;
 struct Root;
 struct Token;
+
+/// Where files are found and kept: the lookup directories, the files read so
+/// far, and the tokenizer of a new one. The compiler implements it with its
+/// tables.
+struct File_Source {
+  /// The lookup directories, in order.
+  virtual const std::vector<std::string>& search_directories() const = 0;
+  /// The file read before under `name` (base name, middlefix and suffix), or nullptr.
+  virtual File* file_find(std::string_view name) const = 0;
+  /// Keeps `file` under its name.
+  virtual void file_add(File* file) = 0;
+  /// Fills the token list of `file`.
+  virtual void tokenize(File* file) = 0;
+
+ protected:
+  ~File_Source() = default;
+};
 
 /// One text the compiler reads: a module, a generated companion, a required
 /// C file. Created once per name and kept for the whole run.
@@ -24,13 +42,13 @@ struct File {
   /// A file from text already in memory; its lines are found at once.
   static File* create(std::string_view file_name, std::string contents);
 
-  /// Finds `base_name` + `middlefix` + `suffix` along the compiler's search
-  /// directories (the last one that holds it wins, with a warning on
+  /// Finds `base_name` + `middlefix` + `suffix` along the search directories
+  /// of `source` (the last one that holds it wins, with a warning on
   /// standard error for each copy that differs from the one before), adds a
   /// missing final line feed, tokenizes .zrc and .zrg files and caches the
   /// result by name. nullptr when no directory holds the file.
   static File* read(std::string_view base_name, std::string_view middlefix,
-                    std::string_view suffix, Compiler& compiler);
+                    std::string_view suffix, File_Source& source);
 
   /// The 1-based line that holds `position`; 4294967295 after the last line
   /// feed (where the end-of-file token sits) and for no file.
@@ -38,7 +56,7 @@ struct File {
 
   /// Verifies that white space and values of `tokens` give back the
   /// contents exactly; logs the first mismatch.
-  static void check(File* file, const std::vector<Token*>& tokens, Compiler& compiler);
+  static void check(File* file, const std::vector<Token*>& tokens, Message_Sink& sink);
 
   /// "<File:'name'>", or "<File:null@File>" for no file.
   static void show(File* file, std::string& buffer);

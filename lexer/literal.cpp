@@ -4,8 +4,9 @@
 // ("\n,t\").
 #include <cstdio>
 
-#include "compiler/compiler.h"
 #include "base/fail.h"
+#include "base/form.h"
+#include "lexer/message_sink.h"
 #include "lexer/token.h"
 
 namespace {
@@ -30,7 +31,7 @@ int hex_value(char byte) {
 /// Reads escape groups out of a literal's contents.
 struct Literal_Decoder {
   Token* token;
-  Compiler& compiler;
+  Message_Sink& sink;
   std::string_view text;  // between the quotes
   bool quiet;             // problems are reported elsewhere
   std::size_t cursor = 0;
@@ -38,7 +39,7 @@ struct Literal_Decoder {
 
   void problem(std::string_view message) {
     if (!quiet) {
-      compiler.log(token, message);
+      sink.log(token, message);
     }
   }
 
@@ -57,7 +58,7 @@ struct Literal_Decoder {
         break;
       }
       value = value * radix + static_cast<std::uint32_t>(digit);
-      if (compiler.tracing) {
+      if (sink.is_tracing()) {
         std::fputs(form("num:%d%\n", value).c_str(), stderr);
       }
     }
@@ -116,18 +117,18 @@ struct Literal_Decoder {
 
 namespace {
 
-std::string contents_decode(Token* token, Compiler& compiler, bool quiet) {
+std::string contents_decode(Token* token, Message_Sink& sink, bool quiet) {
   ZRCC_ASSERT(token->lexeme == Lexeme::string || token->lexeme == Lexeme::character);
   std::string_view value = token->value;
   ZRCC_ASSERT(value.size() >= 2);
-  Literal_Decoder decoder{token, compiler, value.substr(1, value.size() - 2), quiet, 0, {}};
+  Literal_Decoder decoder{token, sink, value.substr(1, value.size() - 2), quiet, 0, {}};
   return decoder.decode();
 }
 
 }  // namespace
 
-std::string Token::string_convert(Token* token, Compiler& compiler) { return contents_decode(token, compiler, false); }
+std::string Token::string_convert(Token* token, Message_Sink& sink) { return contents_decode(token, sink, false); }
 
-std::string Token::string_convert_quiet(Token* token, Compiler& compiler) {
-  return contents_decode(token, compiler, true);
+std::string Token::string_convert_quiet(Token* token, Message_Sink& sink) {
+  return contents_decode(token, sink, true);
 }

@@ -8,7 +8,7 @@
 
 #include "base/form.h"
 
-struct Compiler;
+struct Message_Sink;
 struct File;
 struct Parser;
 struct Traverser;
@@ -74,10 +74,10 @@ struct Token {
   static std::string_view source_name_get(Token* token);
   /// The decoded contents of a `string` or `character` token: quotes
   /// removed, escape groups resolved. Problems are logged at the token.
-  static std::string string_convert(Token* token, Compiler& compiler);
+  static std::string string_convert(Token* token, Message_Sink& sink);
   /// The same contents without logging its problems, for a literal whose
   /// own translation reports them.
-  static std::string string_convert_quiet(Token* token, Compiler& compiler);
+  static std::string string_convert_quiet(Token* token, Message_Sink& sink);
 };
 
 /// A token as its value, formatted as text; with the letter x the whole

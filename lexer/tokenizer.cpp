@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "compiler/compiler.h"
 #include "base/fail.h"
 #include "base/arena.h"
+#include "base/form.h"
 #include "lexer/file.h"
+#include "lexer/message_sink.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ constexpr std::string_view minus_text = "-";
 
 }  // namespace
 
-Tokenizer* Tokenizer::create(Compiler& compiler) {
+Tokenizer* Tokenizer::create(Message_Sink& sink) {
   auto* tokenizer = arena_new<Tokenizer>();
-  tokenizer->compiler = &compiler;
+  tokenizer->sink = &sink;
   return tokenizer;
 }
 
@@ -339,7 +340,7 @@ Token* Tokenizer::literal_scan(std::uint32_t position, std::string_view white_sp
     cursor++;
   }
   Token* token = token_make(Lexeme::error, position, cursor - position, white_space);
-  compiler->log(token, form("Unterminated string/character %c%...%c%", quote, quote));
+  sink->log(token, form("Unterminated string/character %c%...%c%", quote, quote));
   return token;
 }
 
@@ -385,7 +386,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
       token->lexeme = Lexeme::error;
       token->value = value(cursor + 1);
       index = cursor;
-      compiler->log(token, form("Multiple decimal points in number (%v%)", token->value));
+      sink->log(token, form("Multiple decimal points in number (%v%)", token->value));
       return token;
     } else if (dispatch == Dispatch::e && token->lexeme == Lexeme::float_number) {
       cursor++;
@@ -394,25 +395,25 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
         signs++;
       }
       if (signs > 1) {
-        compiler->log(token, "Multple exponent signs");
+        sink->log(token, "Multple exponent signs");
       }
       std::uint32_t digits_start = cursor;
       while (is_digit(class_at(cursor))) {
         cursor++;
       }
       if (cursor == digits_start) {
-        compiler->log(token, form("No floating point exponent (%v%)", value(cursor)));
+        sink->log(token, form("No floating point exponent (%v%)", value(cursor)));
       }
       going = false;
     } else if (dispatch == Dispatch::e && !hexadecimal) {
       cursor++;
-      compiler->log(token, form("Decimal number with hex digit ((%v%))", value(cursor)));
+      sink->log(token, form("Decimal number with hex digit ((%v%))", value(cursor)));
       going = false;
     } else if ((dispatch == Dispatch::e || dispatch == Dispatch::hex_letter) &&
                token->lexeme == Lexeme::number) {
       cursor++;
       if (!hexadecimal && !one_of(contents[cursor - 1], "bBfF")) {
-        compiler->log(token, form("Decimal number with hex digit (%v%)", value(cursor)));
+        sink->log(token, form("Decimal number with hex digit (%v%)", value(cursor)));
         going = false;
       }
     } else {
@@ -493,6 +494,6 @@ Token* Tokenizer::operator_scan(std::uint32_t position, std::string_view white_s
   // Latin-9 letters.
   Token* token = token_make(Lexeme::error, position, 0, white_space);
   index = position + 1;
-  compiler->log(token, form("Illegal character %v% (%d%)", contents[position], dispatch));
+  sink->log(token, form("Illegal character %v% (%d%)", contents[position], dispatch));
   return token;
 }

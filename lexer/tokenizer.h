@@ -8,13 +8,13 @@
 
 #include "lexer/token.h"
 
-struct Compiler;
 struct File;
+struct Message_Sink;
 
 /// Turns the text of a file into its token list. One tokenizer serves every
 /// file; readers of other texts call `start` and then `next` themselves.
 struct Tokenizer {
-  Compiler* compiler = nullptr;        ///< where lexical problems are logged
+  Message_Sink* sink = nullptr;        ///< where lexical problems are logged
   File* file = nullptr;                ///< the file being tokenized
   std::string_view contents;           ///< its text
   std::uint32_t index = 0;             ///< offset where the next call of `next` starts
@@ -29,7 +29,7 @@ struct Tokenizer {
   /// one item per line, whatever its last token, clear it after `start`.
   bool continuation_lines = true;
 
-  static Tokenizer* create(Compiler& compiler);
+  static Tokenizer* create(Message_Sink& sink);
 
   /// The character class of a byte.
   static Dispatch dispatch(unsigned char byte);

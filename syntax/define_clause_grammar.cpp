@@ -1,7 +1,7 @@
 // The grammar of the clauses of a type definition.
 #include "syntax/define_clause.h"
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "syntax/grammar_engine.h"
 
 RECORD(Enumeration_Clause, KEYWORD(enumeration), TOKEN(end_of_line), BLOCK(item_clauses))

@@ -23,6 +23,7 @@
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
 #include "driver/driver.h"
+#include "driver/options.h"
 #include "driver/stage_clock.h"
 #include "base/arena.h"
 #include "lexer/file.h"
@@ -74,7 +75,8 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  Compiler& compiler = *Compiler::create(options_create(), Messages::create());
+  Options* options = options_create();
+  Compiler& compiler = *Compiler::create(options, Messages::create());
   compiler.declarations = {Declaration_visit, Typed_Name_Object_equal};
   Text_Table<std::string> files;
   compiler.files_kept = &files;
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     module_add(compiler, "Fuzz_Library", input.substr(split + module_separator.size()));
   }
   Stage_Clock clock;
-  bool problems = Zarn_C::translate(compiler, clock);
+  bool problems = Zarn_C::translate(compiler, *options, clock);
   compiler.private_directory.remove();
   if (!problems) files_keep(files);
   return 0;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core_support.h"
-#include "driver/private_directory.h"
+#include "base/private_directory.h"
 
 TEST(CommandWords, PlainQuotedAndEscapedWordsAreSplitAsTheShellWould) {
   struct Case {

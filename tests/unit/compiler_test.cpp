@@ -11,7 +11,7 @@ TEST(CompilerCreate, StartsEveryRunAlike) {
   options->search_options = "-Iinc -I. ";
   Compiler& compiler = core_compiler(options);
   EXPECT_EQ(Compiler::one_and_only(), &compiler);
-  EXPECT_EQ(compiler.options, options);
+  EXPECT_EQ(compiler.settings, options);
   EXPECT_EQ(compiler.middlefix, "_t");
   EXPECT_EQ(compiler.trace_line, 12u);
   EXPECT_EQ(compiler.searches, options->searches);

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "compiler/compiler.h"
 #include "base/arena.h"
+#include "compiler/compiler.h"
+#include "driver/options.h"
 #include "syntax/root.h"
 
 /// A fresh directory that is the current directory for the test's lifetime.
@@ -93,7 +94,7 @@ inline void recording_visit(Declaration* declaration, std::string& buffer, Compi
     compiler.scanned_types.push_back(declaration->define->type);
   }
   if (compiler.phase == Phase::h_includes_emit && declaration->kind == Declaration_Kind::require) {
-    compiler.options->require_bases.emplace_back(declaration->require->name->value);
+    compiler.require_bases.emplace_back(declaration->require->name->value);
   }
   if (declaration->kind == Declaration_Kind::end_of_line) return;
   form_append(buffer, "<%s%:%s%>", compiler.phase, string_convert(declaration->kind));

@@ -7,6 +7,7 @@
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
+#include "driver/options.h"
 #include "syntax/parser.h"
 #include "syntax/root.h"
 

@@ -64,7 +64,7 @@ TEST(DeclarationVisit, RecordsWhatLaterStagesNeed) {
   // Each header pass names the required files again: each is kept once.
   pass_text(compiler, root, Phase::h_includes_emit);
   pass_text(compiler, root, Phase::h_includes_emit);
-  EXPECT_EQ(compiler.options->require_bases, (std::vector<std::string>{"helper", "other"}));
+  EXPECT_EQ(compiler.require_bases, (std::vector<std::string>{"helper", "other"}));
   pass_text(compiler, root, Phase::zrh_scan);
   EXPECT_EQ(compiler.typed_name_object_table.size(), 4u);
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "tests/unit/define_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // generates for its objects and routines.
 #include <gtest/gtest.h>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "tests/unit/define_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The C types of type definitions in the header: typedefs, then structures.
 #include <gtest/gtest.h>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "tests/unit/define_fixture.h"
 
 namespace {

@@ -43,7 +43,7 @@ std::string link_text(Compiler& compiler, Build& build) {
 
 std::string link_text(const std::vector<std::string>& bases, Options* options = new Options) {
   Compiler& compiler = registered(bases, options);
-  Build build = Build::create(compiler);
+  Build build = Build::create(compiler, *options);
   return link_text(compiler, build);
 }
 
@@ -54,8 +54,9 @@ TEST(LinkCommand, AnExecutableLinksItsEntryFileAndEveryPlainModule) {
   directory.write("hello.zrc", "library A\nlibrary B\n");
   directory.write("A.zrc", "\n");
   directory.write("B.zrc", "\n");
-  Compiler& compiler = registered({"hello"}, new Options);
-  Build build = Build::create(compiler);
+  auto* options = new Options;
+  Compiler& compiler = registered({"hello"}, options);
+  Build build = Build::create(compiler, *options);
   EXPECT_FALSE(build.library_generate);
   EXPECT_EQ(link_text(compiler, build), "gcc -g -o hello @ENTRY@ hello.o A.o B.o");
   std::filesystem::path entry = build.main_file_name;
@@ -99,8 +100,9 @@ TEST(LinkCommand, ACollectionIsBuiltAsAVersionedSharedLibrary) {
   directory.write("Bar.zrc", "collection Foo 1.2\nload \"-lm\"\n");
   directory.write("Baz.zrc", "load \"-lpthread\"\n");
   directory.write("Other.zrc", "collection Other 3.4\nload \"-lz\"\n");
-  Compiler& compiler = registered({"Foo"}, new Options);
-  Build build = Build::create(compiler);
+  auto* options = new Options;
+  Compiler& compiler = registered({"Foo"}, options);
+  Build build = Build::create(compiler, *options);
   EXPECT_TRUE(build.library_generate);
   EXPECT_EQ(build.collection0, compiler.collections[0]);
   EXPECT_EQ(build.main_file_name, "");
@@ -140,7 +142,7 @@ TEST(LinkCommand, RequiredCFilesAreCompiledAndLinked) {
   options->linker_executable = "gcc";
   options->optimize = true;
   Compiler& compiler = registered({"main"}, options);
-  Build build = Build::create(compiler);
+  Build build = Build::create(compiler, *options);
   for (const char* program : {"true", "false"}) {
     options->compiler_executable = program;
     Object_Cache cache = Object_Cache::open(program);
@@ -164,8 +166,9 @@ TEST(MainFile, InitialisesEveryScannedTypeOnceInOrder) {
                   "define Assert_Statement\n    record\n        keyword Token\n");
   directory.write("A.zrc", "define Token\n    record\n        value String\n"
                            "define Hash_Table[Key, Value]\n    external\n");
-  Compiler& compiler = registered({"main"}, new Options);
-  Build build = Build::create(compiler);
+  auto* options = new Options;
+  Compiler& compiler = registered({"main"}, options);
+  Build build = Build::create(compiler, *options);
   link_scan_all(compiler, build);
   EXPECT_EQ(main_file_text(compiler.scanned_types),
             "typedef struct Array__Struct *Array;\n"

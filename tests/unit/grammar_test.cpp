@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "syntax/root.h"
 #include "syntax_fixture.h"
 

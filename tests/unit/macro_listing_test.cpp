@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "compiler/macro_listing.h"
 #include "core_support.h"
 #include "base/shell.h"

@@ -85,7 +85,7 @@ TEST(Messages, TraceFollowsTheLineOfAToken) {
 TEST(Messages, TheCompilerIsTheOneAndOnly) {
   Compiler& compiler = compiler_new();
   EXPECT_EQ(Compiler::one_and_only(), &compiler);
-  EXPECT_EQ(compiler.tokenizer->compiler, &compiler);
+  EXPECT_EQ(compiler.tokenizer->sink, static_cast<Message_Sink*>(&compiler));
   EXPECT_FALSE(compiler.tracing);
 }
 

@@ -132,7 +132,7 @@ TEST_F(OptionsTest, AcceptedCommandLinesSetTheirFields) {
          EXPECT_EQ(o.searches, (Strings{bin, "."}));
          EXPECT_EQ(o.search_options, "-I" + bin + " -I. ");
          EXPECT_EQ(o.linker_options, "");
-         EXPECT_TRUE(o.linker_searches.empty() && o.require_bases.empty());
+         EXPECT_TRUE(o.linker_searches.empty());
        }},
       {{"-C", "cc", "x"},
        [](const Options& o) {

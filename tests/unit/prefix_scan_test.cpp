@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "compiler/define_data.h"
+#include "syntax/define_data.h"
 #include "core_support.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
 #include "driver/driver.h"
+#include "driver/options.h"
 #include "driver/stage_clock.h"
 #include "base/arena.h"
 
@@ -30,7 +31,7 @@ std::string stages_messages(const std::string& text, bool& stopped) {
   compiler.file_table.emplace(file->name, file);
   Stage_Clock clock;
   testing::internal::CaptureStderr();
-  stopped = Zarn_C::translate(compiler, clock);
+  stopped = Zarn_C::translate(compiler, *options, clock);
   return testing::internal::GetCapturedStderr();
 }
 

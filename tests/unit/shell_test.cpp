@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "driver/private_directory.h"
+#include "base/private_directory.h"
 
 TEST(ShellQuote, PlainWordsStayAsTheyAre) {
   for (const char* word : {"gcc", "hello_t.o", "-Iinc", "/usr/lib/zrcc", "a+b,c:d=e@f", "-Wl,-soname,libFoo.so.1"}) {

@@ -1,4 +1,4 @@
-#include "driver/private_directory.h"
+#include "base/private_directory.h"
 
 #include <cstdio>
 #include <cstdlib>
