@@ -130,7 +130,10 @@ std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, u
     }
     // A command that succeeds without making the object (-C true) leaves
     // what was there.
-    if (::access(compile.made.c_str(), F_OK) != 0) continue;
+    if (::access(compile.made.c_str(), F_OK) != 0) {
+      replacement_abandon(compile.made);
+      continue;
+    }
     cache.store(compile.key, compile.made, compile.dependencies, jobs[index].output, jobs[index].error);
     if (!replacement_commit(compile.made, compile.object)) ++failures;
   }
