@@ -263,10 +263,27 @@ def typed_name(c_name):
     return "%s@%s" % (match.group(2), match.group(1)) if match else None
 
 
+def zarn_place(frame):
+    """Where a frame of a Zarn routine is, as "FILE:LINE" for code built
+    with -g, or as the module's file alone for a module's C file (compiled
+    by its bare name in the build directory); None for other C."""
+    sal = frame.find_sal()
+    if sal.symtab is None:
+        return None
+    name = sal.symtab.filename
+    file = name.rsplit("/", 1)[-1]
+    if file.endswith(".zrc") or file.endswith(".zrg"):
+        return "%s:%d" % (file, sal.line)
+    if "/" not in name and name.endswith(".c"):
+        return name[: -len(".c")] + ".zrc"
+    return None
+
+
 class Zarn_Backtrace(gdb.Command):
     """Print the Zarn routines of the stack, innermost first: typed names
-    with their .zrc (or .zrg) files and lines. Frames of C (the runtime's
-    C half, the program's entry) are left out."""
+    with their .zrc (or .zrg) files and lines (without -g, the module's
+    file alone). Frames of C (the runtime's C half, the program's entry)
+    are left out."""
 
     def __init__(self):
         super().__init__("zarn-backtrace", gdb.COMMAND_STACK)
@@ -276,10 +293,9 @@ class Zarn_Backtrace(gdb.Command):
         number = 0
         while frame is not None:
             name = typed_name(frame.name())
-            sal = frame.find_sal()
-            file = sal.symtab.filename.rsplit("/", 1)[-1] if sal.symtab is not None else ""
-            if name is not None and (file.endswith(".zrc") or file.endswith(".zrg")):
-                gdb.write("#%d  %s at %s:%d\n" % (number, name, file, sal.line))
+            place = zarn_place(frame) if name is not None else None
+            if place is not None:
+                gdb.write("#%d  %s at %s\n" % (number, name, place))
                 number += 1
             frame = frame.older()
 
