@@ -131,5 +131,7 @@ std::string interface_module_make(Compiler& compiler, std::string_view base_name
     if (!stale) return "";
   }
   std::string problem = extract(compiler, name, header);
-  return problem.empty() ? "" : form("Unable to extract the interface %v% from %v%:\n%s%", name, header, problem);
+  if (problem.empty()) return "";
+  while (problem.ends_with('\n')) problem.pop_back();
+  return form("Unable to extract the interface %v% from %v%:\n%s%", name, header, problem);
 }

@@ -1,0 +1,1 @@
+#include <nonexistent_lib.h>
