@@ -26,7 +26,6 @@ struct Mapped {
   Passing element = Passing::none;  ///< arrays: how each element crosses
   std::string member;      ///< scalar elements: the member of the runtime's word union (xlong_unsigned)
   bool input_only = false; ///< arrays of a `const` element type: nothing comes back
-  std::string element_c_name;  ///< arrays of handles: the element's C type in the glue
 };
 
 /// A parameter of a function.

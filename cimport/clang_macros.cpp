@@ -70,10 +70,6 @@ struct Probe {
   int count = 0;
 };
 
-bool kind_is_character(CXTypeKind kind) {
-  return kind == CXType_Char_S || kind == CXType_Char_U || kind == CXType_SChar || kind == CXType_UChar;
-}
-
 std::string number_text(CXEvalResult result) {
   switch (clang_EvalResult_getKind(result)) {
     case CXEval_Int:
@@ -92,7 +88,7 @@ std::string number_text(CXEvalResult result) {
 /// The constant an object-like macro's probe yields, or why there is none.
 bool constant_read(CXCursor variable, Type_Mapper& mapper, C_Constant& constant, std::string& why) {
   CXType type = clang_getCanonicalType(clang_getCursorType(variable));
-  if (type.kind == CXType_Pointer && !(kind_is_character(clang_getCanonicalType(clang_getPointeeType(type)).kind))) {
+  if (type.kind == CXType_Pointer && !is_character(clang_getCanonicalType(clang_getPointeeType(type)).kind)) {
     // A constant pointer (a callback such as a destructor that means "copy"):
     // its value means nothing to Zarn.
     constant.zarn = mapper.pointer();
@@ -215,7 +211,7 @@ void macros_evaluate(Session& session, const std::string& header, const std::vec
     if (clang_getCanonicalType(result).kind != CXType_Void && !mapper.scalar_map(result, routine.result, why)) return;
     for (int index = 0; index < probe.count; index += 1) {
       Mapped type{Passing::scalar, probe.argument == "double" ? "Double" : "Integer", "", probe.argument,
-                  Passing::none, "", false, ""};
+                  Passing::none, "", false};
       type.c_name = type.zarn;
       routine.parameters.push_back({parameter_name("", index, routine), type});
     }

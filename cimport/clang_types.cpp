@@ -38,10 +38,6 @@ constexpr std::string_view runtime_types[] = {
     "Unix_String", "Format",     "Format_Frame", "Format_Field", "Hash_Table", "Hash_Table_Row",
     "Hash_Table_Pair"};
 
-bool is_character(CXTypeKind kind) {
-  return kind == CXType_Char_S || kind == CXType_Char_U || kind == CXType_SChar || kind == CXType_UChar;
-}
-
 bool is_function(CXTypeKind kind) { return kind == CXType_FunctionProto || kind == CXType_FunctionNoProto; }
 
 std::string spelling(CXType type) { return text_take(clang_getTypeSpelling(type)); }
@@ -113,6 +109,10 @@ bool record_names(CXType type, CXCursor declaration, std::string& c_type, std::s
 
 }  // namespace
 
+bool is_character(CXTypeKind kind) {
+  return kind == CXType_Char_S || kind == CXType_Char_U || kind == CXType_SChar || kind == CXType_UChar;
+}
+
 bool Type_Mapper::scalar_map(CXType type, Mapped& mapped, std::string& why) {
   CXType canonical = clang_getCanonicalType(type);
   CXTypeKind kind = canonical.kind;
@@ -135,7 +135,7 @@ bool Type_Mapper::scalar_map(CXType type, Mapped& mapped, std::string& why) {
     return false;
   }
   mapped = {Passing::scalar, std::string(found->zarn), std::string(found->zarn), spelling(type), Passing::none,
-            std::string(found->member), false, ""};
+            std::string(found->member), false};
   return true;
 }
 
@@ -186,7 +186,6 @@ bool Type_Mapper::pointer_map(CXType type, Mapped& mapped, std::string& why) {
   mapped.c_name = "Array";
   mapped.element = element.passing;
   mapped.member = element.member;
-  mapped.element_c_name = element.c_name;
   mapped.c_spelling = element_spelling(pointee);
   mapped.input_only = clang_isConstQualifiedType(target);
   return true;
@@ -210,7 +209,7 @@ bool Type_Mapper::parameter_map(CXType type, Mapped& mapped, std::string& why) {
       why = clang_getCursorKind(declaration) == CXCursor_UnionDecl ? "a union" : "a " + spelling(type);
       return false;
     }
-    mapped = {Passing::structure, zarn, zarn, spelling(type), Passing::none, "", false, ""};
+    mapped = {Passing::structure, zarn, zarn, spelling(type), Passing::none, "", false};
     return true;
   }
   return scalar_map(type, mapped, why);
@@ -278,7 +277,7 @@ void Type_Mapper::members_take(CXCursor definition, std::size_t record) {
     if (member.name.empty()) return;
     if (canonical.kind == CXType_ConstantArray) {
       if (is_character(clang_getCanonicalType(clang_getArrayElementType(canonical)).kind)) {
-        member.type = {Passing::text, "String", "String", spelling(type), Passing::none, "", false, ""};
+        member.type = {Passing::text, "String", "String", spelling(type), Passing::none, "", false};
         member.characters = member.read_only = true;
       } else {
         why = "an array";

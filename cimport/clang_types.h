@@ -41,6 +41,10 @@ class Type_Mapper {
   std::map<std::string, std::size_t> records_;  ///< by clang's identifier of the declaration
 };
 
+/// Whether a C type of this kind is a char of some signedness: a pointer to
+/// one is a text or a buffer.
+bool is_character(CXTypeKind kind);
+
 /// The Zarn name of a parameter: its C name without leading underscores,
 /// or aN (N counted from 1) when that is empty or taken by an earlier one.
 std::string parameter_name(std::string_view c_name, int index, const C_Routine& routine);
