@@ -8,6 +8,7 @@
 
 /// The settings of one compilation.
 struct Settings {
+  bool collect = false;               ///< -G: allocate from the garbage collector
   std::string compiler_executable;    ///< -C: C compiler and preprocessor program ("gcc")
   bool debug = false;                 ///< -d
   bool iso_c = false;                 ///< -i: compound literals instead of casts to union

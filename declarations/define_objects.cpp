@@ -274,10 +274,12 @@ void new_emit(Define_Declaration* define, std::string& buffer, Compiler& compile
   buffer += "{\n";
   form_append(buffer, "    %k% %lk%;\n", name, name);
   // Declared as the C library does, so that a module that includes
-  // <stdlib.h> compiles too.
-  buffer += "    extern void *malloc(__SIZE_TYPE__);\n";
+  // <stdlib.h> compiles too. Under -G the runtime's allocation routine
+  // takes the memory from the collector.
+  std::string_view allocate = compiler.settings->collect ? "Zarn_C__allocate" : "malloc";
+  form_append(buffer, "    extern void *%s%(__SIZE_TYPE__);\n", allocate);
   buffer += "\n";
-  form_append(buffer, "    %lk% = (%k%)malloc(sizeof(*%lk%));\n", name, name, name);
+  form_append(buffer, "    %lk% = (%k%)%s%(sizeof(*%lk%));\n", name, name, allocate, name);
   for (Field* field : record_fields(define)) new_field_emit(define, field, buffer, compiler);
   form_append(buffer, "    return %lk%;\n", name);
   buffer += "}\n\n";

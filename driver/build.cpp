@@ -43,6 +43,9 @@ std::string required_command(const Compiler& compiler, const Build& build, const
   // A shared library can hold only position-independent code.
   if (build.library_generate) compile += " -fPIC";
   if (options.optimize) compile += " -O2";
+  // The C halves of the runtime and the libraries allocate through the
+  // runtime's allocation macros, which this switches to the collector.
+  if (options.collect) compile += " -DZARN_C_C_COLLECT";
   form_append(compile, " -c -o %s% %s% %s%", shell_quote(object), compiler.search_options,
               shell_quote(form("%s%/%s%.c", directory, base)));
   return compile;
@@ -195,6 +198,7 @@ std::string link_command(Compiler& compiler, const Build& build, const std::stri
   }
   // A load string is linker text its module's author wrote: it goes in as written.
   for (const std::string& load : sorted_once(compiler.loads)) form_append(command, " %s%", load);
+  if (options.collect) command += " -lgc";
   return command;
 }
 

@@ -64,6 +64,23 @@ static int stream_is_usable(FILE *stream);
 #define UNSIGNED_LIMIT 0xFFFFFFFFu
 
 /* ---------------------------------------------------------------- */
+/* Memory                                                           */
+/* ---------------------------------------------------------------- */
+
+void *Zarn_C__allocate(size_t size)
+{
+    return ZARN_C_C_ALLOCATE(size);
+}
+
+#ifdef ZARN_C_C_COLLECT
+/* The collector starts before the program entry's first allocation. */
+__attribute__((constructor)) static void collector_start(void)
+{
+    GC_INIT();
+}
+#endif
+
+/* ---------------------------------------------------------------- */
 /* Scalar types                                                     */
 /* ---------------------------------------------------------------- */
 
@@ -206,8 +223,8 @@ static void string_write(String string, FILE *stream)
 
 String String__new(void)
 {
-    String string = malloc(sizeof *string);
-    unsigned char *buffer = malloc(4);
+    String string = ZARN_C_C_ALLOCATE(sizeof *string);
+    unsigned char *buffer = ZARN_C_C_ALLOCATE_BYTES(4);
 
     STRING_CHECK(string != NULL && buffer != NULL);
     memset(string, 0, sizeof *string);
@@ -250,10 +267,10 @@ void String__Realloc(String string, Unsigned new_limit)
     back_size = header->total_size - header->front_size;
     if (new_limit < header->limit) {
         memmove(buffer + new_limit - back_size, buffer + header->limit - back_size, back_size);
-        buffer = realloc(buffer, new_limit);
+        buffer = ZARN_C_C_REALLOCATE(buffer, new_limit);
         STRING_CHECK(buffer != NULL);
     } else if (new_limit > header->limit) {
-        buffer = realloc(buffer, new_limit);
+        buffer = ZARN_C_C_REALLOCATE(buffer, new_limit);
         STRING_CHECK(buffer != NULL);
         memmove(buffer + new_limit - back_size, buffer + header->limit - back_size, back_size);
     }
@@ -333,14 +350,16 @@ static void string_bytes_append(String string, const unsigned char *bytes, Unsig
         uintptr_t address = (uintptr_t)bytes;
 
         if (address >= start && address < start + string->header.limit) {
-            copy = malloc(count);
+            copy = ZARN_C_C_ALLOCATE_BYTES(count);
             STRING_CHECK(copy != NULL);
             memcpy(copy, bytes, count);
             bytes = copy;
         }
     }
     memcpy(string_room_make(string, offset, count), bytes, count);
-    free(copy);
+    if (copy != NULL) {
+        ZARN_C_C_RELEASE(copy);
+    }
 }
 
 static void string_text_append(String to_string, String from_string)
@@ -372,7 +391,7 @@ String String__read_only_copy(String string)
         return String__writable_copy(string);
     }
     String__gap_set(string, header->total_size);
-    literal = malloc(header->total_size + 2u);
+    literal = ZARN_C_C_ALLOCATE_BYTES(header->total_size + 2u);
     STRING_CHECK(literal != NULL);
     literal[0] = (unsigned char)header->total_size;
     memcpy(literal + 1, header->buffer, header->total_size);
@@ -810,8 +829,8 @@ void Unsigned__decimal_put(Unsigned number, Out_Stream out_stream)
 
 Array Array__new(void)
 {
-    Array array = malloc(sizeof *array);
-    void **data = malloc(sizeof *data);
+    Array array = ZARN_C_C_ALLOCATE(sizeof *array);
+    void **data = ZARN_C_C_ALLOCATE(sizeof *data);
 
     ARRAY_CHECK(array != NULL && data != NULL);
     array->size = 0;
@@ -840,7 +859,7 @@ static void array_room_make(Array array, Unsigned needed)
     if (new_limit > UNSIGNED_LIMIT) {
         new_limit = needed;
     }
-    data = realloc(array->data, (size_t)new_limit * sizeof *data);
+    data = ZARN_C_C_REALLOCATE(array->data, (size_t)new_limit * sizeof *data);
     ARRAY_CHECK(data != NULL);
     array->data = data;
     array->limit = (Unsigned)new_limit;
@@ -1577,7 +1596,7 @@ void System__erase(System system)
 
 System System__new(void)
 {
-    System system = malloc(sizeof *system);
+    System system = ZARN_C_C_ALLOCATE(sizeof *system);
 
     ASSERTION_CHECK(system != NULL);
     System__erase(system);

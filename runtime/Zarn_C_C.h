@@ -25,6 +25,34 @@ extern "C" {
 #define ZARN_C_C_NORETURN __attribute__((__noreturn__))
 
 /* ---------------------------------------------------------------- */
+/* Memory                                                           */
+/* ---------------------------------------------------------------- */
+
+/* Every allocation of the runtime and of the libraries' C halves goes
+ * through these macros: the C library's heap, or, when compiled with
+ * ZARN_C_C_COLLECT (ZRCC -G), the Boehm-Demers-Weiser collector, which
+ * takes back what no pointer reaches any more.  It sees pointers in its
+ * own memory, on the stacks and in static data, not in memory from
+ * malloc.  ALLOCATE_BYTES is for memory that holds no pointers; the
+ * collector does not scan it.  Including files include <stdlib.h>. */
+#ifdef ZARN_C_C_COLLECT
+#include <gc.h>
+#define ZARN_C_C_ALLOCATE(size) GC_MALLOC(size)
+#define ZARN_C_C_ALLOCATE_BYTES(size) GC_MALLOC_ATOMIC(size)
+#define ZARN_C_C_REALLOCATE(pointer, size) GC_REALLOC(pointer, size)
+#define ZARN_C_C_RELEASE(pointer) GC_FREE(pointer)
+#else
+#define ZARN_C_C_ALLOCATE(size) malloc(size)
+#define ZARN_C_C_ALLOCATE_BYTES(size) malloc(size)
+#define ZARN_C_C_REALLOCATE(pointer, size) realloc(pointer, size)
+#define ZARN_C_C_RELEASE(pointer) free(pointer)
+#endif
+
+/// The memory of a record that generated code makes (ZRCC -G calls this
+/// instead of malloc).
+extern void *Zarn_C__allocate(size_t size);
+
+/* ---------------------------------------------------------------- */
 /* Scalar types                                                     */
 /* ---------------------------------------------------------------- */
 

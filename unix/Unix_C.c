@@ -261,7 +261,7 @@ Integer Unix__lstat(String path, Unix_Status status)
 
 Unix_Status Unix_Status__new(void)
 {
-    Unix_Status status = malloc(sizeof *status);
+    Unix_Status status = ZARN_C_C_ALLOCATE(sizeof *status);
 
     UNIX_C_CHECK(status != NULL);
     return status;
@@ -542,7 +542,7 @@ static int is_descriptor(Integer fd)
 
 Unix_File_Set Unix_File_Set__new(void)
 {
-    Unix_File_Set unix_file_set = malloc(sizeof *unix_file_set);
+    Unix_File_Set unix_file_set = ZARN_C_C_ALLOCATE(sizeof *unix_file_set);
 
     UNIX_C_CHECK(unix_file_set != NULL);
     Unix_File_Set__zero(unix_file_set);
@@ -764,7 +764,7 @@ static void SHAtoByte(unsigned char *output, const uint32_t *digest)
 
 Unix_SHA1_Context Unix_SHA1_Context__new(void)
 {
-    Unix_SHA1_Context context = malloc(sizeof *context);
+    Unix_SHA1_Context context = ZARN_C_C_ALLOCATE(sizeof *context);
 
     UNIX_C_CHECK(context != NULL);
     memset(context->final, 0, sizeof context->final);
