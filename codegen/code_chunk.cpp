@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "base/form.h"
 #include "syntax/expression.h"
@@ -16,7 +17,7 @@ std::deque<Code_Chunk> live_chunks;
 
 Code_Chunk* Code_Chunk::create() { return &live_chunks.emplace_back(); }
 
-void Code_Chunk::release_all() { live_chunks.clear(); }
+void Code_Chunk_release_all() { live_chunks.clear(); }
 
 void Code_Chunk::decimal_append(std::uint32_t number) { code += std::to_string(number); }
 

@@ -23,12 +23,9 @@ struct Code_Chunk {
   Type* scalar_cast = nullptr;
 
   /// An empty chunk: no types, no code, no call. It lives until the next
-  /// `release_all`: a chunk is a value on its way through the translation
+  /// `Code_Chunk_release_all` (codegen/declaration_emit.h): a chunk is a value on its way through the translation
   /// of one routine, and nothing keeps one beyond that.
   static Code_Chunk* create();
-  /// Frees every chunk made so far; called when a routine has been written,
-  /// so that a large module does not keep the chunks of all its routines.
-  static void release_all();
 
   void string_append(std::string_view text) { code += text; }
   void character_append(char character) { code += character; }

@@ -2,6 +2,7 @@
 
 #include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
+#include "codegen/declaration_emit.h"
 #include "codegen/expression_emit.h"
 #include "syntax/root.h"
 

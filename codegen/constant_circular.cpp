@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/constant.h"
+#include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "declarations/typed_name_object.h"
 #include "syntax/expression.h"

@@ -38,10 +38,6 @@ Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler);
 Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler);
 /// An integer literal: its type comes from its suffix.
 Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler);
-/// Whether an integer literal has digits of its radix and a value of `type`
-/// (nullptr: the type its suffix gives; a type that is no integer scalar:
-/// any value of 64 bits); logs at the number, once, if not.
-bool Expression_number_fits(Token* number, Type* type, Compiler& compiler);
 /// The C text of the digits of an `Unsigned` literal, typed `Unsigned` in C too.
 std::string unsigned_literal_c_text(std::string_view digits);
 /// Decimal digits without their leading zeros (one zero stays), since C

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "base/fail.h"

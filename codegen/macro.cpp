@@ -1,4 +1,4 @@
-#include "codegen/macro.h"
+#include "codegen/declaration_emit.h"
 
 #include <cctype>
 

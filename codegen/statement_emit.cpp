@@ -2,12 +2,12 @@
 // of one line or one C if: assert, call, set, return, if, and the routine
 // clauses that are statements.
 #include "codegen/statement_emit.h"
+#include "codegen/declaration_emit.h"
 
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/line_directive.h"
-#include "declarations/routine_body.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/routine_clause.h"
 #include "syntax/statement.h"

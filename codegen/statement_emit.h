@@ -60,8 +60,3 @@ std::string_view condition_code(Expression* condition, Compiler& compiler);
 inline std::string_view chunk_code(const Code_Chunk* chunk) {
   return chunk == nullptr ? std::string_view() : std::string_view(chunk->code);
 }
-
-/// Appends a comment line holding `text`, indented, as "/* text" and
-/// `closing`. A "*/" inside the text would end the C comment early, so it
-/// is written "* /".
-void comment_append(std::string& buffer, Compiler& compiler, std::string_view text, std::string_view closing);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "codegen/constant.h"
+#include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"

@@ -2,7 +2,7 @@
 // grammar's own list of declaration kinds.
 #include "declarations/declaration.h"
 
-#include "codegen/statement_emit.h"
+#include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "base/fail.h"
 #include "declarations/define_declaration.h"

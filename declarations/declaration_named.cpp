@@ -3,9 +3,7 @@
 // into the module header.
 #include <string_view>
 
-#include "codegen/constant.h"
-#include "codegen/expression_emit.h"
-#include "codegen/macro.h"
+#include "codegen/declaration_emit.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"

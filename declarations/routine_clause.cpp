@@ -1,8 +1,7 @@
 // One line of a routine body in the C pass, where it stands on its line, and
 // its source text for trace lines.
-#include "codegen/line_directive.h"
 #include "compiler/compiler.h"
-#include "declarations/routine_body.h"
+#include "codegen/declaration_emit.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 

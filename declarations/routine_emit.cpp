@@ -1,8 +1,7 @@
 // A routine in C: its prototype in the module header, and its function in
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
-#include "codegen/code_chunk.h"
-#include "codegen/line_directive.h"
+#include "codegen/declaration_emit.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/routine_declaration.h"
@@ -164,5 +163,5 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
   buffer += "}\n\n";
   line_directives_insert(buffer, start, compiler, routine->routine->keyword);
   compiler.variables_clear();
-  Code_Chunk::release_all();
+  Code_Chunk_release_all();
 }

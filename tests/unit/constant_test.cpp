@@ -4,7 +4,7 @@
 
 #include "cg_statement_support.h"
 #include "codegen/constant.h"
-#include "codegen/macro.h"
+#include "codegen/declaration_emit.h"
 
 namespace {
 
