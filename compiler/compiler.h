@@ -109,6 +109,7 @@ struct Compiler final : Message_Sink, File_Source {
   std::vector<std::string> loads;             ///< strings of `load` declarations, from the link scan
   std::vector<std::uint32_t> loop_levels;     ///< the level of each enclosing loop
   Messages* messages = nullptr;               ///< all diagnostics
+  Text_Table<Typed_Name*> typed_name_c_names;  ///< by their C names
   std::unordered_set<Token*> numbers_reported;  ///< ill-formed numbers, each reported once
   /// Whether each constant looked into leads back to itself, through the
   /// constants its value names.
@@ -241,6 +242,8 @@ struct Compiler final : Message_Sink, File_Source {
   /// Enters a routine, global, external or constant; a different second
   /// declaration of the same typed name is reported at `error_location` and
   /// at the first. `from` names the calling visit. Always false.
+  /// Reports a typed name whose C name (Type__name) another one has.
+  void typed_name_c_name_check(Typed_Name* typed_name, Token* error_location);
   bool typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object, Token* error_location,
                          std::string_view from);
   /// The entry, or nullptr; a missing one is reported unless `error_location` is nullptr.

@@ -29,11 +29,23 @@ Token* location_get(Typed_Name_Object* object) {
 
 }  // namespace
 
+void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_location) {
+  // name@Type is Type__name in C: c@A__b and b__c@A would be one C name.
+  std::string_view base = Type::base_name(typed_name->type);
+  std::string_view name = typed_name->name->value;
+  auto [entry, inserted] = typed_name_c_names.try_emplace(form("%s%__%s%", base, name), typed_name);
+  Typed_Name* other = entry->second;
+  if (inserted || (Type::base_name(other->type) == base && other->name->value == name)) return;
+  log(error_location, form("%t% has the C name %s% of %t%", typed_name, entry->first, other));
+  log(other->name, form("%t% is defined here", other));
+}
+
 bool Compiler::typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object,
                                  Token* error_location, std::string_view from) {
   ZRCC_ASSERT(typed_name_object != nullptr);
   auto [entry, inserted] = typed_name_object_table.try_emplace(typed_name, typed_name_object);
   Typed_Name_Object* existing = entry->second;
+  if (inserted) typed_name_c_name_check(typed_name, error_location);
   // An identical second declaration (the same external seen through two
   // interfaces, say) is accepted silently; the first entry stays.
   if (inserted || declarations.typed_name_object_equal(typed_name_object, existing)) return false;
