@@ -125,11 +125,11 @@ void File::check(File* file, const std::vector<Token*>& tokens, Message_Sink& si
   std::string_view contents = file->contents;
   std::size_t cursor = 0;
   for (Token* token : tokens) {
-    if (contents.substr(cursor, token->white_space.size()) != token->white_space) {
-      sink.log(token, form("White space mismatch %v%", token->white_space));
+    if (contents.substr(cursor, token->white_size) != token->white_space()) {
+      sink.log(token, form("White space mismatch %v%", token->white_space()));
       return;
     }
-    cursor += token->white_space.size();
+    cursor += token->white_size;
     if (contents.substr(cursor, token->value.size()) != token->value) {
       sink.log(token, form("Value space mismatch %v%", token->value));
       return;

@@ -28,7 +28,7 @@ std::uint32_t Token::hash(Token* token) {
 }
 
 void Token::buffer_append(Token* token, std::string& buffer) {
-  buffer += token->white_space;
+  buffer += token->white_space();
   buffer += token->value;
 }
 
@@ -46,7 +46,7 @@ void f(std::string& out, std::string_view directive, Token* token) {
       out += "null@Token";
       return;
     }
-    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space, token->value,
+    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space(), token->value,
                 token->lexeme);
     return;
   }

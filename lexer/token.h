@@ -44,13 +44,18 @@ void f(std::string& out, std::string_view directive, Lexeme lexeme);
 void f(std::string& out, std::string_view directive, Dispatch dispatch);
 
 /// One token. Values and white space are slices of the file's contents (or
-/// constant strings), so they stay valid for the whole run.
+/// constant strings), so they stay valid for the whole run. The white space
+/// before a value ends where the value begins, so its length is all a token
+/// holds of it: a program has millions of tokens.
 struct Token {
-  File* file = nullptr;
-  Lexeme lexeme = Lexeme::error;
-  std::uint32_t position = 0;
   std::string_view value;
-  std::string_view white_space;
+  File* file = nullptr;
+  std::uint32_t position = 0;
+  std::uint32_t white_size = 0;  ///< the length of the white space before the value
+  Lexeme lexeme = Lexeme::error;
+
+  /// The white space before the value.
+  std::string_view white_space() const { return {value.data() - white_size, white_size}; }
 
   /// A token the compiler makes itself (sentinels, names of lookups), with
   /// no white space.

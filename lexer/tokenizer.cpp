@@ -104,9 +104,6 @@ bool is_line_start(Lexeme lexeme) {
 
 bool one_of(char byte, std::string_view bytes) { return bytes.find(byte) != std::string_view::npos; }
 
-/// The text of a hyphen token, whichever byte spelled it.
-constexpr std::string_view minus_text = "-";
-
 }  // namespace
 
 Tokenizer* Tokenizer::create(Message_Sink& sink) {
@@ -169,9 +166,10 @@ void Tokenizer::tokenize(File* new_file) {
 /// token of its line, it is that token.
 void Tokenizer::set_insert(std::size_t anchor_index) {
   Token* anchor = (*tokens)[anchor_index];
-  Token* set = Token::create(file, anchor->position, Lexeme::set, "");
-  set->white_space = anchor->white_space;
-  anchor->white_space = {};
+  // An empty value where the anchor's begins, so that its white space ends there.
+  Token* set = Token::create(file, anchor->position, Lexeme::set, anchor->value.substr(0, 0));
+  set->white_size = anchor->white_size;
+  anchor->white_size = 0;
   tokens->insert(tokens->begin() + static_cast<std::ptrdiff_t>(anchor_index), set);
 }
 
@@ -184,7 +182,8 @@ Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_
   token->lexeme = lexeme;
   token->position = position;
   token->value = contents.substr(position, length);
-  token->white_space = white_space;
+  ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == token->value.data());
+  token->white_size = static_cast<std::uint32_t>(white_space.size());
   index = position + length;
   previous = token;
   return token;
@@ -480,7 +479,14 @@ Token* Tokenizer::operator_scan(std::uint32_t position, std::string_view white_s
       return pick(next_class == Dispatch::less_than, Lexeme::left_shift, Lexeme::less_than);
     case Dispatch::hyphen: {
       Token* token = token_make(Lexeme::minus, position, 1, white_space);
-      token->value = minus_text;
+      if (contents[position] != '-') {
+        // A soft hyphen is a minus sign, "-" in C too: its value is a copy,
+        // after a copy of its white space, which ends where a value begins.
+        auto* copy = static_cast<char*>(arena_allocate(white_space.size() + 1, 1));
+        white_space.copy(copy, white_space.size());
+        copy[white_space.size()] = '-';
+        token->value = std::string_view(copy + white_space.size(), 1);
+      }
       return token;
     }
     default:

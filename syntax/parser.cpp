@@ -72,7 +72,7 @@ void Token::traverse(Token* token, Traverser& traverser) {
   if (traverser.outline != nullptr) {
     grammar::outline_token(traverser, token);
   } else if (traverser.buffer != nullptr) {
-    traverser.buffer->append(token->white_space);
+    traverser.buffer->append(token->white_space());
     traverser.buffer->append(token->value);
   }
   traverser.tokens.push_back(token);
@@ -99,7 +99,7 @@ void could_not_parse(Parser& parser, Token* location, std::span<Token* const> sk
   std::string& text = parser.temporary;
   text.clear();
   for (Token* token : skipped) {
-    if (!token->white_space.empty()) {
+    if (token->white_size != 0) {
       text += ' ';
     }
     text += token->value;

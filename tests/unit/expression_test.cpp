@@ -318,7 +318,7 @@ TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
     }
     std::string written;
     for (std::uint32_t i = start; i < parser_.index; i++) {
-      written += form("%s%%s%", token(i)->white_space, token(i)->value);
+      written += form("%s%%s%", token(i)->white_space(), token(i)->value);
     }
     ASSERT_EQ(form("%e%", expression), written) << text;
     std::uint32_t end = parser_.index;

@@ -131,13 +131,16 @@ TEST(File, CheckReportsTheFirstMismatch) {
 
   std::vector<Token*> tokens = file->tokens;
   Token spaced = *tokens[2];
-  spaced.white_space = "  ";
+  std::string_view spaced_text = "  b";
+  spaced.value = spaced_text.substr(2);
+  spaced.white_size = 2;
   tokens[2] = &spaced;
   File::check(file, tokens, compiler);
 
   tokens = file->tokens;
   Token renamed = *tokens[1];
-  renamed.value = "z";
+  std::string_view renamed_text = " z";
+  renamed.value = renamed_text.substr(1);
   tokens[1] = &renamed;
   File::check(file, tokens, compiler);
 

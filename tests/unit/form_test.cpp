@@ -205,8 +205,9 @@ TEST(Form, LexemeDispatchAndTokenNames) {
   EXPECT_EQ(form("%l%", static_cast<Lexeme>(200)), "");
   Token token;
   token.lexeme = Lexeme::symbol;
-  token.value = "int";
-  token.white_space = " \t";
+  std::string_view text = " \tint";
+  token.value = text.substr(2);
+  token.white_size = 2;
   EXPECT_EQ(form("%s%", &token), "int");
   EXPECT_EQ(form("%k%", &token), "int___k");
   EXPECT_EQ(form("%qv%", &token), "\"int\"");

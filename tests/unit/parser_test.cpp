@@ -237,10 +237,10 @@ TEST(ParserDeathTest, BrokenInvariantsFail) {
 
   // A block left open at the end of a token list (the tokenizer always
   // closes every block).
-  Token x{nullptr, Lexeme::symbol, 0, "x", ""};
-  Token end_of_line{nullptr, Lexeme::end_of_line, 1, "\n", ""};
-  Token open_indent{nullptr, Lexeme::open_indent, 2, "", ""};
-  Token end_of_file{nullptr, Lexeme::end_of_file, 2, "", ""};
+  Token x{"x", nullptr, 0, 0, Lexeme::symbol};
+  Token end_of_line{"\n", nullptr, 1, 0, Lexeme::end_of_line};
+  Token open_indent{"", nullptr, 2, 0, Lexeme::open_indent};
+  Token end_of_file{"", nullptr, 2, 0, Lexeme::end_of_file};
   std::vector<Token*> tokens = {&x, &end_of_line, &open_indent, &end_of_file};
   Parser& parser = *parsed.parser;
   parser.tokens = &tokens;

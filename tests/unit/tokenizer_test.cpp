@@ -27,8 +27,8 @@ std::string tokens_render(const std::vector<Token*>& tokens) {
     if (!out.empty()) {
       out += ' ';
     }
-    if (!token->white_space.empty()) {
-      out += "[" + shown(token->white_space) + "]";
+    if (token->white_size != 0) {
+      out += "[" + shown(token->white_space()) + "]";
     }
     out += string_convert(token->lexeme);
     if (!token->value.empty()) {
