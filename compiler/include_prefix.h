@@ -4,6 +4,7 @@
 // the includes nest as deep as the chain, beyond what C compilers allow.
 // Each such header included first, at the top, defines its guard, and the
 // nested include of it further down stops there.
+#include <string_view>
 #include <vector>
 
 struct Compiler;
@@ -12,6 +13,9 @@ struct Source;
 /// How deep the includes of a C file may nest before a header is included
 /// ahead of its own.
 constexpr std::size_t include_nesting_most = 16;
+
+/// The line above those includes, the first line of such a C file.
+constexpr std::string_view include_prefix_heading = "/* Headers included first, so that no include nests deep: */";
 
 /// The headers to include, in this order, before the module's own so that
 /// no include nests deeper than `include_nesting_most`: empty unless the

@@ -38,8 +38,9 @@ bool has_tree(const Source* source) { return source->zrc != nullptr && source->z
 namespace {
 
 /// Whether the file `file_name` is absent, or one this compiler wrote: its
-/// C files begin with the include of their header, marked, and its headers
-/// with their guard. A companion (.zrg) has no such mark and is not told.
+/// C files begin with the include of their header, marked (or with the
+/// heading of the headers included before it), and its headers with their
+/// guard. A companion (.zrg) has no such mark and is not told.
 bool is_ours_or_absent(const std::string& file_name) {
   struct stat status;
   // What is no regular file cannot be replaced, and is reported so.
@@ -50,7 +51,10 @@ bool is_ours_or_absent(const std::string& file_name) {
   std::string_view text(start, std::fread(start, 1, sizeof start, stream));
   std::fclose(stream);
   std::string_view first_line = text.substr(0, text.find('\n'));
-  if (file_name.ends_with(".c")) return first_line.starts_with("#include \"") && first_line.ends_with("/*cc2*/");
+  if (file_name.ends_with(".c")) {
+    return (first_line.starts_with("#include \"") && first_line.ends_with("/*cc2*/")) ||
+           first_line == include_prefix_heading;
+  }
   if (file_name.ends_with(".h")) {
     std::string_view guard = first_line.substr(first_line.find(' ') + 1);
     return first_line.starts_with("#ifndef ") && guard.ends_with("_INCLUDED") &&
@@ -167,7 +171,7 @@ std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
     std::string& buffer = compiler.buffer;
     buffer.clear();
     std::vector<Source*> prefix = include_prefix(source, compiler);
-    if (!prefix.empty()) buffer += "/* Headers included first, so that no include nests deep: */\n";
+    if (!prefix.empty()) form_append(buffer, "%s%\n", include_prefix_heading);
     for (const Source* header : prefix) form_append(buffer, "#include \"%s%%s%.h\"\n", header->base_name, compiler.middlefix);
     form_append(buffer, "#include \"%s%%s%.h\"/*cc2*/\n", source->base_name, compiler.middlefix);
     both_visit(source, compiler, Phase::c_emit);
