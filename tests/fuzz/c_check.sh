@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the C the compiler writes for accepted programs is C that gcc
-# accepts under the strict flags: every corpus input that compiles without a
+# and clang accept under the strict flags: every corpus input that compiles without a
 # single message has its header and C files checked with -fsyntax-only.
 # usage: c_check.sh <compiler_fuzz binary> <corpus directory> [failures directory]
 #
@@ -42,10 +42,12 @@ for input in "$corpus"/*; do
     sum=$(cat "$c_file" "$work/out"/*.h | sha1sum | cut -c1-40)
     [ -e "$work/checked/$sum" ] && continue
     touch "$work/checked/$sum"
-    if gcc "${flags[@]}" -I"$work/out" -I"$source_dir/runtime" -I"$source_dir/unix" -I"$source_dir/parsing" \
-      "$c_file" >"$work/gcc.log" 2>&1; then
-      continue
-    fi
+    checked=1
+    for c_compiler in gcc clang; do
+      "$c_compiler" "${flags[@]}" -I"$work/out" -I"$source_dir/runtime" -I"$source_dir/unix" -I"$source_dir/parsing" \
+        "$c_file" >"$work/gcc.log" 2>&1 || { checked=0; break; }
+    done
+    [ "$checked" -eq 1 ] && continue
     if grep -q "fatal error: .*: No such file or directory" "$work/gcc.log"; then
       missing_header=$((missing_header + 1))
     else
@@ -53,10 +55,10 @@ for input in "$corpus"/*; do
       mkdir -p "$failures"
       name="$(basename "$input")"
       cp "$input" "$failures/$name"
-      { echo "== $(basename "$c_file")"; cat "$work/gcc.log"; } >>"$failures/$name.gcc"
+      { echo "== $(basename "$c_file") ($c_compiler)"; cat "$work/gcc.log"; } >>"$failures/$name.gcc"
     fi
   done
 done
 echo "c_check: $inputs inputs, $accepted compiled without messages ($without_runtime without the runtime);" \
-  "C files: $missing_header include a missing header, $rejected rejected by gcc"
+  "C files: $missing_header include a missing header, $rejected rejected by gcc or clang"
 [ "$rejected" -eq 0 ]
