@@ -2,7 +2,7 @@
 // Macros through clang: the value and type of each object-like macro that
 // is a constant, and the types of the function-like macros that take and
 // give numbers.
-#include <clang-c/Index.h>
+#include "cimport/clang_api.h"
 
 #include <string>
 #include <vector>

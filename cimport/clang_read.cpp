@@ -2,7 +2,7 @@
 // functions, structures, enumeration constants and macros they declare.
 #include "cimport/clang_read.h"
 
-#include <clang-c/Index.h>
+#include "cimport/clang_api.h"
 
 #include <algorithm>
 #include <map>
@@ -208,6 +208,7 @@ std::vector<std::string> loads_read(const std::string& text) {
 
 bool library_read(const std::string& name, const std::string& header, const std::vector<std::string>& include_directories,
                   C_Library& library, std::string& errors) {
+  if (!clang_api_loaded(errors)) return false;
   Session session(include_directories);
   std::string source;
   if (!session.file_read(header, source)) {

@@ -2,7 +2,7 @@
 // One use of libclang: the index, the compiler arguments shared by every
 // parse, the translation units made (disposed of together), and small
 // helpers over its C API.
-#include <clang-c/Index.h>
+#include "cimport/clang_api.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // C types, as clang sees them, to the Zarn types of an interface.
-#include <clang-c/Index.h>
+#include "cimport/clang_api.h"
 
 #include <map>
 #include <set>
