@@ -9,11 +9,10 @@ namespace {
 bool is_printing(unsigned char character) { return character >= 32 && character <= 126; }
 
 constexpr std::array<std::string_view, 36> c_keywords = {
-    "asm",    "auto",     "break",    "case",     "char",   "const",    "continue", "default",
-    "do",     "double",   "else",     "enum",     "extern", "float",    "for",      "goto",
-    "if",     "inline",   "int",      "long",     "register", "restrict", "return", "short",
-    "signed", "sizeof",   "static",   "struct",   "switch", "typedef",  "typeof",   "union",
-    "unsigned", "void",   "volatile", "while"};
+    "asm",    "auto",   "break",    "case",     "char",   "const",    "continue", "default",  "do",
+    "double", "else",   "enum",     "extern",   "float",  "for",      "goto",     "if",       "inline",
+    "int",    "long",   "register", "restrict", "return", "short",    "signed",   "sizeof",   "static",
+    "struct", "switch", "typedef",  "typeof",   "union",  "unsigned", "void",     "volatile", "while"};
 
 /// Where the keywords of each initial letter begin in `c_keywords`, which is
 /// grouped by initial letter; entry 26 is the end. Every C name the compiler
@@ -47,7 +46,9 @@ void visual_name_append(std::string& out, unsigned char character) {
 
 void c_character_append(std::string& out, unsigned char character) {
   switch (character) {
-    case '"': case '\'': case '\\':
+    case '"':
+    case '\'':
+    case '\\':
       out += '\\';
       out += static_cast<char>(character);
       return;

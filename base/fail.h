@@ -19,5 +19,4 @@ void fail_report_install(Fail_Report report);
 [[noreturn]] void fail(std::string_view kind, std::string_view file_name, unsigned line_number);
 
 /// Fails with kind "Assertion" unless `condition` holds.
-#define ZRCC_ASSERT(condition) \
-  ((condition) ? static_cast<void>(0) : fail("Assertion", __FILE_NAME__, __LINE__))
+#define ZRCC_ASSERT(condition) ((condition) ? static_cast<void>(0) : fail("Assertion", __FILE_NAME__, __LINE__))

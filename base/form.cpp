@@ -4,20 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/fail.h"
 #include "base/escape.h"
+#include "base/fail.h"
 
 namespace {
 
 /// The letters of the directives for text, read once.
 struct Text_Letters {
-  bool c_literal = false;  // a
+  bool c_literal = false;        // a
   bool runtime_literal = false;  // e
-  bool keyword = false;  // k
-  bool lower = false;  // l
-  bool upper = false;  // u
-  bool visual = false;  // v
-  bool white_collapse = false;  // w
+  bool keyword = false;          // k
+  bool lower = false;            // l
+  bool upper = false;            // u
+  bool visual = false;           // v
+  bool white_collapse = false;   // w
 };
 
 Text_Letters text_letters_read(std::string_view letters) {
@@ -45,9 +45,7 @@ char upper_case(char character) {
   return character >= 'a' && character <= 'z' ? static_cast<char>(character - 32) : character;
 }
 
-bool is_white_or_line_feed(unsigned char character) {
-  return character <= 10 || character == ' ';
-}
+bool is_white_or_line_feed(unsigned char character) { return character <= 10 || character == ' '; }
 
 /// Case conversion and white-space collapsing: the bytes as the literal
 /// forms then write them.
@@ -145,19 +143,40 @@ Number_Letters number_letters_read(std::string_view letters, Number_Type type) {
         }
         break;
       case 'c': result.commas = true; break;
-      case 'd': result.radix = 10; result.prefix = ""; break;
-      case 'f': result.fill = static_cast<char>(pending & 0xff); pending = 0; break;
-      case 'h': result.radix = 16; result.prefix = ""; break;
+      case 'd':
+        result.radix = 10;
+        result.prefix = "";
+        break;
+      case 'f':
+        result.fill = static_cast<char>(pending & 0xff);
+        pending = 0;
+        break;
+      case 'h':
+        result.radix = 16;
+        result.prefix = "";
+        break;
       case 'y':
         if (type == Number_Type::unsigned_32 || type == Number_Type::integer_32) {
           result.radix = 16;
           result.prefix = "";
         }
         break;
-      case 'l': result.left_width = pending; pending = 0; break;
-      case 'r': result.right_width = pending; pending = 0; break;
-      case 'o': result.radix = 8; result.prefix = "0"; break;
-      case 'x': result.radix = 16; result.prefix = "0x"; break;
+      case 'l':
+        result.left_width = pending;
+        pending = 0;
+        break;
+      case 'r':
+        result.right_width = pending;
+        pending = 0;
+        break;
+      case 'o':
+        result.radix = 8;
+        result.prefix = "0";
+        break;
+      case 'x':
+        result.radix = 16;
+        result.prefix = "0x";
+        break;
       case 's': result.plus = type != Number_Type::unsigned_32; break;
       case 'u': result.upper = true; break;
       case 'p': result.spaces_only = type == Number_Type::unsigned_32; break;
@@ -194,8 +213,8 @@ void pad(std::string& text, std::size_t at, std::uint32_t width, char fill) {
 /// say. A fill other than the blank goes between the sign and the digits and
 /// the prefix stays next to the sign ("-0x00ff"), so every result is still a
 /// number.
-void number_format(std::string& out, std::string_view directive, std::uint64_t magnitude,
-                   bool negative, Number_Type type) {
+void number_format(std::string& out, std::string_view directive, std::uint64_t magnitude, bool negative,
+                   Number_Type type) {
   Number_Letters letters = number_letters_read(directive_letters(directive), type);
   if (letters.spaces_only) {
     out.append(magnitude % 256, ' ');
@@ -227,12 +246,10 @@ void number_format(std::string& out, std::string_view directive, std::uint64_t m
   out += text;
 }
 
-void signed_format(std::string& out, std::string_view directive, long long number,
-                   Number_Type type) {
+void signed_format(std::string& out, std::string_view directive, long long number, Number_Type type) {
   // The magnitude is taken in unsigned arithmetic, so the most negative
   // value has one too.
-  auto magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number)
-                              : static_cast<std::uint64_t>(number);
+  auto magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
   number_format(out, directive, magnitude, number < 0, type);
 }
 
@@ -257,8 +274,7 @@ namespace form_detail {
 std::string_view directive_next(std::string& out, std::string_view format, std::size_t& cursor) {
   while (cursor < format.size()) {
     const void* found = std::memchr(format.data() + cursor, '%', format.size() - cursor);
-    std::size_t percent =
-        found == nullptr ? format.size() : static_cast<const char*>(found) - format.data();
+    std::size_t percent = found == nullptr ? format.size() : static_cast<const char*>(found) - format.data();
     out.append(format.data() + cursor, percent - cursor);
     cursor = percent;
     if (cursor == format.size()) {
@@ -279,14 +295,14 @@ std::string_view directive_next(std::string& out, std::string_view format, std::
 }
 
 void directive_missing(std::string_view format) {
-  std::fprintf(stderr, "Format \"%.*s\" has fewer directives than values\n",
-               static_cast<int>(format.size()), format.data());
+  std::fprintf(stderr, "Format \"%.*s\" has fewer directives than values\n", static_cast<int>(format.size()),
+               format.data());
   fail("Assertion", __FILE_NAME__, __LINE__);
 }
 
 void value_missing(std::string_view format, std::string_view directive) {
-  std::fprintf(stderr, "Format \"%.*s\" has no value for %.*s\n", static_cast<int>(format.size()),
-               format.data(), static_cast<int>(directive.size()), directive.data());
+  std::fprintf(stderr, "Format \"%.*s\" has no value for %.*s\n", static_cast<int>(format.size()), format.data(),
+               static_cast<int>(directive.size()), directive.data());
   fail("Assertion", __FILE_NAME__, __LINE__);
 }
 
@@ -314,8 +330,7 @@ void f(std::string& out, std::string_view directive, std::string_view text) {
   }
   if (wanted.keyword) {
     // Keywords are lower case: only a lowered text needs its own copy.
-    bool keyword = wanted.lower ? is_c_keyword(text_transform(text, Text_Letters{.lower = true}))
-                                : is_c_keyword(text);
+    bool keyword = wanted.lower ? is_c_keyword(text_transform(text, Text_Letters{.lower = true})) : is_c_keyword(text);
     if (keyword) {
       out += "___k";
     }
@@ -326,9 +341,7 @@ void f(std::string& out, std::string_view directive, const std::string& text) {
   f(out, directive, std::string_view(text));
 }
 
-void f(std::string& out, std::string_view directive, const char* text) {
-  f(out, directive, std::string_view(text));
-}
+void f(std::string& out, std::string_view directive, const char* text) { f(out, directive, std::string_view(text)); }
 
 void f(std::string& out, std::string_view directive, char character) {
   bool c_literal = false;
@@ -451,14 +464,11 @@ void f(std::string& out, std::string_view directive, double number) {
   std::size_t start = out.size();
   out.resize(start + static_cast<std::size_t>(size) + 1);
   if (precise) {
-    std::snprintf(out.data() + start, static_cast<std::size_t>(size) + 1, format,
-                  static_cast<int>(precision), number);
+    std::snprintf(out.data() + start, static_cast<std::size_t>(size) + 1, format, static_cast<int>(precision), number);
   } else {
     std::snprintf(out.data() + start, static_cast<std::size_t>(size) + 1, format, number);
   }
   out.resize(start + static_cast<std::size_t>(size));
 }
 
-void f(std::string& out, std::string_view directive, float number) {
-  f(out, directive, static_cast<double>(number));
-}
+void f(std::string& out, std::string_view directive, float number) { f(out, directive, static_cast<double>(number)); }

@@ -69,7 +69,7 @@ bool shell_pipe_read(std::string_view producer, std::string_view filter, std::st
   // The filter writes to descriptor 3, the shell's own output; the
   // producer's status goes through descriptor 4 into `status` and becomes
   // the shell's exit status.
-  return command_read(form("exec 3>&1; status=$( { { %s%; echo $? >&4; } | %s% >&3; } 4>&1 ); exit \"${status:-1}\"",
-                           producer, filter),
-                      output);
+  return command_read(
+      form("exec 3>&1; status=$( { { %s%; echo $? >&4; } | %s% >&3; } 4>&1 ); exit \"${status:-1}\"", producer, filter),
+      output);
 }

@@ -16,8 +16,7 @@ std::uint32_t unsigned_convert(std::string_view text) {
   std::size_t index = 0;
   while (index < text.size() && (text[index] == ' ' || text[index] == '\t')) index++;
   std::uint32_t radix = 10;
-  if (text.size() - index >= 2 && text[index] == '0' &&
-      (text[index + 1] == 'x' || text[index + 1] == 'X')) {
+  if (text.size() - index >= 2 && text[index] == '0' && (text[index + 1] == 'x' || text[index + 1] == 'X')) {
     radix = 16;
     index += 2;
   }

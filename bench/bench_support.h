@@ -1,9 +1,9 @@
 #pragma once
 // What the benchmarks that run ZRCC share: files written and read whole,
 // and commands run in a directory with their times and peak memory.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,9 +38,9 @@ std::string file_read(const std::filesystem::path& path) {
 /// its standard output and error are left in files of the directory.
 struct Run {
   int status = -1;
-  double wall = 0;       ///< seconds
-  double cpu = 0;        ///< user and system seconds
-  long peak_kb = 0;      ///< maximum resident set size
+  double wall = 0;   ///< seconds
+  double cpu = 0;    ///< user and system seconds
+  long peak_kb = 0;  ///< maximum resident set size
 };
 
 /// Runs `arguments` in `directory` with `environment` added, standard output

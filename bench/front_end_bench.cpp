@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/form.h"
 #include "compiler/compiler.h"
 #include "lexer/file.h"
-#include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/parser.h"
 #include "syntax/root.h"

@@ -4,16 +4,14 @@
 #include "syntax/grammar_engine.h"
 
 RECORD(C_Root, LIST(c_declarations), TOKEN(end_of_file))
-RECORD(C_Struct, KEYWORD(struct_), SYMBOL(name), TOKEN(open_brace), LIST(fields), TOKEN(close_brace),
-       TOKEN(semicolon))
+RECORD(C_Struct, KEYWORD(struct_), SYMBOL(name), TOKEN(open_brace), LIST(fields), TOKEN(close_brace), TOKEN(semicolon))
 RECORD(C_Extern1, KEYWORD(extern_), NODE(return_type), SYMBOL(name), TOKEN(open_parenthesis), LIST(arguments),
        TOKEN(close_parenthesis), SYMBOL(attribute), NODE(nest), TOKEN(semicolon))
 RECORD(C_Extern2, KEYWORD(extern_), NODE(return_type), SYMBOL(name), TOKEN(open_parenthesis), LIST(arguments),
        TOKEN(close_parenthesis), TOKEN(semicolon))
 RECORD(C_Nest1, TOKEN(open_parenthesis), NODE(nest), TOKEN(close_parenthesis))
 RECORD(C_Nest2, TOKEN(open_parenthesis), SYMBOL(nothrow), TOKEN(close_parenthesis))
-RECORD(C_Field1, NODE(type), SYMBOL(name), TOKEN(open_bracket), TOKEN(number), TOKEN(close_bracket),
-       TOKEN(semicolon))
+RECORD(C_Field1, NODE(type), SYMBOL(name), TOKEN(open_bracket), TOKEN(number), TOKEN(close_bracket), TOKEN(semicolon))
 RECORD(C_Field2, NODE(type), SYMBOL(name), TOKEN(semicolon))
 RECORD(C_Argument, NODE(type), SYMBOL(name))
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "cimport/c_declaration.h"
 #include "base/arena.h"
+#include "cimport/c_declaration.h"
 
 namespace {
 
@@ -21,9 +21,8 @@ struct Word_Type {
   C_Form form;
 };
 constexpr Word_Type word_types[] = {
-    {"int", "Integer", C_Form::same},        {"void", "", C_Form::same},
-    {"char", "Character", C_Form::converted}, {"float", "Float", C_Form::same},
-    {"double", "Double", C_Form::same},
+    {"int", "Integer", C_Form::same}, {"void", "", C_Form::same},         {"char", "Character", C_Form::converted},
+    {"float", "Float", C_Form::same}, {"double", "Double", C_Form::same},
 };
 
 /// `unsigned` with the symbol after it, if any: `unsigned char` is a

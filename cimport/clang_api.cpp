@@ -15,12 +15,13 @@ Loaded load() {
   Loaded loaded;
   void* library = ::dlopen(ZRCC_LIBCLANG, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
-    loaded.problem = std::string("can not load libclang (") + ::dlerror() + "): install libclang1-14 (libclang-14-dev to build)\n";
+    loaded.problem =
+        std::string("can not load libclang (") + ::dlerror() + "): install libclang1-14 (libclang-14-dev to build)\n";
     return loaded;
   }
-#define CLANG_FUNCTION(name)                                                                  \
-  loaded.api.name = reinterpret_cast<decltype(loaded.api.name)>(::dlsym(library, #name));    \
-  if (loaded.api.name == nullptr && loaded.problem.empty())                                   \
+#define CLANG_FUNCTION(name)                                                              \
+  loaded.api.name = reinterpret_cast<decltype(loaded.api.name)>(::dlsym(library, #name)); \
+  if (loaded.api.name == nullptr && loaded.problem.empty())                               \
     loaded.problem = "libclang " ZRCC_LIBCLANG " lacks " #name ": install libclang1-14\n";
   CLANG_FUNCTIONS(CLANG_FUNCTION)
 #undef CLANG_FUNCTION

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <set>
 
+#include "base/form.h"
 #include "cimport/clang_read.h"
 #include "cimport/clang_text.h"
 #include "cimport/files_replace.h"
 #include "compiler/compiler.h"
-#include "base/form.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void library_tidy(C_Library& library) {
   }
   library.constants = std::move(constants);
   std::set<std::string> routines;
-  std::erase_if(library.routines, [&routines](const C_Routine& routine) { return !routines.insert(routine.name).second; });
+  std::erase_if(library.routines,
+                [&routines](const C_Routine& routine) { return !routines.insert(routine.name).second; });
   std::erase_if(library.records, [](const C_Record& record) { return record.zarn.empty(); });
 }
 
@@ -81,21 +82,21 @@ std::string extract(Compiler& compiler, const std::string& name, const std::stri
   library_tidy(library);
   if (compiler.settings->verbose) {
     for (const C_Skip& skip : library.skips) {
-      std::fputs(form("%s%%s%%s% skipped: %s%\n", skip.where, skip.where.empty() ? "" : ": ", skip.name, skip.reason)
-                     .c_str(),
-                 stderr);
+      std::fputs(
+          form("%s%%s%%s% skipped: %s%\n", skip.where, skip.where.empty() ? "" : ": ", skip.name, skip.reason).c_str(),
+          stderr);
     }
   }
   std::uint32_t macro_routines = 0;
   for (const C_Routine& routine : library.routines) macro_routines += routine.macro ? 1 : 0;
-  std::fputs(form("%s%: %d% routines (%d% of its %d% functions), %d% types, %d% constants; %d% skipped%s%\n", header,
-                  static_cast<std::uint32_t>(library.routines.size()),
-                  static_cast<std::uint32_t>(library.routines.size()) - macro_routines, library.functions,
-                  static_cast<std::uint32_t>(library.records.size()),
-                  static_cast<std::uint32_t>(library.constants.size()),
-                  static_cast<std::uint32_t>(library.skips.size()), compiler.settings->verbose ? "" : " (-v lists them)")
-                 .c_str(),
-             stderr);
+  std::fputs(
+      form("%s%: %d% routines (%d% of its %d% functions), %d% types, %d% constants; %d% skipped%s%\n", header,
+           static_cast<std::uint32_t>(library.routines.size()),
+           static_cast<std::uint32_t>(library.routines.size()) - macro_routines, library.functions,
+           static_cast<std::uint32_t>(library.records.size()), static_cast<std::uint32_t>(library.constants.size()),
+           static_cast<std::uint32_t>(library.skips.size()), compiler.settings->verbose ? "" : " (-v lists them)")
+          .c_str(),
+      stderr);
   bool written = files_replace({{name + ".zrc", full_zrc_text(name, library)},
                                 {name + "_C.h", full_h_text(name, library)},
                                 {name + "_C.c", full_c_text(name, library)}});

@@ -20,12 +20,12 @@ enum class Passing {
 /// The Zarn and C sides of one C type.
 struct Mapped {
   Passing passing = Passing::none;
-  std::string zarn;        ///< the Zarn type: "Integer", "String", "Array[Long_Unsigned]", "Sqlite3"
-  std::string c_name;      ///< its C type in the glue: "Integer", "String", "Array", "Sqlite3"
-  std::string c_spelling;  ///< the C type itself, for casts and locals ("uLongf", "struct stat *")
+  std::string zarn;                 ///< the Zarn type: "Integer", "String", "Array[Long_Unsigned]", "Sqlite3"
+  std::string c_name;               ///< its C type in the glue: "Integer", "String", "Array", "Sqlite3"
+  std::string c_spelling;           ///< the C type itself, for casts and locals ("uLongf", "struct stat *")
   Passing element = Passing::none;  ///< arrays: how each element crosses
-  std::string member;      ///< scalar elements: the member of the runtime's word union (xlong_unsigned)
-  bool input_only = false; ///< arrays of a `const` element type: nothing comes back
+  std::string member;               ///< scalar elements: the member of the runtime's word union (xlong_unsigned)
+  bool input_only = false;          ///< arrays of a `const` element type: nothing comes back
 };
 
 /// A parameter of a function.
@@ -52,8 +52,8 @@ struct C_Member {
 
 /// A structure: opaque when the headers do not define it.
 struct C_Record {
-  std::string zarn;     ///< the Zarn type: the tag (or typedef name) with its first letter in upper case
-  std::string c_type;   ///< the C type of the structure: "struct stat", "div_t"
+  std::string zarn;    ///< the Zarn type: the tag (or typedef name) with its first letter in upper case
+  std::string c_type;  ///< the C type of the structure: "struct stat", "div_t"
   bool complete = false;
   std::vector<C_Member> members;
 };

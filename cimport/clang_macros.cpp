@@ -11,9 +11,9 @@
 #include <map>
 #include <set>
 
+#include "base/form.h"
 #include "cimport/clang_session.h"
 #include "cimport/clang_types.h"
-#include "base/form.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ std::string number_text(CXEvalResult result) {
       std::snprintf(text, sizeof text, "%.17g", clang_EvalResult_getAsDouble(result));
       return text;
     }
-    default:
-      return "";
+    default: return "";
   }
 }
 
@@ -144,7 +143,8 @@ void macros_evaluate(Session& session, const std::string& header, const std::vec
     }
     // A string stands bare, as clang evaluates only a literal itself.
     bool string = std::ranges::all_of(body, [](const std::string& token) { return token.starts_with('"'); });
-    form_append(text, string ? "static __auto_type zrcc_probe_%d% = %s%;\n" : "static __auto_type zrcc_probe_%d% = (%s%);\n",
+    form_append(text,
+                string ? "static __auto_type zrcc_probe_%d% = %s%;\n" : "static __auto_type zrcc_probe_%d% = (%s%);\n",
                 probes.size(), tokens[0]);
     probes.push_back({macro, tokens[0], "", 0});
   }
@@ -210,8 +210,13 @@ void macros_evaluate(Session& session, const std::string& header, const std::vec
     CXType result = clang_getTypedefDeclUnderlyingType(cursor);
     if (clang_getCanonicalType(result).kind != CXType_Void && !mapper.scalar_map(result, routine.result, why)) return;
     for (int index = 0; index < probe.count; index += 1) {
-      Mapped type{Passing::scalar, probe.argument == "double" ? "Double" : "Integer", "", probe.argument,
-                  Passing::none, "", false};
+      Mapped type{Passing::scalar,
+                  probe.argument == "double" ? "Double" : "Integer",
+                  "",
+                  probe.argument,
+                  Passing::none,
+                  "",
+                  false};
       type.c_name = type.zarn;
       routine.parameters.push_back({parameter_name("", index, routine), type});
     }

@@ -8,18 +8,18 @@
 #include <map>
 #include <set>
 
+#include "base/form.h"
 #include "cimport/clang_macros.h"
 #include "cimport/clang_session.h"
 #include "cimport/clang_types.h"
-#include "base/form.h"
 
 namespace {
 
 /// Which files' declarations the interface offers.
 struct File_Choice {
-  std::string main;                 ///< the .x.h
-  std::set<std::string> taken;      ///< real paths
-  std::vector<std::string> files;   ///< every file read, in the order met
+  std::string main;                ///< the .x.h
+  std::set<std::string> taken;     ///< real paths
+  std::vector<std::string> files;  ///< every file read, in the order met
 
   bool takes(CXFile file) const { return file != nullptr && taken.contains(file_path(file)); }
 };
@@ -79,8 +79,7 @@ File_Choice files_choose(CXTranslationUnit unit, const std::string& main) {
 bool is_public(std::string_view name) { return !name.empty() && name[0] != '_'; }
 
 /// A function of a taken header: a routine, or a line saying why not.
-void function_take(CXCursor cursor, Type_Mapper& mapper, const std::set<std::string>& identifiers,
-                   C_Library& library) {
+void function_take(CXCursor cursor, Type_Mapper& mapper, const std::set<std::string>& identifiers, C_Library& library) {
   std::string name = text_take(clang_getCursorSpelling(cursor));
   CXType type = clang_getCursorType(cursor);
   std::string why;
@@ -136,16 +135,15 @@ struct Macros {
 };
 
 /// The declarations of the taken headers, in the order met.
-void declarations_take(CXTranslationUnit unit, const File_Choice& choice, Type_Mapper& mapper,
-                       C_Library& library, Macros& macros) {
+void declarations_take(CXTranslationUnit unit, const File_Choice& choice, Type_Mapper& mapper, C_Library& library,
+                       Macros& macros) {
   std::set<std::string> functions;
   std::set<std::string> identifiers;
   Session::children_visit(clang_getTranslationUnitCursor(unit), [&](CXCursor cursor) {
     CXCursorKind kind = clang_getCursorKind(cursor);
     if (kind == CXCursor_EnumDecl) {
-      Session::children_visit(cursor, [&](CXCursor constant) {
-        identifiers.insert(text_take(clang_getCursorSpelling(constant)));
-      });
+      Session::children_visit(
+          cursor, [&](CXCursor constant) { identifiers.insert(text_take(clang_getCursorSpelling(constant))); });
     } else if (kind == CXCursor_TypedefDecl || kind == CXCursor_FunctionDecl || kind == CXCursor_VarDecl ||
                kind == CXCursor_MacroDefinition) {
       identifiers.insert(text_take(clang_getCursorSpelling(cursor)));
@@ -170,8 +168,7 @@ void declarations_take(CXTranslationUnit unit, const File_Choice& choice, Type_M
         if (!is_public(name)) break;
         (clang_Cursor_isMacroFunctionLike(cursor) ? macros.functions : macros.objects).push_back(cursor);
         break;
-      default:
-        break;
+      default: break;
     }
   });
   // A function-like macro that stands for a function of the same name is
@@ -206,8 +203,8 @@ std::vector<std::string> loads_read(const std::string& text) {
 
 }  // namespace
 
-bool library_read(const std::string& name, const std::string& header, const std::vector<std::string>& include_directories,
-                  C_Library& library, std::string& errors) {
+bool library_read(const std::string& name, const std::string& header,
+                  const std::vector<std::string>& include_directories, C_Library& library, std::string& errors) {
   if (!clang_api_loaded(errors)) return false;
   Session session(include_directories);
   std::string source;

@@ -12,5 +12,5 @@
 /// Types those need come from wherever they are declared. False, with the
 /// compiler's errors in `errors` (one line each), when the headers do not
 /// compile.
-bool library_read(const std::string& name, const std::string& header, const std::vector<std::string>& include_directories,
-                  C_Library& library, std::string& errors);
+bool library_read(const std::string& name, const std::string& header,
+                  const std::vector<std::string>& include_directories, C_Library& library, std::string& errors);

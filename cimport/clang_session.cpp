@@ -37,8 +37,13 @@ Session::Session(const std::vector<std::string>& include_directories) : index_(c
   // GNU C as gcc reads it; no error limit, so one bad probe does not end
   // the reading of the others; the mistakes that are errors, as they are in
   // the generated C is held to: an int passed for a pointer is an error.
-  arguments_ = {"-x", "c", "-std=gnu11", "-ferror-limit=0", "-Werror=int-conversion",
-                "-Werror=incompatible-pointer-types", "-Werror=implicit-function-declaration"};
+  arguments_ = {"-x",
+                "c",
+                "-std=gnu11",
+                "-ferror-limit=0",
+                "-Werror=int-conversion",
+                "-Werror=incompatible-pointer-types",
+                "-Werror=implicit-function-declaration"};
   for (const std::string& directory : include_directories) arguments_.push_back("-I" + directory);
 }
 
@@ -63,9 +68,9 @@ CXTranslationUnit Session::parse(const std::string& file, const std::string& con
   CXUnsavedFile unsaved{file.c_str(), contents.c_str(), static_cast<unsigned long>(contents.size())};
   CXTranslationUnit unit = nullptr;
   unsigned options = CXTranslationUnit_DetailedPreprocessingRecord | CXTranslationUnit_SkipFunctionBodies;
-  CXErrorCode code = clang_parseTranslationUnit2(index_, file.c_str(), arguments.data(),
-                                                 static_cast<int>(arguments.size()), &unsaved,
-                                                 contents.empty() ? 0 : 1, options, &unit);
+  CXErrorCode code =
+      clang_parseTranslationUnit2(index_, file.c_str(), arguments.data(), static_cast<int>(arguments.size()), &unsaved,
+                                  contents.empty() ? 0 : 1, options, &unit);
   if (code != CXError_Success || unit == nullptr) {
     errors += form("clang can not read %v%\n", file);
     return nullptr;

@@ -1,8 +1,8 @@
 #include "cimport/clang_text.h"
 
-#include "declarations/declaration.h"
-#include "base/escape.h"
 #include <algorithm>
+#include "base/escape.h"
+#include "declarations/declaration.h"
 
 #include "base/form.h"
 
@@ -63,28 +63,20 @@ std::string argument_c_text(const std::string& interface, const C_Parameter& par
   const Mapped& type = parameter.type;
   switch (type.passing) {
     case Passing::text:
-    case Passing::buffer:
-      return form("(%s%)%s%___text(a%d%)", type.c_spelling, interface, index);
-    case Passing::handle:
-      return form("(%s%)a%d%", type.c_spelling, index);
-    case Passing::structure:
-      return form("*a%d%", index);
-    case Passing::array:
-      return form("a%d%_c", index);
-    default:
-      return form("a%d%", index);
+    case Passing::buffer: return form("(%s%)%s%___text(a%d%)", type.c_spelling, interface, index);
+    case Passing::handle: return form("(%s%)a%d%", type.c_spelling, index);
+    case Passing::structure: return form("*a%d%", index);
+    case Passing::array: return form("a%d%_c", index);
+    default: return form("a%d%", index);
   }
 }
 
 /// What C hands back, as the glue routine returns it.
 std::string result_c_text(const std::string& interface, const Mapped& result, const std::string& call) {
   switch (result.passing) {
-    case Passing::text:
-      return form("%s%___string((const char *)%s%)", interface, call);
-    case Passing::handle:
-      return form("(%s%)%s%", result.c_name, call);
-    default:
-      return call;
+    case Passing::text: return form("%s%___string((const char *)%s%)", interface, call);
+    case Passing::handle: return form("(%s%)%s%", result.c_name, call);
+    default: return call;
   }
 }
 
@@ -92,12 +84,9 @@ std::string result_c_text(const std::string& interface, const Mapped& result, co
 std::string element_in_text(const std::string& interface, const Mapped& type, std::size_t index) {
   std::string element = form("Array__fetch1(a%d%, zrcc_i)", index);
   switch (type.element) {
-    case Passing::scalar:
-      return form("%s%___word(%s%).%s%", interface, element, type.member);
-    case Passing::text:
-      return form("(%s%)%s%___text((String)%s%)", type.c_spelling, interface, element);
-    default:
-      return form("(%s%)%s%", type.c_spelling, element);
+    case Passing::scalar: return form("%s%___word(%s%).%s%", interface, element, type.member);
+    case Passing::text: return form("(%s%)%s%___text((String)%s%)", type.c_spelling, interface, element);
+    default: return form("(%s%)%s%", type.c_spelling, element);
   }
 }
 
@@ -127,8 +116,7 @@ void array_out_emit(std::string& text, const std::string& interface, const C_Par
       form_append(text, "        CAST zrcc_word = %s%___word(%s%___string(a%d%_c[zrcc_i]));\n\n", interface, interface,
                   index);
       break;
-    default:
-      form_append(text, "        CAST zrcc_word = %s%___word((void *)a%d%_c[zrcc_i]);\n\n", interface, index);
+    default: form_append(text, "        CAST zrcc_word = %s%___word((void *)a%d%_c[zrcc_i]);\n\n", interface, index);
   }
   form_append(text, "        if (zrcc_i < a%d%_size) Array__store1(a%d%, zrcc_i, zrcc_word.xpointer);\n", index, index);
   form_append(text, "        else Array__append(a%d%, zrcc_word.xpointer);\n    }\n", index);
@@ -200,22 +188,17 @@ void record_c_emit(std::string& text, const std::string& interface, const C_Reco
         value = member.characters ? form("%s%___characters((const char *)%s%, sizeof %s%)", interface, field, field)
                                   : form("%s%___string((const char *)%s%)", interface, field);
         break;
-      case Passing::structure:
-        value = form("(%s%)&%s%", member.type.c_name, field);
-        break;
-      case Passing::handle:
-        value = form("(%s%)%s%", member.type.c_name, field);
-        break;
-      default:
-        value = field;
+      case Passing::structure: value = form("(%s%)&%s%", member.type.c_name, field); break;
+      case Passing::handle: value = form("(%s%)%s%", member.type.c_name, field); break;
+      default: value = field;
     }
     form_append(text, "%s% %s%__%s%_get(%s% zrcc_record)\n{\n    return %s%;\n}\n\n", member.type.c_name, type,
                 member.name, type, value);
     if (member.read_only) continue;
     std::string assigned = member.type.passing == Passing::handle ? form("(%s%)zrcc_value", member.type.c_spelling)
                                                                   : std::string("zrcc_value");
-    form_append(text, "void %s%__%s%_set(%s% zrcc_record, %s% zrcc_value)\n{\n    %s% = %s%;\n}\n\n", type,
-                member.name, type, member.type.c_name, field, assigned);
+    form_append(text, "void %s%__%s%_set(%s% zrcc_record, %s% zrcc_value)\n{\n    %s% = %s%;\n}\n\n", type, member.name,
+                type, member.type.c_name, field, assigned);
   }
 }
 
@@ -315,7 +298,8 @@ std::string full_c_text(const std::string& name, const C_Library& library) {
   for (const C_Routine& routine : library.routines) routine_c_emit(text, name, routine, library.records);
   std::string lower = form("%l%", name);
   for (const C_Constant& constant : library.constants) {
-    std::string value = constant.zarn == library.pointer ? form("(%s%)%s%", constant.zarn, constant.name) : constant.name;
+    std::string value =
+        constant.zarn == library.pointer ? form("(%s%)%s%", constant.zarn, constant.name) : constant.name;
     if (constant.zarn == "String") {
       auto size = static_cast<unsigned>(constant.value.size());
       std::string length = {'\\', static_cast<char>('0' + (size >> 6)), static_cast<char>('0' + ((size >> 3) & 7)),

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "cimport/clang_session.h"
 #include "base/form.h"
+#include "cimport/clang_session.h"
 
 namespace {
 
@@ -18,13 +18,20 @@ struct Scalar {
 
 // `long` and `unsigned long` are rows of their own, chosen by width.
 constexpr Scalar scalars[] = {
-    {CXType_Bool, "Logical", "xlogical"},         {CXType_Char_S, "Character", "xcharacter"},
-    {CXType_Char_U, "Character", "xcharacter"},   {CXType_SChar, "Short", "xshort"},
-    {CXType_UChar, "Byte", "xbyte"},              {CXType_Short, "Short", "xshort"},
-    {CXType_UShort, "Integer", "xinteger"},       {CXType_Int, "Integer", "xinteger"},
-    {CXType_UInt, "Unsigned", "xunsigned"},       {CXType_LongLong, "Long_Integer", "xlong_integer"},
-    {CXType_ULongLong, "Long_Unsigned", "xlong_unsigned"}, {CXType_Float, "Float", "xfloat"},
-    {CXType_Double, "Double", "xdouble"},         {CXType_LongDouble, "Quad", ""},
+    {CXType_Bool, "Logical", "xlogical"},
+    {CXType_Char_S, "Character", "xcharacter"},
+    {CXType_Char_U, "Character", "xcharacter"},
+    {CXType_SChar, "Short", "xshort"},
+    {CXType_UChar, "Byte", "xbyte"},
+    {CXType_Short, "Short", "xshort"},
+    {CXType_UShort, "Integer", "xinteger"},
+    {CXType_Int, "Integer", "xinteger"},
+    {CXType_UInt, "Unsigned", "xunsigned"},
+    {CXType_LongLong, "Long_Integer", "xlong_integer"},
+    {CXType_ULongLong, "Long_Unsigned", "xlong_unsigned"},
+    {CXType_Float, "Float", "xfloat"},
+    {CXType_Double, "Double", "xdouble"},
+    {CXType_LongDouble, "Quad", ""},
 };
 constexpr Scalar long_scalars[] = {{CXType_Long, "Long_Integer", "xlong_integer"},
                                    {CXType_ULong, "Long_Unsigned", "xlong_unsigned"}};
@@ -32,10 +39,10 @@ constexpr Scalar int_scalars[] = {{CXType_Long, "Integer", "xinteger"}, {CXType_
 
 /// The Zarn types of the runtime: a structure may not take one of their names.
 constexpr std::string_view runtime_types[] = {
-    "Zarn_C",      "Logical",    "Character", "Byte",          "Short",       "Integer",
-    "Unsigned",    "Long_Integer", "Long_Unsigned", "Float",   "Double",      "Quad",
-    "String",      "Array",      "In_Stream", "Out_Stream",    "System",      "System_Jump_Buffer",
-    "Unix_String", "Format",     "Format_Frame", "Format_Field", "Hash_Table", "Hash_Table_Row",
+    "Zarn_C",         "Logical",      "Character",     "Byte",         "Short",      "Integer",
+    "Unsigned",       "Long_Integer", "Long_Unsigned", "Float",        "Double",     "Quad",
+    "String",         "Array",        "In_Stream",     "Out_Stream",   "System",     "System_Jump_Buffer",
+    "Unix_String",    "Format",       "Format_Frame",  "Format_Field", "Hash_Table", "Hash_Table_Row",
     "Hash_Table_Pair"};
 
 bool is_function(CXTypeKind kind) { return kind == CXType_FunctionProto || kind == CXType_FunctionNoProto; }
@@ -134,8 +141,13 @@ bool Type_Mapper::scalar_map(CXType type, Mapped& mapped, std::string& why) {
     why = "a " + spelling(type);
     return false;
   }
-  mapped = {Passing::scalar, std::string(found->zarn), std::string(found->zarn), spelling(type), Passing::none,
-            std::string(found->member), false};
+  mapped = {Passing::scalar,
+            std::string(found->zarn),
+            std::string(found->zarn),
+            spelling(type),
+            Passing::none,
+            std::string(found->member),
+            false};
   return true;
 }
 
@@ -247,7 +259,8 @@ std::string Type_Mapper::record_take(CXType type) {
   // A typedef of the same name in C (`typedef struct Api Api;`) keeps its
   // name; the Zarn type takes another.
   while (identifiers_.contains(record.zarn)) record.zarn += "_Record";
-  bool taken = std::ranges::find(runtime_types, record.zarn) != std::end(runtime_types) || record.zarn == library_.pointer ||
+  bool taken = std::ranges::find(runtime_types, record.zarn) != std::end(runtime_types) ||
+               record.zarn == library_.pointer ||
                std::ranges::find(library_.records, record.zarn, &C_Record::zarn) != library_.records.end();
   if (taken) {
     library_.skips.push_back({location_text(clang_getCursorLocation(declaration)), record.c_type,
@@ -288,8 +301,8 @@ void Type_Mapper::members_take(CXCursor definition, std::size_t record) {
                          member.type.passing == Passing::structure;
     }
     if (!why.empty()) {
-      library_.skips.push_back({location_text(clang_getCursorLocation(field)),
-                                library_.records[record].c_type + "." + member.name, why});
+      library_.skips.push_back(
+          {location_text(clang_getCursorLocation(field)), library_.records[record].c_type + "." + member.name, why});
       return;
     }
     members.push_back(std::move(member));
@@ -299,7 +312,8 @@ void Type_Mapper::members_take(CXCursor definition, std::size_t record) {
 
 std::string parameter_name(std::string_view c_name, int index, const C_Routine& routine) {
   std::string name(c_name.substr(std::min(c_name.find_first_not_of('_'), c_name.size())));
-  bool taken = std::ranges::any_of(routine.parameters, [&name](const C_Parameter& other) { return other.name == name; });
+  bool taken =
+      std::ranges::any_of(routine.parameters, [&name](const C_Parameter& other) { return other.name == name; });
   if (name.empty() || taken) name = form("a%d%", index + 1);
   return name;
 }

@@ -5,13 +5,13 @@
 
 #include <cstdio>
 
+#include "base/form.h"
+#include "base/shell.h"
 #include "cimport/c_declaration.h"
 #include "cimport/files_replace.h"
 #include "cimport/interface_text.h"
 #include "compiler/compiler.h"
 #include "compiler/macro_listing.h"
-#include "base/shell.h"
-#include "base/form.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ void token_contexts_write(const std::vector<Token*>& tokens, const std::vector<s
 bool macros_read(Compiler& compiler, const Settings& settings, const std::string& header,
                  std::vector<Define_Line*>& macros) {
   std::string listing;
-  std::string preprocess = form("%s% -dM -E %s% -I. %s%", settings.compiler_executable, settings.search_options,
-                                shell_quote(header));
+  std::string preprocess =
+      form("%s% -dM -E %s% -I. %s%", settings.compiler_executable, settings.search_options, shell_quote(header));
   if (!preprocessed_read(preprocess, define_listing_filter(), header, listing)) return false;
   std::vector<std::uint32_t> grown;
   std::vector<Token*>& tokens = output_tokenize(compiler, header, std::move(listing), &grown);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
+#include "base/form.h"
 #include "compiler/macro_listing.h"
 #include "declarations/declaration.h"
-#include "base/form.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ bool is_scalar(const C_Type* type) { return std::ranges::find(scalar_types, type
 /// structure it declares. A structure it skipped has no type in Zarn, nor
 /// a pointer typedef in C.
 bool type_known(const C_Type* type, const std::vector<Interface_Structure>& structures) {
-  return is_scalar(type) ||
-         std::ranges::any_of(structures,
-                             [type](const Interface_Structure& structure) { return structure.type == type->type; });
+  return is_scalar(type) || std::ranges::any_of(structures, [type](const Interface_Structure& structure) {
+           return structure.type == type->type;
+         });
 }
 
 /// The type of a field, whether plain or an array.
@@ -159,8 +159,7 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
   form_append(text, "    %s%__null = %s%__new();\n", type, type);
   for (const Define_Line* macro : interface.macros) {
     if (has_global(macro)) {
-      form_append(text, "    Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value,
-                  macro->name->value);
+      form_append(text, "    Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value, macro->name->value);
     }
   }
   text += "}\n\n";
@@ -198,8 +197,8 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
     text += "}\n\n";
     if (field_type->constant) continue;
     std::string value = value_parameter(structure, name);
-    form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable,
-                field_type->type, value);
+    form_append(text, "extern void %s%__%s%_set(%s% %s%, %s% %s%)\n", type, name, type, variable, field_type->type,
+                value);
     text += "{\n";
     if (field_type->form == C_Form::structure && !interface.structure_find(field_type->type)->assignable) {
       form_append(text, "    __builtin_memcpy(&%s%->%s%, %s%, sizeof %s%->%s%);\n", variable, name, value, variable,
@@ -270,7 +269,9 @@ void function_glue_emit(std::string& text, const C_Function& function, const Int
 }  // namespace
 
 Interface Interface::create(std::string_view name, C_Root* root, const std::vector<Define_Line*>& macros) {
-  Interface interface{std::string(name), lower_case(name), {}, {}, {}};
+  Interface interface {
+    std::string(name), lower_case(name), {}, {}, {}
+  };
   const std::vector<C_Declaration*> none;
   const std::vector<C_Declaration*>& declarations = root == nullptr ? none : root->c_declarations;
   for (C_Declaration* declaration : declarations) {

@@ -21,8 +21,8 @@ struct Interface_Structure {
 
 /// What the library's header declares, as far as the interface takes it.
 struct Interface {
-  std::string name;                            ///< the library's name, as given to -X
-  std::string lower_name;                      ///< the name in lower case: the prefix of the macro constants
+  std::string name;                             ///< the library's name, as given to -X
+  std::string lower_name;                       ///< the name in lower case: the prefix of the macro constants
   std::vector<Interface_Structure> structures;  ///< those whose Zarn name does not begin with "_"
   std::vector<C_Function> functions;            ///< those of no type the interface lacks
   std::vector<Define_Line*> macros;             ///< in name order; none whose name begins with "_"

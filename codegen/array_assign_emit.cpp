@@ -2,10 +2,10 @@
 // container type's `store1` routine, or plain C indexing.
 #include <array>
 
+#include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
-#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"

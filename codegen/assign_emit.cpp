@@ -2,10 +2,10 @@
 // side) and the defining `:@=`. The C declaration of every local is written
 // by the routine emitter from the compiler's variable list; an assignment
 // only produces the store.
+#include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
-#include "base/fail.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdio>
 
-#include "codegen/emit_support.h"
 #include "base/fail.h"
+#include "codegen/emit_support.h"
 #include "declarations/define_declaration.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // container[index]: the container type's fetch1 routine, or C indexing.
+#include "base/fail.h"
 #include "codegen/bracket.h"
 #include "codegen/call.h"
-#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
-#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -88,13 +88,12 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
 Code_Chunk* Bracket_Expression_array_access_c_emit(Bracket_Expression* bracket, Compiler& compiler,
                                                    std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::open_bracket);
-  emit_trace(compiler, "%p%=>array_access_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level,
-              bracket->expression1, bracket->open_bracket->value, bracket->expression2,
-              bracket->close_bracket->value);
+  emit_trace(compiler, "%p%=>array_access_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
+             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
   array_access(compiler, bracket, code_chunk, level);
   emit_trace(compiler, "%p%<=array_access_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
-              bracket->expression1, bracket->open_bracket->value, bracket->expression2,
-              bracket->close_bracket->value, code_chunk);
+             bracket->expression1, bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value,
+             code_chunk);
   return code_chunk;
 }

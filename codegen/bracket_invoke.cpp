@@ -1,10 +1,10 @@
 // value(arguments): the value before the parenthesis has a routine type.
+#include "base/fail.h"
 #include "codegen/bracket.h"
 #include "codegen/call.h"
-#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
-#include "base/fail.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
 
@@ -16,8 +16,8 @@ void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const st
                       Compiler& compiler, Code_Chunk* code_chunk, std::uint32_t level) {
   const std::vector<Type*>& takes = type_items(routine->types[0]->routine->takes_types);
   if (arguments.size() != takes.size()) {
-    compiler.log(bracket->open_bracket, form(argument_count_message, bracket->expression1, takes.size(),
-                                             arguments.size()));
+    compiler.log(bracket->open_bracket,
+                 form(argument_count_message, bracket->expression1, takes.size(), arguments.size()));
     return;
   }
   Code_Chunk* argument = Expression_c_emit(arguments[0], compiler, level + 1);
@@ -34,12 +34,11 @@ void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const st
 
 }  // namespace
 
-Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compiler& compiler,
-                                             std::uint32_t level) {
+Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compiler& compiler, std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::open_invoke);
   ZRCC_ASSERT(bracket->close_bracket->lexeme == Lexeme::close_invoke);
   emit_trace(compiler, "%p%=>invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
-              bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
+             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
   Code_Chunk* routine = Expression_c_emit(bracket->expression1, compiler, level + 1);
   Expression* arguments = Expression_comma_listify(bracket->expression2);
@@ -50,11 +49,9 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
     Compiler_routine_call(compiler, bracket->expression1, type->routine, routine, bracket->open_bracket,
                           arguments->list->expressions, nullptr, code_chunk, level + 1);
   } else if (type != nullptr) {
-    compiler.log(Expression::location_get(bracket->expression1),
-                 form("%qe% is not a routine", bracket->expression1));
+    compiler.log(Expression::location_get(bracket->expression1), form("%qe% is not a routine", bracket->expression1));
   }
-  emit_trace(compiler, "%p%<=invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
-              bracket->expression1, bracket->open_bracket->value, bracket->expression2,
-              bracket->close_bracket->value, code_chunk);
+  emit_trace(compiler, "%p%<=invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level, bracket->expression1,
+             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value, code_chunk);
   return code_chunk;
 }

@@ -1,10 +1,10 @@
 // name@(arguments): the routine `name` of the first argument's type.
+#include "base/fail.h"
 #include "codegen/bracket.h"
 #include "codegen/call.h"
-#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
-#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 
@@ -12,11 +12,11 @@ namespace {
 
 /// The call once the routine is known: through its external C name, its
 /// own C name, or, for a cast routine, as a C cast.
-void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Declaration* routine,
-                    Code_Chunk* first, Type* first_type, const std::vector<Expression*>& arguments,
-                    Code_Chunk* code_chunk, std::uint32_t level) {
-  Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type,
-                                  first_type, bracket->open_bracket, level + 1, compiler.type_context);
+void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Declaration* routine, Code_Chunk* first,
+                    Type* first_type, const std::vector<Expression*>& arguments, Code_Chunk* code_chunk,
+                    std::uint32_t level) {
+  Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, first_type,
+                                  bracket->open_bracket, level + 1, compiler.type_context);
   std::string_view name = bracket->expression1->symbol->value;
   Code_Chunk* routine_code = Code_Chunk::create();
   std::string_view external = Routine_Declaration_external(routine);
@@ -75,13 +75,12 @@ Code_Chunk* Bracket_Expression_type_invoke_c_emit(Bracket_Expression* bracket, C
                                                   std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::type_invoke);
   ZRCC_ASSERT(bracket->close_bracket->lexeme == Lexeme::close_invoke);
-  emit_trace(compiler, "%p%=>type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level,
-              bracket->expression1, bracket->open_bracket->value, bracket->expression2,
-              bracket->close_bracket->value);
+  emit_trace(compiler, "%p%=>type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
+             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
   type_invoke(compiler, bracket, code_chunk, level);
   emit_trace(compiler, "%p%<=type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
-              bracket->expression1, bracket->open_bracket->value, bracket->expression2,
-              bracket->close_bracket->value, code_chunk);
+             bracket->expression1, bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value,
+             code_chunk);
   return code_chunk;
 }

@@ -1,8 +1,8 @@
 #include "codegen/call.h"
 
-#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/constant.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"
 #include "codegen/word_adapter.h"
@@ -54,8 +54,8 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
 /// Appends the arguments, the first from `first_argument` when the caller
 /// has translated it already; false after an argument of the wrong type.
 bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token* open_bracket,
-                      const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
-                      Code_Chunk* code_chunk, std::uint32_t level) {
+                      const std::vector<Expression*>& expressions, Code_Chunk* first_argument, Code_Chunk* code_chunk,
+                      std::uint32_t level) {
   bool first = true;
   for (std::size_t index = 0; index < expressions.size(); index++) {
     Expression* expression = expressions[index];
@@ -151,7 +151,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
                            const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
                            Code_Chunk* code_chunk, std::uint32_t level) {
   emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
-              routine_type, left_code_chunk, open_bracket->value);
+             routine_type, left_code_chunk, open_bracket->value);
   const std::vector<Type*>& takes = type_items(routine_type->takes_types);
   const std::vector<Type*>& returns = type_items(routine_type->return_types);
   if (expressions.size() != takes.size()) {
@@ -185,5 +185,5 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
     }
   }
   emit_trace(compiler, "%p%<=routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
-              routine_type, left_code_chunk, open_bracket->value);
+             routine_type, left_code_chunk, open_bracket->value);
 }

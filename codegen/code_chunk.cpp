@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "base/form.h"
 #include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
-#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 

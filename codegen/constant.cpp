@@ -1,8 +1,8 @@
 #include "codegen/constant.h"
 
-#include "codegen/emit_support.h"
 #include "codegen/code_chunk.h"
 #include "codegen/declaration_emit.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "syntax/root.h"
 

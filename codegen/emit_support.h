@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/form.h"
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
 #include "compiler/compiler.h"
-#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 

@@ -2,11 +2,11 @@
 // expression: parentheses and prefix operators.
 #include "codegen/expression_emit.h"
 
+#include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/bracket.h"
 #include "codegen/emit_support.h"
 #include "codegen/operator_list.h"
-#include "base/fail.h"
 #include "syntax/expression.h"
 
 namespace {

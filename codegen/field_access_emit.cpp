@@ -1,10 +1,10 @@
 // Reads of named parts of a value, value.field: a record field, a variant
 // member (its tag checked at run time), a bit or byte of a registers type,
 // or a call of the routine field_get that stands in for a field.
+#include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
-#include "base/fail.h"
 #include "declarations/define_declaration.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/define_clause.h"

@@ -1,9 +1,9 @@
 // Assignments to fields and globals: the left side is itself a binary
 // expression, `record.field` or `name@Type`.
+#include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
-#include "base/fail.h"
 #include "declarations/define_declaration.h"
 #include "syntax/define_clause.h"
 #include "syntax/root.h"
@@ -127,8 +127,8 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   Expression* right = Expression_parenthesis_remove(assign->right);
   if (Type* declared_type = Define_Declaration_record_field_type(define, field->value)) {
     // The field as the record's instance sees it, as a read of it does.
-    Type* field_type = Type::replace(declared_type, define->type, record_type, assign->operator_, level + 1,
-                                     compiler.type_context);
+    Type* field_type =
+        Type::replace(declared_type, define->type, record_type, assign->operator_, level + 1, compiler.type_context);
     if (!types_agree(field_type, left, value_type, right, assign->operator_, compiler)) {
       return nullptr;
     }
@@ -149,10 +149,10 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
   std::string_view tag = variant->kind_name->value;
   Record_Twice named = record_twice(record, record_type, compiler);
-  return chunk_make(form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", named.first, tag,
-                         Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
-                         word_write(value, value_type, member_type, compiler)),
-                    nullptr);
+  return chunk_make(
+      form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", named.first, tag, Type::base_name(variant->kind_type),
+           field->value, named.again, tag, field->value, word_write(value, value_type, member_type, compiler)),
+      nullptr);
 }
 
 /// record.field := value

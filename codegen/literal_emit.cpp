@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/fail.h"
 #include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
-#include "base/fail.h"
 
 namespace {
 

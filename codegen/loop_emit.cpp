@@ -130,12 +130,10 @@ void Break_Level_Statement_visit(Break_Level_Statement* statement, std::string& 
   level_jump(break_jump, statement->number, buffer, compiler);
 }
 
-void Continue_Empty_Statement_visit(Continue_Empty_Statement* statement, std::string& buffer,
-                                    Compiler& compiler) {
+void Continue_Empty_Statement_visit(Continue_Empty_Statement* statement, std::string& buffer, Compiler& compiler) {
   empty_jump(continue_jump, statement->end_of_line, buffer, compiler);
 }
 
-void Continue_Level_Statement_visit(Continue_Level_Statement* statement, std::string& buffer,
-                                    Compiler& compiler) {
+void Continue_Level_Statement_visit(Continue_Level_Statement* statement, std::string& buffer, Compiler& compiler) {
   level_jump(continue_jump, statement->number, buffer, compiler);
 }

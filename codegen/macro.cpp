@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "base/form.h"
 #include "codegen/expression_emit.h"
 #include "compiler/compiler.h"
-#include "base/form.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"
 

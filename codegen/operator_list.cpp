@@ -1,10 +1,10 @@
 #include "codegen/operator_list.h"
 
-#include "codegen/emit_support.h"
+#include "base/fail.h"
 #include "codegen/code_chunk.h"
+#include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/operator_list_form.h"
-#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -104,7 +104,7 @@ struct List_Builder {
   std::string code;
   /// the unsigned type that a signed sum or product is worked out in, or ""
   std::string_view unsigned_name;
-  bool open = true;        ///< the parenthesis before the first member is still open
+  bool open = true;  ///< the parenthesis before the first member is still open
   bool contains_call = false;
 
   /// Joins `member` with the operator `token`; false after a message.
@@ -230,9 +230,10 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     prefix = calls_first(compiler, members);
   }
   std::string_view unsigned_name = wrapping_list(list, members[0].type, compiler);
-  std::string first = unsigned_name.empty() ? "(" : form("((%s%)((%s%)", Type::c_base_name(members[0].type,
-                                                                                           compiler.type_context),
-                                                        unsigned_name);
+  std::string first =
+      unsigned_name.empty()
+          ? "("
+          : form("((%s%)((%s%)", Type::c_base_name(members[0].type, compiler.type_context), unsigned_name);
   List_Builder builder{compiler, list_class, first + members[0].code, unsigned_name};
   for (std::size_t index = 1; index < members.size(); index++) {
     if (!builder.join(members[index - 1], members[index], list->operators[index])) {

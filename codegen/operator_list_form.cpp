@@ -1,7 +1,7 @@
 #include "codegen/operator_list_form.h"
 
-#include "compiler/compiler.h"
 #include "base/form.h"
+#include "compiler/compiler.h"
 #include "syntax/expression.h"
 
 namespace {
@@ -62,7 +62,6 @@ void List_Expression_form_check(List_Expression* list, Compiler& compiler) {
   // The format's own translation, as member 0, has reported its escapes.
   std::size_t count = directive_count(Token::string_convert_quiet(literal, compiler));
   if (members.size() != count + 1) {
-    compiler.log(literal,
-                 form("form@(%s%) has %d% fields, only %d% fields supplied", literal->value, count, last));
+    compiler.log(literal, form("form@(%s%) has %d% fields, only %d% fields supplied", literal->value, count, last));
   }
 }

@@ -36,8 +36,7 @@ Token* Statement_location_get(Statement* statement) {
     case Statement_Kind::set: return statement->set->set;
     case Statement_Kind::switch_: return statement->switch_->switch_->keyword;
     case Statement_Kind::while_: return statement->while_->while_->keyword;
-    case Statement_Kind::error:
-      return statement->error->tokens.empty() ? nullptr : statement->error->tokens[0];
+    case Statement_Kind::error: return statement->error->tokens.empty() ? nullptr : statement->error->tokens[0];
   }
   return nullptr;
 }

@@ -34,10 +34,8 @@ void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Co
 void Break_Empty_Statement_visit(Break_Empty_Statement* statement, std::string& buffer, Compiler& compiler);
 void Break_Level_Statement_visit(Break_Level_Statement* statement, std::string& buffer, Compiler& compiler);
 void Call_Statement_visit(Call_Statement* statement, std::string& buffer, Compiler& compiler);
-void Continue_Empty_Statement_visit(Continue_Empty_Statement* statement, std::string& buffer,
-                                    Compiler& compiler);
-void Continue_Level_Statement_visit(Continue_Level_Statement* statement, std::string& buffer,
-                                    Compiler& compiler);
+void Continue_Empty_Statement_visit(Continue_Empty_Statement* statement, std::string& buffer, Compiler& compiler);
+void Continue_Level_Statement_visit(Continue_Level_Statement* statement, std::string& buffer, Compiler& compiler);
 void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& compiler);
 void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Compiler& compiler);
 void Set_Statement_visit(Set_Statement* statement, std::string& buffer, Compiler& compiler);

@@ -256,9 +256,7 @@ struct Enumeration_Form final : Switch_Form {
     compiler.log(statement->switch_->keyword, form("Missing case %qv% in switch statement", name));
   }
 
-  void illegal_log(Token* name) {
-    compiler.log(name, form("Illegal case %qv% in switch statement", name->value));
-  }
+  void illegal_log(Token* name) { compiler.log(name, form("Illegal case %qv% in switch statement", name->value)); }
 
   /// Walks the sorted used names and value names together.
   void completeness_check(const std::vector<Token*>& used) {

@@ -1,8 +1,8 @@
 // Reads of typed names, name@Type: routines (usually called at once),
 // globals, externals and constants, under their C names.
+#include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/emit_support.h"
-#include "base/fail.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 

@@ -17,7 +17,7 @@ void header_name_check(Token* string, Compiler& compiler) {
   } else if (std::ranges::any_of(name, [](char character) {
                return character == '"' || static_cast<unsigned char>(character) < ' ';
              })) {
-    compiler.log(string, form("include requires a C header name, not %v%: #include \"...\" ends at a quote or line end",
-                              name));
+    compiler.log(string,
+                 form("include requires a C header name, not %v%: #include \"...\" ends at a quote or line end", name));
   }
 }

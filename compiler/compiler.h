@@ -84,61 +84,61 @@ struct Compiler_Type_Context final : Type_Context {
 /// file source.
 struct Compiler final : Message_Sink, File_Source {
   std::vector<std::uint32_t> break_labels;  ///< label numbers for `break`, innermost loop last
-  std::string buffer;  ///< the text of the module file being built; one buffer serves every file
+  std::string buffer;                       ///< the text of the module file being built; one buffer serves every file
   std::uint32_t c_indent = 0;               ///< C indentation depth: four blanks a level
   std::vector<Collection*> collections;     ///< every collection, in registration order
   Text_Table<Collection*> collection_table;
-  std::vector<std::uint32_t> continue_labels;    ///< label numbers for `continue`
-  Routine_Declaration* current_routine = nullptr;  ///< the routine being translated
-  bool cast_suppress = false;                     ///< set while a call statement's expression is emitted
-  Text_Table<Define_Declaration*> define_table;   ///< type definitions by base name
-  std::vector<Define_Declaration*> defines;       ///< every type definition, in the order found
+  std::vector<std::uint32_t> continue_labels;                 ///< label numbers for `continue`
+  Routine_Declaration* current_routine = nullptr;             ///< the routine being translated
+  bool cast_suppress = false;                                 ///< set while a call statement's expression is emitted
+  Text_Table<Define_Declaration*> define_table;               ///< type definitions by base name
+  std::vector<Define_Declaration*> defines;                   ///< every type definition, in the order found
   std::vector<Defines_Prefix_Declaration*> defines_prefixes;  ///< the current module's
   /// The extracted #define values of the module scanned last (its file's list).
   std::vector<Define_Data*>* define_datas = nullptr;
-  std::vector<std::string_view> error_kinds;  ///< location stack: what is being processed
-  std::vector<Token*> error_tokens;           ///< location stack: where
+  std::vector<std::string_view> error_kinds;                     ///< location stack: what is being processed
+  std::vector<Token*> error_tokens;                              ///< location stack: where
   std::vector<Enumeration_Prefix_Clause*> enumeration_prefixes;  ///< the current module's
-  Text_Table<File*> file_table;               ///< files read, by name
-  std::vector<Source*> global_libraries;      ///< nothing adds to it; the headers walk it
+  Text_Table<File*> file_table;                                  ///< files read, by name
+  std::vector<Source*> global_libraries;                         ///< nothing adds to it; the headers walk it
   /// The modules whose headers each module's header includes, in its order.
   std::unordered_map<const Source*, std::vector<Source*>> headers_named;
   std::vector<Include_String_Declaration*> includes;  ///< the current module's
-  std::uint32_t label_count = 0xFFFF0000u;    ///< generated C labels; each routine restarts at 0
-  std::uint32_t level = 0;                    ///< block nesting depth
-  std::vector<std::string> loads;             ///< strings of `load` declarations, from the link scan
-  std::vector<std::uint32_t> loop_levels;     ///< the level of each enclosing loop
-  Messages* messages = nullptr;               ///< all diagnostics
-  Text_Table<Typed_Name*> typed_name_c_names;  ///< by their C names
-  std::unordered_set<Token*> numbers_reported;  ///< ill-formed numbers, each reported once
+  std::uint32_t label_count = 0xFFFF0000u;            ///< generated C labels; each routine restarts at 0
+  std::uint32_t level = 0;                            ///< block nesting depth
+  std::vector<std::string> loads;                     ///< strings of `load` declarations, from the link scan
+  std::vector<std::uint32_t> loop_levels;             ///< the level of each enclosing loop
+  Messages* messages = nullptr;                       ///< all diagnostics
+  Text_Table<Typed_Name*> typed_name_c_names;         ///< by their C names
+  std::unordered_set<Token*> numbers_reported;        ///< ill-formed numbers, each reported once
   /// Whether each constant looked into leads back to itself, through the
   /// constants its value names.
   std::unordered_map<const Constant_Declaration*, bool> constants_circular;
-  std::string middlefix;  ///< between base name and extension of every generated file
-  const Settings* settings = nullptr;        ///< what the command line asks of the compilation
-  Parser* parser = nullptr;  ///< one parser, reused for every file
-  Phase phase = Phase::c_emit;  ///< the phase of the visit under way
-  Text_Table<Type*> scalar_table;             ///< scalar types by name
-  std::vector<Type*> scanned_types;           ///< types to initialise, from the link scan
-  std::vector<std::string> require_bases;     ///< C files named by `require`, in the order found
-  std::vector<std::string> searches;          ///< lookup directories, in order
-  std::string search_options;                 ///< the -I options of every C compiler command
-  std::string other_typedefs;                 ///< typedefs for the header's "Other typedefs" section
-  Text_Table<Type*> simple_table;             ///< what each simple type stands for
-  std::string simple_typedefs;                ///< nothing adds to it; a header empties it
-  Source* source = nullptr;                   ///< the module whose tree is being registered
+  std::string middlefix;                   ///< between base name and extension of every generated file
+  const Settings* settings = nullptr;      ///< what the command line asks of the compilation
+  Parser* parser = nullptr;                ///< one parser, reused for every file
+  Phase phase = Phase::c_emit;             ///< the phase of the visit under way
+  Text_Table<Type*> scalar_table;          ///< scalar types by name
+  std::vector<Type*> scanned_types;        ///< types to initialise, from the link scan
+  std::vector<std::string> require_bases;  ///< C files named by `require`, in the order found
+  std::vector<std::string> searches;       ///< lookup directories, in order
+  std::string search_options;              ///< the -I options of every C compiler command
+  std::string other_typedefs;              ///< typedefs for the header's "Other typedefs" section
+  Text_Table<Type*> simple_table;          ///< what each simple type stands for
+  std::string simple_typedefs;             ///< nothing adds to it; a header empties it
+  Source* source = nullptr;                ///< the module whose tree is being registered
   /// A module whose declarations are being visited for registration, and the
   /// next of them to visit.
   struct Registration {
     Source* source;
     std::size_t next;
   };
-  std::vector<Registration> registrations;    ///< the modules being registered, innermost last
-  std::vector<Source*> sources;               ///< every module, in registration order
-  Text_Table<Source*> source_table;           ///< modules by base name
-  std::vector<std::uint32_t> switch_levels;   ///< the level of each enclosing switch
-  std::vector<Variable*> temporaries;         ///< the temporaries of the routine being translated
-  std::string temporary;                      ///< scratch text shared by many routines
+  std::vector<Registration> registrations;   ///< the modules being registered, innermost last
+  std::vector<Source*> sources;              ///< every module, in registration order
+  Text_Table<Source*> source_table;          ///< modules by base name
+  std::vector<std::uint32_t> switch_levels;  ///< the level of each enclosing switch
+  std::vector<Variable*> temporaries;        ///< the temporaries of the routine being translated
+  std::string temporary;                     ///< scratch text shared by many routines
   Tokenizer* tokenizer = nullptr;
   std::uint32_t trace_line = 0;  ///< source line at which tracing switches on (0: never)
   bool tracing = false;          ///< the trace switch: messages are echoed at once
@@ -158,21 +158,21 @@ struct Compiler final : Message_Sink, File_Source {
   Type* type_unsigned = nullptr;
   /// Routines, globals, externals and constants by typed name.
   std::unordered_map<Typed_Name*, Typed_Name_Object*, Typed_Name_Hash, Typed_Name_Equal> typed_name_object_table;
-  std::vector<Variable*> variables;           ///< the current routine's variables, in insertion order
+  std::vector<Variable*> variables;  ///< the current routine's variables, in insertion order
   /// Locals defined in the open blocks, in the order defined: a block's end
   /// looks only at its own, not at every variable of the routine.
   std::vector<Variable*> defined_locals;
-  std::vector<std::size_t> block_starts;      ///< where each open block's locals begin in `defined_locals`
-  Text_Table<Variable*> variable_table;       ///< the current routine's variables by name
-  bool undefs_generated = false;              ///< the current C file has its #undef block
+  std::vector<std::size_t> block_starts;  ///< where each open block's locals begin in `defined_locals`
+  Text_Table<Variable*> variable_table;   ///< the current routine's variables by name
+  bool undefs_generated = false;          ///< the current C file has its #undef block
   /// The current C file's adapters of routines on floating values to
   /// routines on words, by routine and word type; the definitions not yet
   /// written wait for the routine that passes them, which they precede.
   std::unordered_map<std::string, std::string> word_adapter_names;
   std::string word_adapters_pending;
-  Declaration_Routines declarations;          ///< what the passes ask of each declaration
-  Private_Directory private_directory;        ///< the run's own directory for files outside "."
-  Compiler_Type_Context type_context;         ///< what the operations on types consult
+  Declaration_Routines declarations;    ///< what the passes ask of each declaration
+  Private_Directory private_directory;  ///< the run's own directory for files outside "."
+  Compiler_Type_Context type_context;   ///< what the operations on types consult
   /// When set, called with the name of every module before it is looked up:
   /// it may write the module file (an interface extracted from C headers).
   /// It returns "" or, when it tried and failed, the message to log where

@@ -1,6 +1,6 @@
 // Block levels, C indentation and the once-per-file #undef block.
-#include "compiler/compiler.h"
 #include "base/fail.h"
+#include "compiler/compiler.h"
 
 void Compiler::level_begin() {
   ++level;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "compiler/compiler.h"
 #include "base/arena.h"
-#include "lexer/file.h"
 #include "base/form.h"
+#include "compiler/compiler.h"
+#include "lexer/file.h"
 #include "lexer/messages.h"
 #include "syntax/grammar_engine.h"
 
@@ -34,7 +34,7 @@ std::string define_listing_command(std::string_view preprocess) {
 }
 
 std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
-                                             std::vector<std::uint32_t>* grown) {
+                                     std::vector<std::uint32_t>* grown) {
   File* listing = File::create(name, std::move(text));
   Tokenizer& tokenizer = *compiler.tokenizer;
   tokenizer.start(listing);

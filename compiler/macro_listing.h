@@ -57,7 +57,7 @@ std::string_view define_listing_filter();
 /// for every token during whose reading the message list grew, the index
 /// one past that token.
 std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
-                                             std::vector<std::uint32_t>* grown = nullptr);
+                                     std::vector<std::uint32_t>* grown = nullptr);
 
 /// The `define NAME NUMBER` lines among `tokens`, sorted by name (equal
 /// names keep listing order). Every other line is skipped: its parse

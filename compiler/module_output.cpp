@@ -6,13 +6,13 @@
 
 #include <sys/stat.h>
 
-#include "compiler/compiler.h"
-#include "compiler/include_prefix.h"
-#include "syntax/define_data.h"
 #include "base/fail.h"
-#include "compiler/output_file.h"
-#include "compiler/declarations.h"
 #include "base/shell.h"
+#include "compiler/compiler.h"
+#include "compiler/declarations.h"
+#include "compiler/include_prefix.h"
+#include "compiler/output_file.h"
+#include "syntax/define_data.h"
 #include "syntax/root.h"
 
 namespace {
@@ -172,7 +172,8 @@ std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
     buffer.clear();
     std::vector<Source*> prefix = include_prefix(source, compiler);
     if (!prefix.empty()) form_append(buffer, "%s%\n", include_prefix_heading);
-    for (const Source* header : prefix) form_append(buffer, "#include \"%s%%s%.h\"\n", header->base_name, compiler.middlefix);
+    for (const Source* header : prefix)
+      form_append(buffer, "#include \"%s%%s%.h\"\n", header->base_name, compiler.middlefix);
     form_append(buffer, "#include \"%s%%s%.h\"/*cc2*/\n", source->base_name, compiler.middlefix);
     both_visit(source, compiler, Phase::c_emit);
     const std::vector<Define_Data*>& datas = source->zrc->define_datas;

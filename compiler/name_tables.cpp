@@ -2,10 +2,10 @@
 // externals, constants and type definitions are found by name.
 #include <algorithm>
 
-#include "compiler/compiler.h"
 #include "base/escape.h"
-#include "compiler/define_clauses_check.h"
 #include "base/fail.h"
+#include "compiler/compiler.h"
+#include "compiler/define_clauses_check.h"
 #include "syntax/root.h"
 
 namespace {
@@ -13,16 +13,11 @@ namespace {
 /// Where the declaration behind a typed-name entry stands.
 Token* location_get(Typed_Name_Object* object) {
   switch (object->kind) {
-    case Typed_Name_Object_Kind::constant:
-      return object->constant->end_of_line;
-    case Typed_Name_Object_Kind::external:
-      return object->external->end_of_line;
-    case Typed_Name_Object_Kind::external_named:
-      return object->external_named->end_of_line;
-    case Typed_Name_Object_Kind::global:
-      return object->global->end_of_line;
-    case Typed_Name_Object_Kind::routine:
-      return object->routine->end_of_line;
+    case Typed_Name_Object_Kind::constant: return object->constant->end_of_line;
+    case Typed_Name_Object_Kind::external: return object->external->end_of_line;
+    case Typed_Name_Object_Kind::external_named: return object->external_named->end_of_line;
+    case Typed_Name_Object_Kind::global: return object->global->end_of_line;
+    case Typed_Name_Object_Kind::routine: return object->routine->end_of_line;
   }
   fail("Variant", __FILE_NAME__, __LINE__);
 }
@@ -40,8 +35,8 @@ void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_loca
   log(other->name, form("%t% is defined here", other));
 }
 
-bool Compiler::typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object,
-                                 Token* error_location, std::string_view from) {
+bool Compiler::typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object, Token* error_location,
+                                 std::string_view from) {
   ZRCC_ASSERT(typed_name_object != nullptr);
   auto [entry, inserted] = typed_name_object_table.try_emplace(typed_name, typed_name_object);
   Typed_Name_Object* existing = entry->second;
@@ -104,10 +99,11 @@ void Compiler::define_register(Define_Declaration* define) {
   define_table.emplace(define_name, define);
   // The name is the type's C name too, for every type C sees defined here
   // (an external type is C's own).
-  if (is_c_keyword(define_name) &&
-      std::ranges::none_of(define->define_clauses,
-                           [](Define_Clause* clause) { return clause->kind == Define_Clause_Kind::external; })) {
-    log(Type::location_get(define->type), form("Type %t% is named like a C keyword, which C cannot take for a type name", define->type));
+  if (is_c_keyword(define_name) && std::ranges::none_of(define->define_clauses, [](Define_Clause* clause) {
+        return clause->kind == Define_Clause_Kind::external;
+      })) {
+    log(Type::location_get(define->type),
+        form("Type %t% is named like a C keyword, which C cannot take for a type name", define->type));
   }
   define_clauses_check(define, *this);
   for (Define_Clause* clause : define->define_clauses) {
@@ -126,8 +122,7 @@ void Compiler::define_register(Define_Declaration* define) {
       case Define_Clause_Kind::base_type:
         scalar_insert(define_name, Type::simple_create(define_name), clause->base_type->end_of_line);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

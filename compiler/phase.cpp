@@ -32,6 +32,4 @@ std::string_view string_convert(Compile_Phase phase) { return name_of(compile_ph
 
 void f(std::string& out, std::string_view directive, Phase phase) { f(out, directive, string_convert(phase)); }
 
-void f(std::string& out, std::string_view directive, Compile_Phase phase) {
-  f(out, directive, string_convert(phase));
-}
+void f(std::string& out, std::string_view directive, Compile_Phase phase) { f(out, directive, string_convert(phase)); }

@@ -1,13 +1,13 @@
 // Numeric #define values from C headers: the C preprocessor lists every macro
 // in effect after a module's includes, and the macros whose value is a plain
 // number and whose name has a wanted prefix become Define_Data records.
+#include "base/arena.h"
+#include "base/shell.h"
 #include "compiler/compiler.h"
 #include "compiler/declarations.h"
-#include "syntax/define_data.h"
 #include "compiler/macro_listing.h"
 #include "compiler/output_file.h"
-#include "base/shell.h"
-#include "base/arena.h"
+#include "syntax/define_data.h"
 #include "syntax/root.h"
 
 namespace {
@@ -99,8 +99,7 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   }
   std::string include_list_path = compiler.private_directory.file_path("includes.c");
   if (include_list_path.empty() || !text_write(include_list_path, include_list(compiler))) return 1;
-  std::vector<Token*>& tokens =
-      output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
+  std::vector<Token*>& tokens = output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
   Value_Table values;
   for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, values, line);
   return 0;

@@ -1,7 +1,7 @@
 #include "compiler/source.h"
 
-#include "compiler/compiler.h"
 #include "base/arena.h"
+#include "compiler/compiler.h"
 
 Source* Source::create(std::string_view base_name) {
   auto* source = arena_new<Source>();

@@ -19,7 +19,7 @@ struct Library_Declaration;
 /// One module `<base_name>.zrc`.
 struct Source {
   std::string base_name;
-  Collection* collection = nullptr;  ///< the collection it declared itself part of
+  Collection* collection = nullptr;                          ///< the collection it declared itself part of
   Collection_Declaration* collection_declaration = nullptr;  ///< the declaration that set `collection`
   std::vector<Define_Declaration*> defines;                  ///< its type definitions
   File* zrc = nullptr;  ///< its source file and tree; nullptr when no directory holds it

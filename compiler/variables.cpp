@@ -1,7 +1,7 @@
 // The variables of the routine being translated: arguments and locals by
 // name, and the compiler's own temporaries.
-#include "compiler/compiler.h"
 #include "base/arena.h"
+#include "compiler/compiler.h"
 
 Variable* Variable::create(std::string_view name, Type* type) {
   auto* variable = arena_new<Variable>();

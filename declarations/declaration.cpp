@@ -2,9 +2,9 @@
 // grammar's own list of declaration kinds.
 #include "declarations/declaration.h"
 
+#include "base/fail.h"
 #include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
-#include "base/fail.h"
 #include "declarations/define_declaration.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
@@ -12,19 +12,18 @@
 void Declaration_visit(Declaration* declaration, std::string& buffer, Compiler& compiler) {
   compiler.location_push("Declaration", Declaration_location_get(declaration));
   switch (declaration->kind) {
-#define ALTERNATIVE(identifier, name, Type)                 \
-  case Declaration_Kind::identifier:                        \
+#define ALTERNATIVE(identifier, name, Type)                  \
+  case Declaration_Kind::identifier:                         \
     Type##_visit(declaration->identifier, buffer, compiler); \
     break;
-#define TOKEN_ALTERNATIVE(identifier, name, lexeme)                \
-  case Declaration_Kind::identifier:                               \
+#define TOKEN_ALTERNATIVE(identifier, name, lexeme)               \
+  case Declaration_Kind::identifier:                              \
     End_Of_Line_visit(declaration->identifier, buffer, compiler); \
     break;
 #include "syntax/declaration_kind.def"
 #undef ALTERNATIVE
 #undef TOKEN_ALTERNATIVE
-    default:
-      fail("Variant", __FILE_NAME__, __LINE__);
+    default: fail("Variant", __FILE_NAME__, __LINE__);
   }
   compiler.location_pop();
 }

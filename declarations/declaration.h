@@ -49,14 +49,11 @@ void Zarn_C_Declaration_visit(Zarn_C_Declaration* declaration, std::string& buff
 /// A line that did not parse (already reported): nothing.
 void Error_visit(Error* error, std::string& buffer, Compiler& compiler);
 
-void Defines_Prefix_Declaration_visit(Defines_Prefix_Declaration* declaration, std::string& buffer,
-                                      Compiler& compiler);
-void Include_String_Declaration_visit(Include_String_Declaration* declaration, std::string& buffer,
-                                      Compiler& compiler);
+void Defines_Prefix_Declaration_visit(Defines_Prefix_Declaration* declaration, std::string& buffer, Compiler& compiler);
+void Include_String_Declaration_visit(Include_String_Declaration* declaration, std::string& buffer, Compiler& compiler);
 void Library_Declaration_visit(Library_Declaration* declaration, std::string& buffer, Compiler& compiler);
 void Interface_Declaration_visit(Interface_Declaration* declaration, std::string& buffer, Compiler& compiler);
-void Global_Library_Declaration_visit(Global_Library_Declaration* declaration, std::string& buffer,
-                                      Compiler& compiler);
+void Global_Library_Declaration_visit(Global_Library_Declaration* declaration, std::string& buffer, Compiler& compiler);
 /// What `library`, `interface` and `global_library` share: exactly one of
 /// the three declarations is given (the others are nullptr); `library_name`
 /// is the module it names.
@@ -68,8 +65,7 @@ void Require_Declaration_visit(Require_Declaration* declaration, std::string& bu
 void Collection_Declaration_visit(Collection_Declaration* declaration, std::string& buffer, Compiler& compiler);
 
 void External_Declaration_visit(External_Declaration* declaration, std::string& buffer, Compiler& compiler);
-void External_Named_Declaration_visit(External_Named_Declaration* declaration, std::string& buffer,
-                                      Compiler& compiler);
+void External_Named_Declaration_visit(External_Named_Declaration* declaration, std::string& buffer, Compiler& compiler);
 void Global_Declaration_visit(Global_Declaration* declaration, std::string& buffer, Compiler& compiler);
 void Constant_Declaration_visit(Constant_Declaration* declaration, std::string& buffer, Compiler& compiler);
 

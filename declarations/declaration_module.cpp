@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/fail.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
-#include "base/fail.h"
 #include "declarations/declaration.h"
 #include "syntax/root.h"
 
@@ -40,8 +40,7 @@ void Include_String_Declaration_visit(Include_String_Declaration* declaration, s
     case Phase::c_emit:
       form_append(buffer, "#include \"%s%\"/*D3*/\n", Token::string_convert(declaration->string, compiler));
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -66,9 +65,7 @@ void Declaration_library_visit(Library_Declaration* library, Interface_Declarati
       form_append(buffer, "#ifndef %u%_INCLUDED\n#include \"%s%%s%.h\"/*D2*/\n#endif /* %u%_INCLUDED */\n",
                   library_name, library_name, compiler.middlefix, library_name);
       return;
-    case Phase::c_emit:
-      form_append(buffer, "#include \"%s%%s%.h\"/*D1*/\n", library_name, compiler.middlefix);
-      return;
+    case Phase::c_emit: form_append(buffer, "#include \"%s%%s%.h\"/*D1*/\n", library_name, compiler.middlefix); return;
     case Phase::source_find: {
       Source* source = compiler.source;
       ZRCC_ASSERT(source != nullptr);
@@ -88,8 +85,7 @@ void Declaration_library_visit(Library_Declaration* library, Interface_Declarati
       compiler.source_register(library_name, name);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

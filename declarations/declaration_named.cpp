@@ -54,11 +54,8 @@ void External_Declaration_visit(External_Declaration* declaration, std::string& 
       form_append(buffer, "extern %s%;;/*D13*/\n",
                   object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
-    case Phase::zrh_scan:
-      simple_owner_register(declaration, compiler, external_from, external_message);
-      return;
-    default:
-      return;
+    case Phase::zrh_scan: simple_owner_register(declaration, compiler, external_from, external_message); return;
+    default: return;
   }
 }
 
@@ -69,16 +66,15 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
     case Phase::h_externs_emit:
       // The C object that the declaration names, of the typed name's type,
       // as an external routine's prototype carries its C name.
-      form_append(buffer, "extern %s%;/*D14*/\n",
-                  object_c_declaration(typed_name->type, Token::string_convert(declaration->string, compiler),
-                                       compiler));
+      form_append(
+          buffer, "extern %s%;/*D14*/\n",
+          object_c_declaration(typed_name->type, Token::string_convert(declaration->string, compiler), compiler));
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);
       c_text_check(declaration->string, "external", compiler);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -104,8 +100,7 @@ void Global_Declaration_visit(Global_Declaration* declaration, std::string& buff
       simple_owner_register(declaration, compiler, "visit@Global_Declaration",
                             "global declaration requires a simple type, not %t%");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -154,18 +149,13 @@ void constant_check(Constant_Declaration* declaration, Compiler& compiler) {
 void Constant_Declaration_visit(Constant_Declaration* declaration, std::string& buffer, Compiler& compiler) {
   compiler.location_push("constant declaration", declaration->constant->keyword);
   switch (compiler.phase) {
-    case Phase::h_typedefs_emit:
-      constant_define(declaration, buffer, compiler);
-      break;
-    case Phase::c_emit:
-      constant_check(declaration, compiler);
-      break;
+    case Phase::h_typedefs_emit: constant_define(declaration, buffer, compiler); break;
+    case Phase::c_emit: constant_check(declaration, compiler); break;
     case Phase::zrh_scan:
       compiler.typed_name_insert(declaration->typed_name, Typed_Name_Object_create(declaration),
                                  declaration->typed_name->name, "visit@Constant_Declaration");
       break;
-    default:
-      break;
+    default: break;
   }
   compiler.location_pop();
 }

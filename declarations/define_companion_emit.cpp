@@ -2,12 +2,12 @@
 // definition's C objects and routines callable from the language: value
 // externals, conversion routines, the null object and the new routine. They
 // go to the module's generated companion text.
+#include "base/form.h"
 #include "compiler/compiler.h"
-#include "syntax/define_data.h"
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
-#include "base/form.h"
+#include "syntax/define_data.h"
 
 namespace {
 

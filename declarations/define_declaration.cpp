@@ -1,8 +1,8 @@
 // A type definition in every pass, and the kinds of definition.
 #include "declarations/define_declaration.h"
 
-#include "compiler/compiler.h"
 #include "base/fail.h"
+#include "compiler/compiler.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
 #include "declarations/type_defined.h"
@@ -44,9 +44,7 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
 void named_types_check(Define_Declaration* define, Compiler& compiler) {
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {
-      case Define_Clause_Kind::simple:
-        Type_defined_check(clause->simple->type, define->type, compiler);
-        break;
+      case Define_Clause_Kind::simple: Type_defined_check(clause->simple->type, define->type, compiler); break;
       case Define_Clause_Kind::simple_numeric:
         Type_defined_check(clause->simple_numeric->type, define->type, compiler);
         break;
@@ -55,8 +53,7 @@ void named_types_check(Define_Declaration* define, Compiler& compiler) {
           Type_defined_check(member->type, define->type, compiler);
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

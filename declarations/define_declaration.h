@@ -42,8 +42,7 @@ Generate_Clause* Define_Declaration_generate(const Define_Declaration* define);
 Type* Define_Declaration_record_field_type(const Define_Declaration* define, std::string_view field_name);
 /// The C member name of the same: an imported field's C name, else the name
 /// itself; "" if none.
-std::string_view Define_Declaration_record_field_name(const Define_Declaration* define,
-                                                      std::string_view field_name);
+std::string_view Define_Declaration_record_field_name(const Define_Declaration* define, std::string_view field_name);
 /// The type of a variant member; nullptr if none.
 Type* Define_Declaration_variant_field_type(const Define_Declaration* define, std::string_view field_name);
 /// The variant clause that has a member of that name; nullptr if none.

@@ -27,8 +27,7 @@ void Define_Declaration_c_defines_emit(Define_Declaration* define, std::string& 
 void Define_Declaration_generate_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
 /// The routines the definition's `generate` clause names, in its order
 /// (the parser generator).
-void Define_Declaration_generated_routines_emit(Define_Declaration* define, std::string& buffer,
-                                                Compiler& compiler);
+void Define_Declaration_generated_routines_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler);
 /// The routine `parse@NAME` in the language's own syntax.
 void Define_Declaration_parse_generate(Define_Declaration* define, std::string& buffer, Compiler& compiler);
 /// The routine `traverse@NAME` in the language's own syntax.

@@ -1,11 +1,11 @@
 // A type definition's C types in the module header: enumerations and
 // typedefs first, structure bodies later, so that every structure can name
 // every type.
+#include "base/form.h"
 #include "compiler/compiler.h"
-#include "syntax/define_data.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
-#include "base/form.h"
+#include "syntax/define_data.h"
 #include "syntax/type_items.h"
 
 namespace {
@@ -41,7 +41,6 @@ void variant_members_emit(std::string& buffer, Define_Declaration* define, Varia
   form_append(buffer, "    } %s%__union;\n", variant->kind_name->value);
 }
 
-
 /// A routine type within `type` that has more than one result; nullptr if none.
 Type* several_results(Type* type) {
   if (Type::is_parameterized(type)) {
@@ -76,8 +75,7 @@ void Define_Declaration_h_typedefs_emit(Define_Declaration* define, std::string&
       case Define_Clause_Kind::record:
       case Define_Clause_Kind::variant: is_structure = true; break;
       case Define_Clause_Kind::record_import:
-        form_append(buffer, "typedef %s% %s%;\n", Token::string_convert(clause->record_import->string, compiler),
-                    name);
+        form_append(buffer, "typedef %s% %s%;\n", Token::string_convert(clause->record_import->string, compiler), name);
         break;
       case Define_Clause_Kind::registers: form_append(buffer, "typedef int %s%;\n", name); break;
       case Define_Clause_Kind::simple_numeric:
@@ -121,8 +119,8 @@ void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& 
 void Define_Declaration_members_check(Define_Declaration* define, Compiler& compiler) {
   for (Define_Clause* clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::record && clause->kind != Define_Clause_Kind::variant) continue;
-    const auto& lines = clause->kind == Define_Clause_Kind::record ? clause->record->field_clauses
-                                                                   : clause->variant->field_clauses;
+    const auto& lines =
+        clause->kind == Define_Clause_Kind::record ? clause->record->field_clauses : clause->variant->field_clauses;
     for (Field* field : fields_of(lines)) {
       if (Type* routine = several_results(field->type)) {
         compiler.log(field->name, form("%t% returns %d% types; only one is supported", routine,

@@ -92,8 +92,7 @@ Type* Define_Declaration_record_field_type(const Define_Declaration* define, std
   return record_member(define, field_name).type;
 }
 
-std::string_view Define_Declaration_record_field_name(const Define_Declaration* define,
-                                                      std::string_view field_name) {
+std::string_view Define_Declaration_record_field_name(const Define_Declaration* define, std::string_view field_name) {
   return record_member(define, field_name).c_name;
 }
 

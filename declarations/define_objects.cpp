@@ -5,12 +5,12 @@
 // T__Initialize, and T__v with the C enumerator T___v for each value v.
 #include <algorithm>
 
+#include "base/form.h"
 #include "compiler/compiler.h"
-#include "syntax/define_data.h"
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
-#include "base/form.h"
+#include "syntax/define_data.h"
 
 namespace {
 

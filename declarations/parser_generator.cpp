@@ -4,12 +4,12 @@
 // rules of the compiler's own grammar engine (syntax/grammar_engine.h): a
 // record matches its fields in order and puts the position back when one
 // fails; a variant takes the first alternative that matches.
+#include "base/form.h"
 #include "compiler/compiler.h"
 #include "declarations/define_declaration.h"
 #include "declarations/define_emit.h"
 #include "declarations/define_support.h"
 #include "syntax/define_clause.h"
-#include "base/form.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ void field_parse_emit(std::string& text, Field* field, Field* next, Compiler& co
 /// it is reported instead.
 bool clashes_with_parse_locals(Compiler& compiler, std::string_view field_name, std::string_view type_name,
                                Token* location, bool saves_index) {
-  bool clashes = field_name == "parser" || (saves_index && field_name == "index") ||
-                 field_name == form("%l%", type_name);
+  bool clashes =
+      field_name == "parser" || (saves_index && field_name == "index") || field_name == form("%l%", type_name);
   if (!clashes) return false;
   compiler.log(location, form("Field %qv% of %s% has a name that its generated parse routine uses for itself",
                               field_name, type_name));
@@ -126,8 +126,7 @@ void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* defi
 }
 
 /// Text C visits the record's fields in order, or the variant's chosen member.
-void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_Clause* clause,
-                             Compiler& compiler) {
+void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_Clause* clause, Compiler& compiler) {
   std::string_view name = define_name(define);
   if (clause->kind == Define_Clause_Kind::variant) {
     form_append(c, "    switch %l%.%s%\n", name, clause->variant->kind_name->value);
@@ -145,8 +144,8 @@ void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_
     if (Type::is_routine(field->type)) {
       compiler.log(field->name, form("Traverse of type (%t%) not allowed", field->type));
     } else if (Type::is_parameterized(field->type)) {
-      form_append(c, "    call traverse@%t%(%l%.%s%, traverser, traverse@%t%)\n", field->type, name,
-                  field->name->value, item_type(field->type));
+      form_append(c, "    call traverse@%t%(%l%.%s%, traverser, traverse@%t%)\n", field->type, name, field->name->value,
+                  item_type(field->type));
     } else {
       form_append(c, "    call traverse@%t%(%l%.%s%, traverser)\n", field->type, name, field->name->value);
     }

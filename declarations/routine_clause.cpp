@@ -1,7 +1,7 @@
 // One line of a routine body in the C pass, where it stands on its line, and
 // its source text for trace lines.
-#include "compiler/compiler.h"
 #include "codegen/declaration_emit.h"
+#include "compiler/compiler.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 
@@ -17,9 +17,7 @@ void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, C
     case Routine_Clause_Kind::return_:
     case Routine_Clause_Kind::set:
     case Routine_Clause_Kind::switch_:
-    case Routine_Clause_Kind::while_:
-      Routine_Clause_statement_visit(routine_clause, buffer, compiler);
-      break;
+    case Routine_Clause_Kind::while_: Routine_Clause_statement_visit(routine_clause, buffer, compiler); break;
     case Routine_Clause_Kind::do_nothing:
       compiler.pad_append(buffer);
       buffer += "/* do_nothing */;\n";
@@ -28,8 +26,7 @@ void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, C
       compiler.pad_append(buffer);
       buffer += "/* fail() */;\n";
       break;
-    default:
-      break;
+    default: break;
   }
   line_directives_insert(buffer, start, compiler, location);
   compiler.tracing = tracing;
@@ -53,30 +50,19 @@ Token* if_location(If_Statement* statement) {
 
 Token* Routine_Clause_location_get(Routine_Clause* routine_clause) {
   switch (routine_clause->kind) {
-    case Routine_Clause_Kind::end_of_line:
-      return routine_clause->end_of_line;
-    case Routine_Clause_Kind::note:
-      return routine_clause->note->comment;
-    case Routine_Clause_Kind::assert:
-      return routine_clause->assert->assert->keyword;
-    case Routine_Clause_Kind::call:
-      return routine_clause->call->call->keyword;
-    case Routine_Clause_Kind::do_nothing:
-      return routine_clause->do_nothing->do_nothing->keyword;
-    case Routine_Clause_Kind::switch_:
-      return routine_clause->switch_->switch_->keyword;
-    case Routine_Clause_Kind::while_:
-      return routine_clause->while_->while_->keyword;
-    case Routine_Clause_Kind::if_:
-      return if_location(routine_clause->if_);
-    case Routine_Clause_Kind::return_:
-      return return_location(routine_clause->return_);
-    case Routine_Clause_Kind::set:
-      return routine_clause->set->set;
+    case Routine_Clause_Kind::end_of_line: return routine_clause->end_of_line;
+    case Routine_Clause_Kind::note: return routine_clause->note->comment;
+    case Routine_Clause_Kind::assert: return routine_clause->assert->assert->keyword;
+    case Routine_Clause_Kind::call: return routine_clause->call->call->keyword;
+    case Routine_Clause_Kind::do_nothing: return routine_clause->do_nothing->do_nothing->keyword;
+    case Routine_Clause_Kind::switch_: return routine_clause->switch_->switch_->keyword;
+    case Routine_Clause_Kind::while_: return routine_clause->while_->while_->keyword;
+    case Routine_Clause_Kind::if_: return if_location(routine_clause->if_);
+    case Routine_Clause_Kind::return_: return return_location(routine_clause->return_);
+    case Routine_Clause_Kind::set: return routine_clause->set->set;
     case Routine_Clause_Kind::error:
       return routine_clause->error->tokens.empty() ? nullptr : routine_clause->error->tokens.front();
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -2,10 +2,10 @@
 // the translation of calls asks about it.
 #include "declarations/routine_declaration.h"
 
+#include "base/arena.h"
 #include "compiler/compiler.h"
 #include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
-#include "base/arena.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
 
@@ -100,14 +100,9 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
       compiler.typed_name_insert(routine->typed_name, Typed_Name_Object_create(routine), routine->typed_name->name,
                                  "visit@Routine_Declaration");
       break;
-    case Phase::h_externs_emit:
-      Routine_Declaration_h_externs_emit(routine, buffer, compiler);
-      break;
-    case Phase::c_emit:
-      Routine_Declaration_c_emit(routine, buffer, compiler);
-      break;
-    default:
-      break;
+    case Phase::h_externs_emit: Routine_Declaration_h_externs_emit(routine, buffer, compiler); break;
+    case Phase::c_emit: Routine_Declaration_c_emit(routine, buffer, compiler); break;
+    default: break;
   }
   compiler.tracing = tracing;
 }

@@ -1,8 +1,8 @@
 // Types named by declarations exist.
 #include "declarations/type_defined.h"
 
-#include "compiler/compiler.h"
 #include "base/form.h"
+#include "compiler/compiler.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 
@@ -34,7 +34,8 @@ void Type_defined_check(Type* type, Type* parameters_type, Compiler& compiler) {
       }
       return;
     case Type_Kind::routine:
-      for (Type* result : type_items(type->routine->return_types)) Type_defined_check(result, parameters_type, compiler);
+      for (Type* result : type_items(type->routine->return_types))
+        Type_defined_check(result, parameters_type, compiler);
       for (Type* argument : type_items(type->routine->takes_types)) {
         Type_defined_check(argument, parameters_type, compiler);
       }

@@ -1,9 +1,9 @@
 // Entries of the typed-name table and when two of them say the same.
 #include "declarations/typed_name_object.h"
 
+#include "base/arena.h"
 #include "base/fail.h"
 #include "declarations/routine_declaration.h"
-#include "base/arena.h"
 #include "syntax/expression.h"
 #include "syntax/root.h"
 
@@ -74,15 +74,12 @@ bool Typed_Name_Object_equal(Typed_Name_Object* object1, Typed_Name_Object* obje
     case Typed_Name_Object_Kind::constant:
       return typed_and_type_equal(object1->constant, object2->constant) &&
              expressions_equal(object1->constant->expression, object2->constant->expression);
-    case Typed_Name_Object_Kind::external:
-      return typed_and_type_equal(object1->external, object2->external);
+    case Typed_Name_Object_Kind::external: return typed_and_type_equal(object1->external, object2->external);
     case Typed_Name_Object_Kind::external_named:
       return Typed_Name::equal(object1->external_named->typed_name, object2->external_named->typed_name) &&
              Token::equal(object1->external_named->string, object2->external_named->string);
-    case Typed_Name_Object_Kind::global:
-      return typed_and_type_equal(object1->global, object2->global);
-    case Typed_Name_Object_Kind::routine:
-      return Routine_Declaration_compatible(object1->routine, object2->routine);
+    case Typed_Name_Object_Kind::global: return typed_and_type_equal(object1->global, object2->global);
+    case Typed_Name_Object_Kind::routine: return Routine_Declaration_compatible(object1->routine, object2->routine);
   }
   fail("Variant", __FILE_NAME__, __LINE__);
 }

@@ -8,9 +8,9 @@
 #include "base/file_replace.h"
 #include "base/shell.h"
 #include "compiler/compiler.h"
-#include "driver/options.h"
 #include "driver/entry_directory.h"
 #include "driver/object_cache.h"
+#include "driver/options.h"
 #include "syntax/type.h"
 
 namespace {
@@ -57,8 +57,8 @@ Compile compile_make(const Build& build, Object_Cache& cache, const std::string&
   compile.key = cache.key(compile.job.shown, source);
   Cache_Find found = cache.fetch(compile.key, compile.object, compile.job.output, compile.job.error);
   if (build.options->verbose && found != Cache_Find::miss) {
-    compile.job.note = form(found == Cache_Find::hit ? "reused %s%" : "damaged cache entry of %s% removed",
-                            compile.object);
+    compile.job.note =
+        form(found == Cache_Find::hit ? "reused %s%" : "damaged cache entry of %s% removed", compile.object);
   }
   compile.job.skip = found == Cache_Find::hit;
   if (compile.job.skip) {
@@ -116,8 +116,7 @@ std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Ob
   return compiles;
 }
 
-std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, unsigned parallel,
-                           Object_Cache& cache) {
+std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, unsigned parallel, Object_Cache& cache) {
   std::vector<Command_Job> jobs;
   for (const Compile& compile : compiles) jobs.push_back(compile.job);
   commands_run(jobs, parallel, compiler.private_directory);

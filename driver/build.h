@@ -47,8 +47,7 @@ std::vector<Compile> compiles_prepare(Compiler& compiler, const Build& build, Ob
 
 /// Runs `compiles`, `parallel` at once, and puts each object made in its
 /// place (entering it in `cache`); the number that failed.
-std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, unsigned parallel,
-                           Object_Cache& cache);
+std::uint32_t compiles_run(Compiler& compiler, std::vector<Compile>& compiles, unsigned parallel, Object_Cache& cache);
 
 /// The link command of the build, making its output `output` ("" for the
 /// output the command line asks for). The link scan of every module linked

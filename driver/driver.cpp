@@ -14,12 +14,12 @@
 #include "cimport/interface_extraction.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
-#include "syntax/root.h"
 #include "driver/build.h"
 #include "driver/help.h"
 #include "driver/object_cache.h"
 #include "driver/options.h"
 #include "driver/stage_clock.h"
+#include "syntax/root.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ bool library_refused(Compiler& compiler, const Build& build) {
 /// in turn): the header of a module of that name, in the directory that -I.
 /// searches first, would stand in for them.
 constexpr std::string_view c_headers[] = {
-    "assert", "ctype", "errno", "features", "limits", "math", "setjmp", "stdarg", "stddef",
-    "stdint", "stdio", "stdlib", "string", "strings", "time", "unistd",
+    "assert", "ctype",  "errno", "features", "limits", "math",    "setjmp", "stdarg",
+    "stddef", "stdint", "stdio", "stdlib",   "string", "strings", "time",   "unistd",
 };
 
 /// True, after a message per module, when a module is named like one of them.
@@ -84,8 +84,9 @@ void main_missing_report(Compiler& compiler, const Build& build) {
   if (build.library_generate) return;
   Typed_Name_Object* main = compiler.type_name_lookup("main", Type::simple_create("Zarn_C"), nullptr);
   if (main != nullptr && main->kind == Typed_Name_Object_Kind::routine) return;
-  std::fputs(form("Program %s% has no routine main@Zarn_C to start from\n", compiler.sources.front()->base_name).c_str(),
-             stderr);
+  std::fputs(
+      form("Program %s% has no routine main@Zarn_C to start from\n", compiler.sources.front()->base_name).c_str(),
+      stderr);
 }
 
 /// Links the build: writes the entry file, shows the link command and runs

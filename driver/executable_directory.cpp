@@ -46,12 +46,10 @@ bool path_search(std::string_view executable_name, std::string& resolved) {
 
 }  // namespace
 
-bool executable_directory_lookup(std::string_view executable_name,
-                                 std::string& executable_directory) {
+bool executable_directory_lookup(std::string_view executable_name, std::string& executable_directory) {
   std::string resolved;
-  bool failed = executable_name.find('/') != std::string_view::npos
-                    ? real_path(executable_name, resolved)
-                    : path_search(executable_name, resolved);
+  bool failed = executable_name.find('/') != std::string_view::npos ? real_path(executable_name, resolved)
+                                                                    : path_search(executable_name, resolved);
   if (failed) return true;
   executable_directory = directory_part(resolved);
   return false;

@@ -23,7 +23,6 @@ std::string directory_part(std::string_view path);
 /// between two colons gives the candidate "/<name>"; a colon at the very end
 /// adds none. Fills `executable_directory` and returns false on success; returns
 /// true when the name cannot be resolved or `PATH` is unset.
-bool executable_directory_lookup(std::string_view executable_name,
-                                 std::string& executable_directory);
+bool executable_directory_lookup(std::string_view executable_name, std::string& executable_directory);
 
 }  // namespace Unix

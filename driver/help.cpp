@@ -17,8 +17,7 @@ std::vector<Help_Line> help_lines() {
     lines.push_back({std::string{'-', letter, ' '} + value, help});
   };
 #define TEXT_OPTION(letter, field, may_be_empty, value, help) value_line(letter, value, help);
-#define LIST_OPTION(letter, field, may_be_empty, value, help) \
-  value_line(letter, value, help " (repeatable)");
+#define LIST_OPTION(letter, field, may_be_empty, value, help) value_line(letter, value, help " (repeatable)");
 #define NUMBER_OPTION(letter, field, value, help) value_line(letter, value, help);
 #define FLAG_OPTION(letter, field, help) lines.push_back({std::string{'-', letter}, help});
 #include "driver/option.def"
@@ -43,8 +42,9 @@ std::string help_text() {
   text +=
       "\nObjects are reused from the cache in $XDG_CACHE_HOME/zrcc (else ~/.cache/zrcc);\n"
       "ZRCC_NO_CACHE=1 turns it off, ZRCC_CACHE_SIZE bounds it in megabytes.\n";
-  text += "\nThe manual: man ZRCC (in the source tree: man -l docs/ZRCC.1); the language\n"
-          "guide: docs/language.md (installed in <prefix>/share/doc/ZRCC/).\n";
+  text +=
+      "\nThe manual: man ZRCC (in the source tree: man -l docs/ZRCC.1); the language\n"
+      "guide: docs/language.md (installed in <prefix>/share/doc/ZRCC/).\n";
   return text;
 }
 

@@ -250,7 +250,8 @@ std::string Object_Cache::link_key(const std::string& command, const std::string
     }
     if (word == output) continue;
     struct stat status {};
-    if (::stat(word.c_str(), &status) == 0 && S_ISREG(status.st_mode)) form_append(text, "\n%s% %s%", path_hash(word), word);
+    if (::stat(word.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+      form_append(text, "\n%s% %s%", path_hash(word), word);
   }
   return content_hash(text);
 }
@@ -269,7 +270,8 @@ void Object_Cache::link_store(const std::string& key, const std::string& output)
 Cache_Find Object_Cache::entry_read(const std::string& path, std::string& text) {
   if (!file_read(path, text)) return Cache_Find::miss;
   std::size_t body = text.size() - std::min(text.size(), checksum_size + 1);
-  if (text.size() <= checksum_size || text.substr(body) != content_hash(std::string_view(text).substr(0, body)) + "\n") {
+  if (text.size() <= checksum_size ||
+      text.substr(body) != content_hash(std::string_view(text).substr(0, body)) + "\n") {
     return entry_damaged(path);
   }
   text.resize(body);

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string_view>
 
-#include "driver/executable_directory.h"
+#include "base/form.h"
 #include "base/shell.h"
 #include "base/unsigned_convert.h"
-#include "base/form.h"
+#include "driver/executable_directory.h"
 
 namespace {
 
@@ -38,34 +38,32 @@ void problem(Extraction& extraction, std::string_view format, std::string_view a
 
 // Applies option `argument` (a value option) with `value`; `present` is false
 // when the command line ended before the value.
-void value_apply(Extraction& extraction, std::string_view argument, const std::string& value,
-                 bool present) {
+void value_apply(Extraction& extraction, std::string_view argument, const std::string& value, bool present) {
   Options& options = *extraction.options;
   char letter = argument[1];
   bool replaces = false;
   bool may_be_empty = true;
   switch (letter) {
 #define TEXT_OPTION(option_letter, field, empty_allowed, value_name, help_line) \
-  case option_letter:                                    \
-    replaces = extraction.given.find(letter) != std::string::npos; \
-    may_be_empty = empty_allowed;                        \
-    options.field = value;                               \
+  case option_letter:                                                           \
+    replaces = extraction.given.find(letter) != std::string::npos;              \
+    may_be_empty = empty_allowed;                                               \
+    options.field = value;                                                      \
     break;
 #define LIST_OPTION(option_letter, field, empty_allowed, value_name, help_line) \
-  case option_letter:                                    \
-    may_be_empty = empty_allowed;                        \
-    options.field.push_back(value);                      \
+  case option_letter:                                                           \
+    may_be_empty = empty_allowed;                                               \
+    options.field.push_back(value);                                             \
     break;
 #define NUMBER_OPTION(option_letter, field, value_name, help_line) \
-  case option_letter:                       \
-    replaces = options.field != 0;          \
-    options.field = unsigned_convert(value); \
+  case option_letter:                                              \
+    replaces = options.field != 0;                                 \
+    options.field = unsigned_convert(value);                       \
     break;
 #include "driver/option.def"
   }
   extraction.given += letter;
-  if (present && value.empty() && !may_be_empty)
-    problem(extraction, "Empty value after %v%\n", argument);
+  if (present && value.empty() && !may_be_empty) problem(extraction, "Empty value after %v%\n", argument);
   if (replaces) problem(extraction, "Duplicate %v% option replaces previous\n", argument);
 }
 
@@ -73,8 +71,8 @@ void value_apply(Extraction& extraction, std::string_view argument, const std::s
 bool flag_apply(Options& options, char letter) {
   switch (letter) {
 #define FLAG_OPTION(option_letter, field, help_line) \
-  case option_letter:                     \
-    options.field = true;                 \
+  case option_letter:                                \
+    options.field = true;                            \
     return true;
 #include "driver/option.def"
   }
@@ -114,15 +112,13 @@ void searches_complete(Extraction& extraction) {
   Options& options = *extraction.options;
   if (!options.command_name.empty() &&
       Unix::executable_directory_lookup(options.command_name, options.executable_directory))
-    problem(extraction, "Cannot find the directory of the executable %v%\n",
-            options.command_name);
+    problem(extraction, "Cannot find the directory of the executable %v%\n", options.command_name);
   std::string current_directory;
   Unix::real_path(".", current_directory);
   if (!options.executable_directory.empty() && current_directory != options.executable_directory)
     options.searches.push_back(options.executable_directory);
   for (std::size_t index = 0; index < options.searches.size(); index++) {
-    if (options.verbose)
-      text_write(form("searches[%d%]: %v%\n", index, options.searches[index]));
+    if (options.verbose) text_write(form("searches[%d%]: %v%\n", index, options.searches[index]));
     options.search_options += "-I";
     options.search_options += shell_quote(options.searches[index]);
     options.search_options += ' ';

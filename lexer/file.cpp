@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
-#include "base/fail.h"
 #include "base/arena.h"
+#include "base/fail.h"
 #include "base/form.h"
 #include "lexer/message_sink.h"
 #include "lexer/token.h"
@@ -61,15 +61,13 @@ File* File::create(std::string_view file_name, std::string contents) {
   file->name = file_name;
   file->contents = std::move(contents);
   const std::string& text = file->contents;
-  for (std::size_t offset = text.find('\n'); offset != std::string::npos;
-       offset = text.find('\n', offset + 1)) {
+  for (std::size_t offset = text.find('\n'); offset != std::string::npos; offset = text.find('\n', offset + 1)) {
     file->positions.push_back(static_cast<std::uint32_t>(offset));
   }
   return file;
 }
 
-File* File::read(std::string_view base_name, std::string_view middlefix, std::string_view suffix,
-                 File_Source& source) {
+File* File::read(std::string_view base_name, std::string_view middlefix, std::string_view suffix, File_Source& source) {
   std::string name;
   name.append(base_name).append(middlefix).append(suffix);
   if (File* found = source.file_find(name)) return found;
@@ -91,9 +89,7 @@ File* File::read(std::string_view base_name, std::string_view middlefix, std::st
       candidate += '\n';
     }
     if (directory != nullptr && candidate != contents) {
-      std::fputs(form("File %s%/%s% is different from %s%/%s%\n", *directory, name, search, name)
-                     .c_str(),
-                 stderr);
+      std::fputs(form("File %s%/%s% is different from %s%/%s%\n", *directory, name, search, name).c_str(), stderr);
     }
     contents.swap(candidate);
     directory = &search;

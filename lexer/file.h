@@ -47,8 +47,8 @@ struct File {
   /// standard error for each copy that differs from the one before), adds a
   /// missing final line feed, tokenizes .zrc and .zrg files and caches the
   /// result by name. nullptr when no directory holds the file.
-  static File* read(std::string_view base_name, std::string_view middlefix,
-                    std::string_view suffix, File_Source& source);
+  static File* read(std::string_view base_name, std::string_view middlefix, std::string_view suffix,
+                    File_Source& source);
 
   /// The 1-based line that holds `position`; 4294967295 after the last line
   /// feed (where the end-of-file token sits) and for no file.

@@ -16,7 +16,7 @@ struct Escape_Name {
   char character;
 };
 
-constexpr Escape_Name escape_names[] = {{"bsl", '\\'}, {"dq", '"'}, {"sq", '\''}, {"t", '\t'},
+constexpr Escape_Name escape_names[] = {{"bsl", '\\'}, {"dq", '"'},  {"sq", '\''}, {"t", '\t'},
                                         {"n", '\n'},   {"bs", '\b'}, {"cr", '\r'}};
 
 bool is_item_end(char byte) { return byte == ',' || byte == '\\'; }
@@ -129,6 +129,4 @@ std::string contents_decode(Token* token, Message_Sink& sink, bool quiet) {
 
 std::string Token::string_convert(Token* token, Message_Sink& sink) { return contents_decode(token, sink, false); }
 
-std::string Token::string_convert_quiet(Token* token, Message_Sink& sink) {
-  return contents_decode(token, sink, true);
-}
+std::string Token::string_convert_quiet(Token* token, Message_Sink& sink) { return contents_decode(token, sink, true); }

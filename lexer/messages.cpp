@@ -16,8 +16,7 @@ struct Sort_Key {
 };
 
 Sort_Key sort_key(const Message* message) {
-  return {Token::source_name_get(message->location), Token::line_number_get(message->location),
-          message};
+  return {Token::source_name_get(message->location), Token::line_number_get(message->location), message};
 }
 
 int key_compare(const Sort_Key& key1, const Sort_Key& key2) {
@@ -66,8 +65,8 @@ void Messages::log(Token* location, std::string_view text) {
 }
 
 void Messages::log2(Token* location1, Token* location2, std::string_view text) {
-  log(location1, form("file:%v% line:%d%: %s%", Token::source_name_get(location2),
-                      Token::line_number_get(location2), text));
+  log(location1,
+      form("file:%v% line:%d%: %s%", Token::source_name_get(location2), Token::line_number_get(location2), text));
 }
 
 bool Messages::dump(std::string& out) {
@@ -77,9 +76,8 @@ bool Messages::dump(std::string& out) {
   for (const Message* message : errors) {
     keys.push_back(sort_key(message));
   }
-  std::stable_sort(keys.begin(), keys.end(), [](const Sort_Key& key1, const Sort_Key& key2) {
-    return key_compare(key1, key2) < 0;
-  });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Sort_Key& key1, const Sort_Key& key2) { return key_compare(key1, key2) < 0; });
   for (const Sort_Key& key : keys) {
     form_append(out, "%s%:%d%: %s%\n", key.name, key.line, key.message->text);
   }

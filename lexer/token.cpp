@@ -46,8 +46,7 @@ void f(std::string& out, std::string_view directive, Token* token) {
       out += "null@Token";
       return;
     }
-    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space(), token->value,
-                token->lexeme);
+    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space(), token->value, token->lexeme);
     return;
   }
   f(out, directive, token == nullptr ? std::string_view() : token->value);

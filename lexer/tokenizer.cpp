@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/fail.h"
 #include "base/arena.h"
+#include "base/fail.h"
 #include "base/form.h"
 #include "lexer/file.h"
 #include "lexer/message_sink.h"
@@ -36,23 +36,53 @@ constexpr Table dispatch_table_build() {
     unsigned char byte;
     Dispatch dispatch;
   };
-  constexpr Single singles[] = {
-      {9, Dispatch::tab}, {10, Dispatch::line_feed}, {13, Dispatch::carriage_return},
-      {32, Dispatch::space}, {160, Dispatch::space}, {'!', Dispatch::exclamation_point},
-      {'"', Dispatch::double_quote}, {'#', Dispatch::hash}, {'$', Dispatch::dollar},
-      {'%', Dispatch::percent}, {'&', Dispatch::amphersand}, {'\'', Dispatch::apostrophe},
-      {'(', Dispatch::open_parenthesis}, {')', Dispatch::close_parenthesis},
-      {'*', Dispatch::asterisk}, {'+', Dispatch::plus_sign}, {',', Dispatch::comma},
-      {'-', Dispatch::hyphen}, {173, Dispatch::hyphen}, {'.', Dispatch::period},
-      {'/', Dispatch::forward_slash}, {'0', Dispatch::zero}, {':', Dispatch::colon},
-      {';', Dispatch::semicolon}, {'<', Dispatch::less_than}, {'=', Dispatch::equals},
-      {'>', Dispatch::greater_than}, {'?', Dispatch::question_mark}, {'@', Dispatch::at_sign},
-      {'E', Dispatch::e}, {'e', Dispatch::e}, {'X', Dispatch::x}, {'x', Dispatch::x},
-      {'[', Dispatch::open_bracket}, {'\\', Dispatch::back_slash}, {']', Dispatch::close_bracket},
-      {'^', Dispatch::caret}, {'_', Dispatch::underscore}, {'`', Dispatch::grave_accent},
-      {'{', Dispatch::open_brace}, {'|', Dispatch::vertical_bar}, {'}', Dispatch::close_brace},
-      {'~', Dispatch::tilde}, {166, Dispatch::latin9}, {168, Dispatch::latin9},
-      {180, Dispatch::latin9}, {184, Dispatch::latin9}};
+  constexpr Single singles[] = {{9, Dispatch::tab},
+                                {10, Dispatch::line_feed},
+                                {13, Dispatch::carriage_return},
+                                {32, Dispatch::space},
+                                {160, Dispatch::space},
+                                {'!', Dispatch::exclamation_point},
+                                {'"', Dispatch::double_quote},
+                                {'#', Dispatch::hash},
+                                {'$', Dispatch::dollar},
+                                {'%', Dispatch::percent},
+                                {'&', Dispatch::amphersand},
+                                {'\'', Dispatch::apostrophe},
+                                {'(', Dispatch::open_parenthesis},
+                                {')', Dispatch::close_parenthesis},
+                                {'*', Dispatch::asterisk},
+                                {'+', Dispatch::plus_sign},
+                                {',', Dispatch::comma},
+                                {'-', Dispatch::hyphen},
+                                {173, Dispatch::hyphen},
+                                {'.', Dispatch::period},
+                                {'/', Dispatch::forward_slash},
+                                {'0', Dispatch::zero},
+                                {':', Dispatch::colon},
+                                {';', Dispatch::semicolon},
+                                {'<', Dispatch::less_than},
+                                {'=', Dispatch::equals},
+                                {'>', Dispatch::greater_than},
+                                {'?', Dispatch::question_mark},
+                                {'@', Dispatch::at_sign},
+                                {'E', Dispatch::e},
+                                {'e', Dispatch::e},
+                                {'X', Dispatch::x},
+                                {'x', Dispatch::x},
+                                {'[', Dispatch::open_bracket},
+                                {'\\', Dispatch::back_slash},
+                                {']', Dispatch::close_bracket},
+                                {'^', Dispatch::caret},
+                                {'_', Dispatch::underscore},
+                                {'`', Dispatch::grave_accent},
+                                {'{', Dispatch::open_brace},
+                                {'|', Dispatch::vertical_bar},
+                                {'}', Dispatch::close_brace},
+                                {'~', Dispatch::tilde},
+                                {166, Dispatch::latin9},
+                                {168, Dispatch::latin9},
+                                {180, Dispatch::latin9},
+                                {184, Dispatch::latin9}};
   for (Single single : singles) {
     table[single.byte] = single.dispatch;
   }
@@ -71,15 +101,21 @@ constexpr std::array<Lexeme, dispatch_count> single_lexemes_build() {
     Dispatch dispatch;
     Lexeme lexeme;
   };
-  constexpr Single singles[] = {
-      {Dispatch::asterisk, Lexeme::multiply}, {Dispatch::caret, Lexeme::xor_},
-      {Dispatch::close_brace, Lexeme::close_brace}, {Dispatch::close_bracket, Lexeme::close_bracket},
-      {Dispatch::close_parenthesis, Lexeme::close_parenthesis}, {Dispatch::comma, Lexeme::comma},
-      {Dispatch::forward_slash, Lexeme::divide}, {Dispatch::open_brace, Lexeme::open_brace},
-      {Dispatch::open_bracket, Lexeme::open_bracket},
-      {Dispatch::open_parenthesis, Lexeme::open_parenthesis}, {Dispatch::percent, Lexeme::remainder},
-      {Dispatch::plus_sign, Lexeme::add}, {Dispatch::question_mark, Lexeme::question_mark},
-      {Dispatch::semicolon, Lexeme::semicolon}, {Dispatch::tilde, Lexeme::not_}};
+  constexpr Single singles[] = {{Dispatch::asterisk, Lexeme::multiply},
+                                {Dispatch::caret, Lexeme::xor_},
+                                {Dispatch::close_brace, Lexeme::close_brace},
+                                {Dispatch::close_bracket, Lexeme::close_bracket},
+                                {Dispatch::close_parenthesis, Lexeme::close_parenthesis},
+                                {Dispatch::comma, Lexeme::comma},
+                                {Dispatch::forward_slash, Lexeme::divide},
+                                {Dispatch::open_brace, Lexeme::open_brace},
+                                {Dispatch::open_bracket, Lexeme::open_bracket},
+                                {Dispatch::open_parenthesis, Lexeme::open_parenthesis},
+                                {Dispatch::percent, Lexeme::remainder},
+                                {Dispatch::plus_sign, Lexeme::add},
+                                {Dispatch::question_mark, Lexeme::question_mark},
+                                {Dispatch::semicolon, Lexeme::semicolon},
+                                {Dispatch::tilde, Lexeme::not_}};
   for (Single single : singles) {
     table[static_cast<std::size_t>(single.dispatch)] = single.lexeme;
   }
@@ -89,18 +125,15 @@ constexpr std::array<Lexeme, dispatch_count> single_lexemes_build() {
 constexpr std::array<Lexeme, dispatch_count> single_lexemes = single_lexemes_build();
 
 bool is_digit(Dispatch dispatch) {
-  return dispatch == Dispatch::zero || dispatch == Dispatch::octal_digit ||
-         dispatch == Dispatch::decimal_digit;
+  return dispatch == Dispatch::zero || dispatch == Dispatch::octal_digit || dispatch == Dispatch::decimal_digit;
 }
 
 bool is_symbol_start(Dispatch dispatch) {
-  return dispatch == Dispatch::letter || dispatch == Dispatch::hex_letter ||
-         dispatch == Dispatch::e || dispatch == Dispatch::x || dispatch == Dispatch::underscore;
+  return dispatch == Dispatch::letter || dispatch == Dispatch::hex_letter || dispatch == Dispatch::e ||
+         dispatch == Dispatch::x || dispatch == Dispatch::underscore;
 }
 
-bool is_line_start(Lexeme lexeme) {
-  return lexeme == Lexeme::end_of_line || lexeme == Lexeme::close_indent;
-}
+bool is_line_start(Lexeme lexeme) { return lexeme == Lexeme::end_of_line || lexeme == Lexeme::close_indent; }
 
 bool one_of(char byte, std::string_view bytes) { return bytes.find(byte) != std::string_view::npos; }
 
@@ -116,8 +149,7 @@ Dispatch Tokenizer::dispatch(unsigned char byte) { return dispatch_table[byte]; 
 
 Dispatch Tokenizer::class_at(std::uint32_t offset) const {
   // Past the end every scan sees a blank, which ends symbols and numbers.
-  return offset < contents.size() ? dispatch_table[static_cast<unsigned char>(contents[offset])]
-                                  : Dispatch::space;
+  return offset < contents.size() ? dispatch_table[static_cast<unsigned char>(contents[offset])] : Dispatch::space;
 }
 
 void Tokenizer::start(File* new_file) {
@@ -154,9 +186,7 @@ void Tokenizer::tokenize(File* new_file) {
         tokens->push_back(token);
         finish();
         return;
-      default:
-        tokens->push_back(token);
-        break;
+      default: tokens->push_back(token); break;
     }
   }
 }
@@ -201,9 +231,8 @@ Token* Tokenizer::structure_make(Lexeme lexeme, std::uint32_t scan_start) {
 /// the text.
 std::uint32_t Tokenizer::line_end(std::uint32_t offset) const {
   const void* line_feed = std::memchr(contents.data() + offset, '\n', contents.size() - offset);
-  return line_feed == nullptr
-             ? static_cast<std::uint32_t>(contents.size())
-             : static_cast<std::uint32_t>(static_cast<const char*>(line_feed) - contents.data());
+  return line_feed == nullptr ? static_cast<std::uint32_t>(contents.size())
+                              : static_cast<std::uint32_t>(static_cast<const char*>(line_feed) - contents.data());
 }
 
 /// The last line feed of the run of blank lines that starts at `line_feed`.
@@ -287,30 +316,24 @@ Token* Tokenizer::next() {
       index = size;
       return token;
     }
-    return token_make(Lexeme::end_of_file, size, 0,
-                      contents.substr(end_white_space, size - end_white_space));
+    return token_make(Lexeme::end_of_file, size, 0, contents.substr(end_white_space, size - end_white_space));
   }
   std::string_view white_space = contents.substr(scan_start, index - scan_start);
   const std::uint32_t position = index;
   Dispatch dispatch = dispatch_table[static_cast<unsigned char>(contents[position])];
   switch (dispatch) {
     case Dispatch::apostrophe:
-    case Dispatch::double_quote:
-      return literal_scan(position, white_space);
+    case Dispatch::double_quote: return literal_scan(position, white_space);
     case Dispatch::zero:
     case Dispatch::octal_digit:
     case Dispatch::decimal_digit:
-    case Dispatch::period:
-      return number_scan(position, white_space);
-    case Dispatch::hash:
-      return comment_scan(position, white_space);
-    case Dispatch::line_feed:
-      return token_make(Lexeme::end_of_line, position, 1, white_space);
+    case Dispatch::period: return number_scan(position, white_space);
+    case Dispatch::hash: return comment_scan(position, white_space);
+    case Dispatch::line_feed: return token_make(Lexeme::end_of_line, position, 1, white_space);
     case Dispatch::illegal:
       // The parser reports the error token.
       return token_make(Lexeme::error, position, 1, white_space);
-    default:
-      break;
+    default: break;
   }
   if (is_symbol_start(dispatch)) {
     return symbol_scan(position, white_space);
@@ -328,12 +351,11 @@ Token* Tokenizer::literal_scan(std::uint32_t position, std::string_view white_sp
       break;
     }
     if (contents[cursor] == quote) {
-      return token_make(quote == '"' ? Lexeme::string : Lexeme::character, position,
-                        cursor + 1 - position, white_space);
+      return token_make(quote == '"' ? Lexeme::string : Lexeme::character, position, cursor + 1 - position,
+                        white_space);
     }
     Dispatch dispatch = class_at(cursor);
-    if (dispatch == Dispatch::line_feed || dispatch == Dispatch::carriage_return ||
-        dispatch == Dispatch::illegal) {
+    if (dispatch == Dispatch::line_feed || dispatch == Dispatch::carriage_return || dispatch == Dispatch::illegal) {
       break;
     }
     cursor++;
@@ -408,8 +430,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
       cursor++;
       sink->log(token, form("Decimal number with hex digit ((%v%))", value(cursor)));
       going = false;
-    } else if ((dispatch == Dispatch::e || dispatch == Dispatch::hex_letter) &&
-               token->lexeme == Lexeme::number) {
+    } else if ((dispatch == Dispatch::e || dispatch == Dispatch::hex_letter) && token->lexeme == Lexeme::number) {
       cursor++;
       if (!hexadecimal && !one_of(contents[cursor - 1], "bBfF")) {
         sink->log(token, form("Decimal number with hex digit (%v%)", value(cursor)));
@@ -425,8 +446,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
       cursor += one_of(suffix, "fFdDqQ") ? 1 : 0;
     } else if (one_of(suffix, "bBfFiIsStTuU")) {
       cursor++;
-    } else if (one_of(suffix, "lL") && cursor + 1 < contents.size() &&
-               one_of(contents[cursor + 1], "iIuU")) {
+    } else if (one_of(suffix, "lL") && cursor + 1 < contents.size() && one_of(contents[cursor + 1], "iIuU")) {
       cursor += 2;
     }
   }
@@ -446,14 +466,10 @@ Token* Tokenizer::operator_scan(std::uint32_t position, std::string_view white_s
                : token_make(single_lexeme, position, 1, white_space);
   };
   switch (dispatch) {
-    case Dispatch::amphersand:
-      return pick(next_is(1, '&'), Lexeme::conditional_and, Lexeme::and_);
-    case Dispatch::vertical_bar:
-      return pick(next_is(1, '|'), Lexeme::conditional_or, Lexeme::or_);
-    case Dispatch::at_sign:
-      return pick(next_is(1, '('), Lexeme::type_invoke, Lexeme::at_sign);
-    case Dispatch::equals:
-      return pick(next_is(1, '='), Lexeme::identical, Lexeme::equals);
+    case Dispatch::amphersand: return pick(next_is(1, '&'), Lexeme::conditional_and, Lexeme::and_);
+    case Dispatch::vertical_bar: return pick(next_is(1, '|'), Lexeme::conditional_or, Lexeme::or_);
+    case Dispatch::at_sign: return pick(next_is(1, '('), Lexeme::type_invoke, Lexeme::at_sign);
+    case Dispatch::equals: return pick(next_is(1, '='), Lexeme::identical, Lexeme::equals);
     case Dispatch::colon:
       if (next_is(1, '=')) {
         return token_make(Lexeme::assign, position, 2, white_space);
@@ -489,8 +505,7 @@ Token* Tokenizer::operator_scan(std::uint32_t position, std::string_view white_s
       }
       return token;
     }
-    default:
-      break;
+    default: break;
   }
   Lexeme single = single_lexemes[static_cast<std::size_t>(dispatch)];
   if (single != Lexeme::error) {

@@ -14,12 +14,12 @@ struct Message_Sink;
 /// Turns the text of a file into its token list. One tokenizer serves every
 /// file; readers of other texts call `start` and then `next` themselves.
 struct Tokenizer {
-  Message_Sink* sink = nullptr;        ///< where lexical problems are logged
-  File* file = nullptr;                ///< the file being tokenized
-  std::string_view contents;           ///< its text
-  std::uint32_t index = 0;             ///< offset where the next call of `next` starts
-  std::vector<std::uint32_t> indents;  ///< open indentation widths; the bottom one is 0
-  Token* previous = nullptr;           ///< the token returned last
+  Message_Sink* sink = nullptr;           ///< where lexical problems are logged
+  File* file = nullptr;                   ///< the file being tokenized
+  std::string_view contents;              ///< its text
+  std::uint32_t index = 0;                ///< offset where the next call of `next` starts
+  std::vector<std::uint32_t> indents;     ///< open indentation widths; the bottom one is 0
+  Token* previous = nullptr;              ///< the token returned last
   std::vector<Token*>* tokens = nullptr;  ///< the list `tokenize` fills
   /// Where the white space that reached the end of the text began, once the
   /// blocks still open there are being closed: it goes to `end_of_file`.
@@ -45,8 +45,7 @@ struct Tokenizer {
 
  private:
   Dispatch class_at(std::uint32_t offset) const;
-  Token* token_make(Lexeme lexeme, std::uint32_t position, std::uint32_t length,
-                    std::string_view white_space);
+  Token* token_make(Lexeme lexeme, std::uint32_t position, std::uint32_t length, std::string_view white_space);
   Token* structure_make(Lexeme lexeme, std::uint32_t scan_start);
   Token* literal_scan(std::uint32_t position, std::string_view white_space);
   Token* symbol_scan(std::uint32_t position, std::string_view white_space);

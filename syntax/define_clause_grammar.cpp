@@ -14,8 +14,7 @@ RECORD(Import_Field, SYMBOL(c_name), TOKEN(equals), SYMBOL(name), NODE(type), TO
 RECORD(Registers_Clause, KEYWORD(registers), TOKEN(end_of_line), BLOCK(register_clauses))
 RECORD(Register_Bit, KEYWORD(bit), SYMBOL(name), TOKEN(equals), TOKEN(string), TOKEN(end_of_line))
 RECORD(Register_Byte, KEYWORD(byte), SYMBOL(name), TOKEN(equals), TOKEN(string), TOKEN(end_of_line))
-RECORD(Variant_Clause, KEYWORD(variant), SYMBOL(kind_name), NODE(kind_type), TOKEN(end_of_line),
-       BLOCK(field_clauses))
+RECORD(Variant_Clause, KEYWORD(variant), SYMBOL(kind_name), NODE(kind_type), TOKEN(end_of_line), BLOCK(field_clauses))
 RECORD(Generate_Clause, KEYWORD(generate), LIST(names), TOKEN(end_of_line))
 RECORD(Generate_Name, SYMBOL(name))
 RECORD(Simple_Clause, KEYWORD(simple), NODE(type), TOKEN(end_of_line))

@@ -110,8 +110,7 @@ class Prescan {
     for (std::uint32_t index = parser_.index; index < tokens.size(); index++) {
       Token* token = tokens[index];
       if (trace_) {
-        std::fputs(form("prescan %s% %l% %qv%\n", string_convert(state_), token->lexeme, token->value).c_str(),
-                   stderr);
+        std::fputs(form("prescan %s% %l% %qv%\n", string_convert(state_), token->lexeme, token->value).c_str(), stderr);
       }
       if (token->lexeme == Lexeme::end_of_line && (state_ == State::leaf || state_ == State::at_leaf)) {
         return finish(index);

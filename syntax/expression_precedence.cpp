@@ -94,11 +94,13 @@ std::uint32_t precedence_get(Lexeme lexeme, Pick pick, bool explain) {
 }  // namespace
 
 std::uint32_t f_precedence(Lexeme lexeme) {
-  return precedence_get(lexeme, [](Precedence precedence) { return precedence.f; }, false);
+  return precedence_get(
+      lexeme, [](Precedence precedence) { return precedence.f; }, false);
 }
 
 std::uint32_t g_precedence(Lexeme lexeme) {
-  return precedence_get(lexeme, [](Precedence precedence) { return precedence.g; }, !is_operand(lexeme));
+  return precedence_get(
+      lexeme, [](Precedence precedence) { return precedence.g; }, !is_operand(lexeme));
 }
 
 Lexeme unary_transmute(Lexeme lexeme) {

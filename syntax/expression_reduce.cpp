@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/fail.h"
 #include "base/arena.h"
+#include "base/fail.h"
 #include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/expression.h"
@@ -260,7 +260,7 @@ class Shift_Reduce {
   Parser& parser_;
   std::uint32_t end_index_;
   bool trace_;
-  Token* first_;                       ///< where reduction messages go
+  Token* first_;  ///< where reduction messages go
   /// The depth of each operand on the stack; the parser keeps the storage
   /// from one expression to the next, as it does for both stacks.
   std::vector<std::uint32_t>& depths_ = parser_.depths;

@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/fail.h"
 #include "base/arena.h"
+#include "base/fail.h"
 #include "lexer/token.h"
 #include "syntax/parser.h"
 
@@ -140,9 +140,7 @@ struct Comma_Field {
     record.*member = arena_new<Comma_Separated<T>>(std::move(list));
     return true;
   }
-  void traverse(R* record, Traverser& traverser) const {
-    Comma_Separated<T>::traverse(record->*member, traverser);
-  }
+  void traverse(R* record, Traverser& traverser) const { Comma_Separated<T>::traverse(record->*member, traverser); }
 };
 
 template <typename F>
@@ -313,22 +311,20 @@ void variant_traverse(V* variant, Traverser& traverser, const Alternatives& alte
 #define BLOCK(member) grammar::block(&R::open_indent, &R::member, &R::close_indent)
 
 /// Names the field table of record X: `X##_fields`.
-#define RECORD_TABLE(X, ...)    \
-  namespace {                   \
-  constexpr auto X##_fields = [] { \
-    using R = X;                \
+#define RECORD_TABLE(X, ...)            \
+  namespace {                           \
+  constexpr auto X##_fields = [] {      \
+    using R = X;                        \
     return std::tuple_cat(__VA_ARGS__); \
-  }();                          \
+  }();                                  \
   }
 
 /// Defines `X::traverse` from the table of X.
-#define RECORD_TRAVERSE(X)                                 \
-  void X::traverse(X* node, Traverser& traverser) {        \
-    grammar::record_traverse(node, traverser, X##_fields, #X); \
-  }
+#define RECORD_TRAVERSE(X) \
+  void X::traverse(X* node, Traverser& traverser) { grammar::record_traverse(node, traverser, X##_fields, #X); }
 
 /// Defines `X::parse` and `X::traverse` from the field table given.
-#define RECORD(X, ...)                                                                  \
-  RECORD_TABLE(X, __VA_ARGS__)                                                          \
+#define RECORD(X, ...)                                                                 \
+  RECORD_TABLE(X, __VA_ARGS__)                                                         \
   X* X::parse(Parser& parser) { return grammar::record_parse<X>(parser, X##_fields); } \
   RECORD_TRAVERSE(X)

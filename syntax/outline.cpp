@@ -11,10 +11,8 @@ bool is_structure(Lexeme lexeme) {
     case Lexeme::open_indent:
     case Lexeme::close_indent:
     case Lexeme::end_of_file:
-    case Lexeme::set:
-      return true;
-    default:
-      return false;
+    case Lexeme::set: return true;
+    default: return false;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <span>
 
-#include "base/fail.h"
 #include "base/arena.h"
+#include "base/fail.h"
 #include "base/form.h"
 #include "lexer/messages.h"
 #include "syntax/grammar_engine.h"

@@ -78,8 +78,8 @@ struct Type {
   /// `formal_type`, the sub-type of `actual_type` at the same position takes
   /// its place. Mismatched shapes are reported at `location` and leave
   /// `type` unchanged. `level` indents trace lines.
-  static Type* replace(Type* type, Type* formal_type, Type* actual_type, Token* location,
-                       std::uint32_t level, Type_Context& context);
+  static Type* replace(Type* type, Type* formal_type, Type* actual_type, Token* location, std::uint32_t level,
+                       Type_Context& context);
 
   /// The C declaration of `argument_name` ("" for none) with this type;
   /// type parameters of `parameters_type` become "void *".

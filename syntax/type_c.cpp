@@ -104,8 +104,7 @@ std::string Type::replaced_c_type(Type* type) {
   if (type == nullptr) return "void";
   switch (type->kind) {
     case Type_Kind::simple: return type->replaced ? "void *" : std::string(type->simple->value);
-    case Type_Kind::parameterized:
-      return type->replaced ? "void *" : std::string(type->parameterized->name->value);
+    case Type_Kind::parameterized: return type->replaced ? "void *" : std::string(type->parameterized->name->value);
     case Type_Kind::routine: break;
   }
   return result_spell(type->routine->return_types, replaced_c_type) + "(*)" +

@@ -74,8 +74,8 @@ bool Type::is_scalar(Type* type, const Type_Context& context) {
 bool Type::is_float_scalar(Type* type) { return named_one_of(type, {"Double", "Float", "Quad"}); }
 
 bool Type::is_number_scalar(Type* type, const Type_Context& context) {
-  return named_one_of(type, {"Byte", "Character", "Double", "Integer", "Long_Integer", "Long_Unsigned", "Float",
-                             "Quad", "Short", "Unsigned"}) ||
+  return named_one_of(type, {"Byte", "Character", "Double", "Integer", "Long_Integer", "Long_Unsigned", "Float", "Quad",
+                             "Short", "Unsigned"}) ||
          is_scalar(type, context);
 }
 

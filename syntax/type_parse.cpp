@@ -11,10 +11,9 @@ RECORD_TRAVERSE(Routine_Type)
 
 namespace {
 
-constexpr auto type_alternatives =
-    std::tuple{grammar::alternative(Type_Kind::parameterized, &Type::parameterized),
-               grammar::alternative(Type_Kind::simple, &Type::simple, Lexeme::symbol),
-               grammar::alternative(Type_Kind::routine, &Type::routine)};
+constexpr auto type_alternatives = std::tuple{grammar::alternative(Type_Kind::parameterized, &Type::parameterized),
+                                              grammar::alternative(Type_Kind::simple, &Type::simple, Lexeme::symbol),
+                                              grammar::alternative(Type_Kind::routine, &Type::routine)};
 
 /// Either `closing` directly (no types) or a comma list of types followed by it.
 bool types_then(Parser& parser, Comma_Separated<Type>*& types, Token*& closing, Lexeme lexeme) {

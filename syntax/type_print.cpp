@@ -43,9 +43,7 @@ void print_routine(std::string& out, Routine_Type* routine) {
 
 void print_unreplaced(std::string& out, Type* type, Print_Mode mode) {
   switch (type->kind) {
-    case Type_Kind::simple:
-      out += mode.c ? Type::c_base_name(type, installed_context()) : type->simple->value;
-      return;
+    case Type_Kind::simple: out += mode.c ? Type::c_base_name(type, installed_context()) : type->simple->value; return;
     case Type_Kind::parameterized:
       out += type->parameterized->name->value;
       if (mode.base) return;

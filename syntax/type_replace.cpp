@@ -83,8 +83,7 @@ Type* Type::replace(Type* type, Type* formal_type, Type* actual_type, Token* loc
     result = substitute(type, formal_type, actual_type, location, level, context);
   }
   if (tracing) {
-    trace_write(form("%p%<=replace@Type(t:%t%, f:%t%, a:%t%) => %t%\n", level, type, formal_type, actual_type,
-                     result));
+    trace_write(form("%p%<=replace@Type(t:%t%, f:%t%, a:%t%) => %t%\n", level, type, formal_type, actual_type, result));
   }
   return result;
 }

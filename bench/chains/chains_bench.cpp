@@ -49,7 +49,9 @@ using Writer = std::function<void(std::string_view name, const std::string& text
 void types_write(std::size_t length, bool circle, const Writer& write) {
   std::string text = "library Zarn_C\n";
   for (std::size_t index = 0; index < length; ++index) {
-    std::string before = index > 0 ? "T" + std::to_string(index - 1) : circle ? "T" + std::to_string(length - 1) : "Unsigned";
+    std::string before = index > 0 ? "T" + std::to_string(index - 1)
+                         : circle  ? "T" + std::to_string(length - 1)
+                                   : "Unsigned";
     text += "\ndefine T" + std::to_string(index) + "\n    simple " + before + "\n";
   }
   std::string last = "T" + std::to_string(length - 1);
@@ -77,8 +79,8 @@ void constants_write(std::size_t length, bool circle, const Writer& write) {
 void constant_case_write(std::size_t length, bool, const Writer& write) {
   std::string text = "library Zarn_C\n\nconstant c0@Unsigned Unsigned = 1\n";
   for (std::size_t index = 1; index < length; ++index) {
-    text += "constant c" + std::to_string(index) + "@Unsigned Unsigned = c" + std::to_string(index - 1) +
-            "@Unsigned + 1\n";
+    text +=
+        "constant c" + std::to_string(index) + "@Unsigned Unsigned = c" + std::to_string(index - 1) + "@Unsigned + 1\n";
   }
   text += main_routine + "    switch " + std::to_string(length) + "\n      case c" + std::to_string(length - 1) +
           "@Unsigned\n        call p@(\"last\\n\\\")\n      default\n        call p@(\"other\\n\\\")\n    return 0i\n";
@@ -91,8 +93,8 @@ void modules_write(std::size_t length, bool, const Writer& write) {
   for (std::size_t index = 0; index < length; ++index) {
     std::string number = std::to_string(index), next = std::to_string(index + 1);
     bool last = index + 1 == length;
-    std::string text = "library Zarn_C\n" + (last ? std::string() : "library M" + next + "\n") +
-                       "\ndefine Step" + number + "\n    simple Unsigned\n\nroutine value@Step" + number +
+    std::string text = "library Zarn_C\n" + (last ? std::string() : "library M" + next + "\n") + "\ndefine Step" +
+                       number + "\n    simple Unsigned\n\nroutine value@Step" + number +
                        "\n    takes count Unsigned\n    returns Unsigned\n\n    return " +
                        (last ? std::string("count") : "value@Step" + next + "(count) + 1") + "\n";
     write("M" + number, text);
@@ -106,7 +108,8 @@ void modules_write(std::size_t length, bool, const Writer& write) {
 void nested_write(std::size_t length, bool, const Writer& write) {
   std::string text = "library Zarn_C\n";
   for (std::size_t routine = 0; routine < 100; ++routine) {
-    text += "\nroutine deep" + std::to_string(routine) + "@Unsigned\n    takes count Unsigned\n    returns Unsigned\n\n";
+    text +=
+        "\nroutine deep" + std::to_string(routine) + "@Unsigned\n    takes count Unsigned\n    returns Unsigned\n\n";
     std::string indent = "    ";
     for (std::size_t level = 0; level < length; ++level) {
       std::string local = "v" + std::to_string(level);
@@ -126,9 +129,12 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"types", 2000, types_write, false},          {"constants", 8000, constants_write, false},
-    {"modules", 300, modules_write, false},       {"nested", 20, nested_write, false},
-    {"type_circle", 0, types_write, true},        {"constant_circle", 0, constants_write, true},
+    {"types", 2000, types_write, false},
+    {"constants", 8000, constants_write, false},
+    {"modules", 300, modules_write, false},
+    {"nested", 20, nested_write, false},
+    {"type_circle", 0, types_write, true},
+    {"constant_circle", 0, constants_write, true},
     {"constant_case", 0, constant_case_write, false},
 };
 
@@ -199,8 +205,8 @@ int main(int argc, char** argv) {
     }
   }
   const char* temporary = std::getenv("TMPDIR");
-  std::string work = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                     "/zrcc_chains_bench.XXXXXX";
+  std::string work =
+      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/zrcc_chains_bench.XXXXXX";
   if (mkdtemp(work.data()) == nullptr) {
     std::perror("mkdtemp");
     return 1;

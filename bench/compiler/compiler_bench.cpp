@@ -376,10 +376,15 @@ Program program_make(std::size_t lines, std::size_t module_lines) {
 }
 
 /// The stages ZRCC reports, in order, with the names printed for them.
-const std::vector<std::pair<std::string, std::string>> stage_names = {
-    {"registration", "read+parse"}, {"definition check", "defines"}, {"5a", "5a"},
-    {"5b", "5b zrg"}, {"7", "7 names"}, {"8", "8 .h"}, {"9", "9 .c"},
-    {"C compilation", "cc"}, {"link", "link"}};
+const std::vector<std::pair<std::string, std::string>> stage_names = {{"registration", "read+parse"},
+                                                                      {"definition check", "defines"},
+                                                                      {"5a", "5a"},
+                                                                      {"5b", "5b zrg"},
+                                                                      {"7", "7 names"},
+                                                                      {"8", "8 .h"},
+                                                                      {"9", "9 .c"},
+                                                                      {"C compilation", "cc"},
+                                                                      {"link", "link"}};
 
 /// One timed compilation without a C compiler: stage times from ZRCC's
 /// report; every other line of standard error must be a command line.
@@ -488,8 +493,8 @@ int main(int argc, char** argv) {
     }
   }
   const char* temporary = std::getenv("TMPDIR");
-  std::string work = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
-                     "/zrcc_compiler_bench.XXXXXX";
+  std::string work =
+      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/zrcc_compiler_bench.XXXXXX";
   if (mkdtemp(work.data()) == nullptr) {
     std::perror("mkdtemp");
     return 1;
@@ -521,8 +526,8 @@ int main(int argc, char** argv) {
     lines[size] = program.lines;
     modules[size] = program.modules.size();
     for (const auto& [name, text] : program.modules) source_bytes[size] += text.size();
-    std::printf("%8zu %7zu %8.3f %8.3f %9.0f %8.1f", program.lines, program.modules.size(), best.run.wall,
-                best.run.cpu, program.lines / best.run.wall, peak_kb / 1024.0);
+    std::printf("%8zu %7zu %8.3f %8.3f %9.0f %8.1f", program.lines, program.modules.size(), best.run.wall, best.run.cpu,
+                program.lines / best.run.wall, peak_kb / 1024.0);
     for (const auto& [stage, name] : stage_names) std::printf(" %10.4f", best.stages[stage]);
     std::printf("\n");
     std::fflush(stdout);

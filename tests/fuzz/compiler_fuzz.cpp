@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/arena.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
 #include "declarations/declaration.h"
@@ -25,7 +26,6 @@
 #include "driver/driver.h"
 #include "driver/options.h"
 #include "driver/stage_clock.h"
-#include "base/arena.h"
 #include "lexer/file.h"
 
 namespace {

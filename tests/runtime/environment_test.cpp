@@ -9,10 +9,9 @@ namespace {
 
 /// The runtime is started once per test program, as the program entry does.
 struct Runtime_Environment : ::testing::Environment {
-    void SetUp() override { Zarn_C__Initialize(); }
+  void SetUp() override { Zarn_C__Initialize(); }
 };
 
-::testing::Environment* const runtime_environment =
-    ::testing::AddGlobalTestEnvironment(new Runtime_Environment);
+::testing::Environment* const runtime_environment = ::testing::AddGlobalTestEnvironment(new Runtime_Environment);
 
-} // namespace
+}  // namespace

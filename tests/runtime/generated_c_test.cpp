@@ -62,38 +62,37 @@ const char* const expected_output =
     "abc 3\n";
 
 std::string file_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
 }
 
 TEST(Generated_C, CompilesStrictlyAndRuns) {
-    const std::string directory = temporary_directory();
-    std::ofstream(directory + "/program.c") << program;
-    for (const char* compiler : {"gcc", "clang"}) {
-        SCOPED_TRACE(compiler);
-        if (std::system((std::string("command -v ") + compiler + " >/dev/null").c_str()) != 0) {
-            ADD_FAILURE() << compiler << " is not installed";
-            continue;
-        }
-        const std::string executable = directory + "/program_" + compiler;
-        const std::string compile =
-            std::string(compiler) +
-            " -Wall -Wextra -Werror -Werror=implicit-int -Werror=implicit-function-declaration"
-            " -Werror=incompatible-pointer-types -Werror=int-conversion -I'" +
-            runtime_directory.string() + "' '" + directory + "/program.c' '" +
-            (runtime_directory / "Zarn_C_C.c").string() + "' -o '" + executable + "' 2>'" +
-            directory + "/compile.err'";
-        ASSERT_EQ(std::system(compile.c_str()), 0) << file_text(directory + "/compile.err");
-        Child_Outcome outcome = run_in_child([&] {
-            execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        });
-        EXPECT_EQ(outcome.out, expected_output);
-        EXPECT_EQ(outcome.err, "Assertion failure in 'a.zrc' at line 12\n");
-        EXPECT_EQ(outcome.signal, SIGABRT);
+  const std::string directory = temporary_directory();
+  std::ofstream(directory + "/program.c") << program;
+  for (const char* compiler : {"gcc", "clang"}) {
+    SCOPED_TRACE(compiler);
+    if (std::system((std::string("command -v ") + compiler + " >/dev/null").c_str()) != 0) {
+      ADD_FAILURE() << compiler << " is not installed";
+      continue;
     }
+    const std::string executable = directory + "/program_" + compiler;
+    const std::string compile = std::string(compiler) +
+                                " -Wall -Wextra -Werror -Werror=implicit-int -Werror=implicit-function-declaration"
+                                " -Werror=incompatible-pointer-types -Werror=int-conversion -I'" +
+                                runtime_directory.string() + "' '" + directory + "/program.c' '" +
+                                (runtime_directory / "Zarn_C_C.c").string() + "' -o '" + executable + "' 2>'" +
+                                directory + "/compile.err'";
+    ASSERT_EQ(std::system(compile.c_str()), 0) << file_text(directory + "/compile.err");
+    Child_Outcome outcome = run_in_child([&] {
+      execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    });
+    EXPECT_EQ(outcome.out, expected_output);
+    EXPECT_EQ(outcome.err, "Assertion failure in 'a.zrc' at line 12\n");
+    EXPECT_EQ(outcome.signal, SIGABRT);
+  }
 }
 
-} // namespace
+}  // namespace

@@ -102,7 +102,8 @@ TEST(Expression_emit, prefix_operators_and_parentheses_keep_the_operand_type) {
             "{ !(b) <[Logical]> }\n{ ((x)) <[Integer]> }\n{?? <>}\n{ -s <[]> }\n{ !x <[]> }\n{ ~1.5 <[]> }\n");
   EXPECT_EQ(emitted.messages, at("", 10) + "missing is not a variable or argument\n" + at("", 11) +
                                   "s isn't Integer/Unsigned/Float/Double\n" + at("", 12) +
-                                  "x is an not of type Logical\n" + at("", 13) + "1.5 is neither Integer nor Unsigned\n");
+                                  "x is an not of type Logical\n" + at("", 13) +
+                                  "1.5 is neither Integer nor Unsigned\n");
 }
 
 struct Type_Case {

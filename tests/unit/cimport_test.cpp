@@ -2,10 +2,10 @@
 // mapping and error recovery.
 #include <gtest/gtest.h>
 
+#include "base/shell.h"
 #include "cimport/c_declaration.h"
 #include "compiler/macro_listing.h"
 #include "core_support.h"
-#include "base/shell.h"
 
 namespace {
 
@@ -136,27 +136,29 @@ TEST(CImport, ExtractedInterfaceBuildsIntoAProgramThatCallsTheLibrary) {
                   "unsigned int geo_twice (unsigned long n) { return (unsigned int)(2 * n); }\n"
                   "struct point geo_flip (struct point p) { struct point q = {p.y, p.x}; return q; }\n"
                   "struct box geo_box_make (int width) { struct box b = {width, 0}; return b; }\n");
-  directory.write("prog.zrc",
-                  "library Zarn_C\n"
-                  "library Geo\n"
-                  "require Geo_C\n"
-                  "require geo\n"
-                  "\n"
-                  "routine main@Zarn_C\n"
-                  "    takes arguments Array[String]\n"
-                  "    returns Integer\n"
-                  "\n"
-                  "    point :@= geo_point_make@Geo(3i, 4i)\n"
-                  "    call x_set@(point, 5i)\n"
-                  "    call put@(form@(\"x %d% y %d% area %d% scale %d% twice %d%\\n\") % f@(x_get@(point)) % f@(y_get@(point)) "
-                  "% f@(geo_area@Geo(point, 2i)) % f@(geo_geo_scale@Unsigned) / f@(geo_twice@Geo(21)), standard@Out_Stream)\n"
-                  "    call put@(form@(\"flipped x %d%\\n\") / f@(x_get@(geo_flip@Geo(point))), standard@Out_Stream)\n"
-                  "    call put@(form@(\"box width %d%\\n\") / f@(width_get@(geo_box_make@Geo(9i))), standard@Out_Stream)\n"
-                  "    return 0i\n");
+  directory.write(
+      "prog.zrc",
+      "library Zarn_C\n"
+      "library Geo\n"
+      "require Geo_C\n"
+      "require geo\n"
+      "\n"
+      "routine main@Zarn_C\n"
+      "    takes arguments Array[String]\n"
+      "    returns Integer\n"
+      "\n"
+      "    point :@= geo_point_make@Geo(3i, 4i)\n"
+      "    call x_set@(point, 5i)\n"
+      "    call put@(form@(\"x %d% y %d% area %d% scale %d% twice %d%\\n\") % f@(x_get@(point)) % f@(y_get@(point)) "
+      "% f@(geo_area@Geo(point, 2i)) % f@(geo_geo_scale@Unsigned) / f@(geo_twice@Geo(21)), standard@Out_Stream)\n"
+      "    call put@(form@(\"flipped x %d%\\n\") / f@(x_get@(geo_flip@Geo(point))), standard@Out_Stream)\n"
+      "    call put@(form@(\"box width %d%\\n\") / f@(width_get@(geo_box_make@Geo(9i))), standard@Out_Stream)\n"
+      "    return 0i\n");
   // Warnings about the glue are errors here: it must compile as it is.
   std::string strict = "gcc -Werror -Wall -Wno-unused-variable -Wno-unused-parameter -Wno-unused-but-set-variable";
   std::string zrcc = shell_quote(ZRCC_BIN_DIR "/ZRCC");
-  std::string output = shell_read(zrcc + " -X Geo 2>&1 && " + zrcc + " -C '" + strict + "' prog >build.log 2>&1; ./prog");
+  std::string output =
+      shell_read(zrcc + " -X Geo 2>&1 && " + zrcc + " -C '" + strict + "' prog >build.log 2>&1; ./prog");
   EXPECT_EQ(output, "x 5 y 4 area 40 scale 16 twice 42\nflipped x 4\nbox width 9\n") << directory.read("build.log");
 }
 

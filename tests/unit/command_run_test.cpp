@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core_support.h"
 #include "base/private_directory.h"
+#include "core_support.h"
 
 TEST(CommandWords, PlainQuotedAndEscapedWordsAreSplitAsTheShellWould) {
   struct Case {
@@ -113,7 +113,8 @@ TEST(CommandsRun, ACommandTooLongToStartAsItIsStillRuns) {
   for (; arguments.size() <= bound; count++) arguments += form(" -L/zrcc/long/argument/%d%", count);
   std::string shell_arguments = arguments.substr(0, 200000);
   shell_arguments = shell_arguments.substr(0, shell_arguments.rfind(' '));
-  std::vector<Command_Job> jobs = jobs_of({"sh count.sh direct" + arguments, "X=1 sh count.sh shell" + shell_arguments});
+  std::vector<Command_Job> jobs =
+      jobs_of({"sh count.sh direct" + arguments, "X=1 sh count.sh shell" + shell_arguments});
   commands_run(jobs, 2, scratch);
   EXPECT_TRUE(jobs[0].succeeded);
   EXPECT_TRUE(jobs[1].succeeded);

@@ -46,8 +46,8 @@ TEST(CompilerCreate, StartsEveryRunAlike) {
 }
 
 TEST(PhaseNames, FollowTheirValues) {
-  const char* names[] = {"prefix_scan",    "zrh_emit",  "h_includes_emit", "h_typedefs_emit", "h_structs_emit",
-                         "h_externs_emit", "c_emit",    "c_defines_emit",  "link_emit",       "link_scan",
+  const char* names[] = {"prefix_scan",    "zrh_emit",      "h_includes_emit", "h_typedefs_emit", "h_structs_emit",
+                         "h_externs_emit", "c_emit",        "c_defines_emit",  "link_emit",       "link_scan",
                          "zrh_scan",       "generate_emit", "source_find"};
   for (unsigned value = 0; value < 13; ++value) EXPECT_EQ(string_convert(static_cast<Phase>(value)), names[value]);
   EXPECT_EQ(string_convert(static_cast<Phase>(13)), "");

@@ -103,8 +103,7 @@ TEST(Constant, Evaluation) {
       {"1 + x", "{?? <>}",
        "Unable to evaluate  x as a constant (reason: \"symbol\")\n"
        "Unable to evaluate  1 + x as a constant (reason: \"list:no constant\")\n"},
-      {"counter@Test", "{?? <>}",
-       "Unable to evaluate  counter@Test as a constant (reason: \"binary:no constant\")\n"},
+      {"counter@Test", "{?? <>}", "Unable to evaluate  counter@Test as a constant (reason: \"binary:no constant\")\n"},
   };
   for (const Case& each : cases) {
     Evaluated evaluated = evaluate(each.expression, false);

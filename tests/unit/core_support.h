@@ -67,8 +67,7 @@ inline void recording_visit(Declaration* declaration, std::string& buffer, Compi
           compiler.source->collection_declaration = declaration->collection;
         }
         return;
-      default:
-        return;
+      default: return;
     }
   }
   if (compiler.phase == Phase::prefix_scan) {
@@ -105,12 +104,9 @@ inline void recording_visit(Declaration* declaration, std::string& buffer, Compi
 inline bool same_type_equal(Typed_Name_Object* object1, Typed_Name_Object* object2) {
   if (object1->kind != object2->kind) return false;
   switch (object1->kind) {
-    case Typed_Name_Object_Kind::external:
-      return Type::equal(object1->external->type, object2->external->type);
-    case Typed_Name_Object_Kind::global:
-      return Type::equal(object1->global->type, object2->global->type);
-    default:
-      return false;
+    case Typed_Name_Object_Kind::external: return Type::equal(object1->external->type, object2->external->type);
+    case Typed_Name_Object_Kind::global: return Type::equal(object1->global->type, object2->global->type);
+    default: return false;
   }
 }
 

@@ -129,8 +129,7 @@ TEST(TypedNameRegistration, OwnersMustBeSimpleTypes) {
        "main.zrc:1: external declaration requires a simple type, not Array[String]\n"},
       {"global count@Array[Integer] Unsigned\n",
        "main.zrc:1: global declaration requires a simple type, not Array[Integer]\n"},
-      {"external handler@[ <= ] Unsigned\n",
-       "main.zrc:1: external declaration requires a simple type, not [ <= ]\n"},
+      {"external handler@[ <= ] Unsigned\n", "main.zrc:1: external declaration requires a simple type, not [ <= ]\n"},
       // Constants are not checked here, but in the header and C passes.
       {"constant size@Array[Integer] Unsigned = 4\n", ""},
   };

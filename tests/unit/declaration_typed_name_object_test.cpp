@@ -8,18 +8,12 @@ namespace {
 Typed_Name_Object* entry_of(Compiler& compiler, const char* text) {
   Declaration* declaration = module_parse(compiler, text)->declarations.front();
   switch (declaration->kind) {
-    case Declaration_Kind::constant:
-      return Typed_Name_Object_create(declaration->constant);
-    case Declaration_Kind::external:
-      return Typed_Name_Object_create(declaration->external);
-    case Declaration_Kind::external_named:
-      return Typed_Name_Object_create(declaration->external_named);
-    case Declaration_Kind::global:
-      return Typed_Name_Object_create(declaration->global);
-    case Declaration_Kind::routine:
-      return Typed_Name_Object_create(declaration->routine);
-    default:
-      return nullptr;
+    case Declaration_Kind::constant: return Typed_Name_Object_create(declaration->constant);
+    case Declaration_Kind::external: return Typed_Name_Object_create(declaration->external);
+    case Declaration_Kind::external_named: return Typed_Name_Object_create(declaration->external_named);
+    case Declaration_Kind::global: return Typed_Name_Object_create(declaration->global);
+    case Declaration_Kind::routine: return Typed_Name_Object_create(declaration->routine);
+    default: return nullptr;
   }
 }
 
@@ -57,10 +51,8 @@ TEST(TypedNameObject, ShowsItsKindAndLocation) {
     const char* text;
     const char* kind;
   } cases[] = {
-      {"\nconstant size@Main Unsigned = 4\n", "constant"},
-      {"\nexternal limit@Main Unsigned\n", "external"},
-      {"\nexternal input@Main = \"stdin\"\n", "external_named"},
-      {"\nglobal total@Main Unsigned\n", "global"},
+      {"\nconstant size@Main Unsigned = 4\n", "constant"},       {"\nexternal limit@Main Unsigned\n", "external"},
+      {"\nexternal input@Main = \"stdin\"\n", "external_named"}, {"\nglobal total@Main Unsigned\n", "global"},
       {"\nroutine run@Main\n    takes_nothing\n", "routine"},
   };
   for (const Case& item : cases) {

@@ -12,9 +12,10 @@ namespace {
 std::string null_external(std::string_view name) { return form("external null@%s% %s%\t#D1\n\n", name, name); }
 
 std::string null_and_new(std::string_view name) {
-  return null_external(name) + form("routine new@%s%\n    takes_nothing\n    returns %s%\n"
-                                    "    external %s%__new\n\n",
-                                    name, name, name);
+  return null_external(name) + form(
+                                   "routine new@%s%\n    takes_nothing\n    returns %s%\n"
+                                   "    external %s%__new\n\n",
+                                   name, name, name);
 }
 
 TEST(DefineGenerate, EnumerationValuesConversionAndNull) {
@@ -39,8 +40,9 @@ TEST(DefineGenerate, ParameterizedRecordNamesItsTypeAsWritten) {
 }
 
 TEST(DefineGenerate, VariantDefinesItsTagEnumerationFirst) {
-  Define_Module module("define Shape\n    variant kind Shape_Kind\n        circle Circle\n        # a note\n"
-                       "        square Square\n");
+  Define_Module module(
+      "define Shape\n    variant kind Shape_Kind\n        circle Circle\n        # a note\n"
+      "        square Square\n");
   EXPECT_EQ(module.emit(Phase::generate_emit),
             "define Shape_Kind\n    enumeration\n\tcircle\n\tsquare\n\n"
             "external circle@Shape_Kind Shape_Kind\t#D9\nexternal square@Shape_Kind Shape_Kind\t#D9\n\n"
@@ -51,8 +53,9 @@ TEST(DefineGenerate, VariantDefinesItsTagEnumerationFirst) {
 }
 
 TEST(DefineGenerate, SimpleNamesItsTargetsNullObjectExternalRemovesIt) {
-  Define_Module module("define Title\n    simple Name\ndefine Name\n    simple String\n"
-                       "define Window\n    external\ndefine Label\n    simple String\n    external\n");
+  Define_Module module(
+      "define Title\n    simple Name\ndefine Name\n    simple String\n"
+      "define Window\n    external\ndefine Label\n    simple String\n    external\n");
   // An alias has no null object of its own: it is its final target's.
   EXPECT_EQ(module.generated,
             "external null@Title = \"String__null\"\t#D13\n\n"

@@ -130,8 +130,8 @@ TEST(DefineLookup, RegisterNamesAndTheByteOfABit) {
 namespace {
 
 /// Every pass in which a definition acts, in the order of a run.
-constexpr Phase every_pass[] = {Phase::prefix_scan,     Phase::generate_emit,   Phase::zrh_scan,
-                                Phase::h_typedefs_emit, Phase::h_structs_emit,  Phase::h_externs_emit,
+constexpr Phase every_pass[] = {Phase::prefix_scan,     Phase::generate_emit,  Phase::zrh_scan,
+                                Phase::h_typedefs_emit, Phase::h_structs_emit, Phase::h_externs_emit,
                                 Phase::c_defines_emit,  Phase::link_scan};
 
 class Define_Odd : public testing::TestWithParam<const char*> {};

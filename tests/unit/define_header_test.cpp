@@ -37,8 +37,7 @@ const Header_Case header_cases[] = {
      "typedef struct Empty__Struct *Empty;\n",
      "struct Empty__Struct {\n};\nextern struct Empty__Struct Empty__Initial;/*D1*/\n"},
     {"parameterized_record", "define Box[Element]\n    record\n        item Element\n        count Unsigned\n",
-     "typedef struct Box__Struct *Box;\n",
-     "struct Box__Struct {\n    void *item;\n    Unsigned count;\n};\n"},
+     "typedef struct Box__Struct *Box;\n", "struct Box__Struct {\n    void *item;\n    Unsigned count;\n};\n"},
     {"variant_alone", "define Shape\n    variant kind Shape_Kind\n        circle Circle\n        name Token\n",
      "typedef struct Shape__Struct *Shape;\n",
      "struct Shape__Struct {\n    Shape_Kind kind;\n    union {\n\tCircle circle;/*u*/\n\tToken name;/*u*/\n"
@@ -71,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Define_Header, testing::ValuesIn(header_cases),
 // elsewhere too, so the definition is reported.
 TEST(DefineHeaderTypedefs, AnEnumerationNamedLikeACKeywordIsReported) {
   Define_Module module(std::string(scalar_prelude) + "define int\n    enumeration\n        one\n");
-  EXPECT_EQ(module.emit(Phase::h_typedefs_emit), "enum int__Enum {\n    int___one,\n};\ntypedef enum int__Enum int___k;\n");
+  EXPECT_EQ(module.emit(Phase::h_typedefs_emit),
+            "enum int__Enum {\n    int___one,\n};\ntypedef enum int__Enum int___k;\n");
   EXPECT_NE(module.messages().find("Type int is named like a C keyword"), std::string::npos) << module.messages();
 }
 

@@ -164,8 +164,9 @@ TEST(MainFile, InitialisesEveryScannedTypeOnceInOrder) {
                   "define Token\n    record\n        value String\n"
                   "define Array[Element]\n    external\n"
                   "define Assert_Statement\n    record\n        keyword Token\n");
-  directory.write("A.zrc", "define Token\n    record\n        value String\n"
-                           "define Hash_Table[Key, Value]\n    external\n");
+  directory.write("A.zrc",
+                  "define Token\n    record\n        value String\n"
+                  "define Hash_Table[Key, Value]\n    external\n");
   auto* options = new Options;
   Compiler& compiler = registered({"main"}, options);
   Build build = Build::create(compiler, *options);
@@ -282,8 +283,8 @@ TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
   std::filesystem::create_directory("inc");
   EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 0);
   std::string shown = directory.read("stderr");
-  std::string expected_start = compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\n" +
-                               "link command: \"" + compiler + " -g -o hello ";
+  std::string expected_start =
+      compiler + " -c -g -Iinc -I" + ZRCC_BIN_DIR + " -I.  hello.c\n" + "link command: \"" + compiler + " -g -o hello ";
   EXPECT_EQ(shown.substr(0, expected_start.size()), expected_start) << shown;
   EXPECT_NE(shown.find("/hello.c hello.o\"\n"), std::string::npos) << shown;
   EXPECT_NE(directory.read("hello").find("One__Initialize"), std::string::npos);
@@ -297,8 +298,9 @@ TEST(Driver, ShowsEveryCommandAndStopsAtTheFirstStageWithMessages) {
 
 TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
   Scratch_Directory directory;
-  directory.write("Foo.zrc", "collection Foo 1.2\nlibrary Bar\n\ndefine Count\n    base_type \"int\"\n\n"
-                             "global counter@Foo Count\n");
+  directory.write("Foo.zrc",
+                  "collection Foo 1.2\nlibrary Bar\n\ndefine Count\n    base_type \"int\"\n\n"
+                  "global counter@Foo Count\n");
   directory.write("Bar.zrc", "collection Foo 1.2\nlibrary Foo\nglobal total@Bar Count\nrequire tally\n");
   // A C file of the library's own, with a global it refers to.
   directory.write("tally.c", "int tally_count;\nint tally_next(void) { return ++tally_count; }\n");
@@ -321,17 +323,20 @@ TEST(Driver, ACollectionBuildsALoadableVersionedLibrary) {
 
 TEST(Driver, ALibraryOfAnEmptyDirectoryUsesThePlainModulesAProgramLinks) {
   Scratch_Directory directory;
-  directory.write("Shapes.zrc", "collection Shapes 1.0\nlibrary Zarn_C\n\ndefine Square\n    record\n        side Unsigned\n\n"
-                                "routine area@Square\n    takes square Square\n    returns Unsigned\n\n"
-                                "    return square.side * square.side\n");
-  directory.write("draw.zrc", "library Zarn_C\nlibrary Shapes\n\nroutine main@Zarn_C\n"
-                              "    takes arguments Array[String]\n    returns Integer\n\n"
-                              "    square :@= new@Square()\n    square.side := 7\n"
-                              "    call p@(form@(\"area %d%\\n\\\") / f@(area@(square)))\n    return 0i\n");
+  directory.write("Shapes.zrc",
+                  "collection Shapes 1.0\nlibrary Zarn_C\n\ndefine Square\n    record\n        side Unsigned\n\n"
+                  "routine area@Square\n    takes square Square\n    returns Unsigned\n\n"
+                  "    return square.side * square.side\n");
+  directory.write("draw.zrc",
+                  "library Zarn_C\nlibrary Shapes\n\nroutine main@Zarn_C\n"
+                  "    takes arguments Array[String]\n    returns Integer\n\n"
+                  "    square :@= new@Square()\n    square.side := 7\n"
+                  "    call p@(form@(\"area %d%\\n\\\") / f@(area@(square)))\n    return 0i\n");
   Declaration_Routines declarations = {Declaration_visit, Typed_Name_Object_equal};
   EXPECT_EQ(status_of(run_in(directory.path(), {ZRCC_BIN_DIR "/ZRCC", "Shapes"}, declarations)), 0);
   // The runtime's C half stays out of the library: the program links it.
-  EXPECT_EQ(directory.read("stderr"), "gcc -c -g -fPIC -I" ZRCC_BIN_DIR " -I.  Shapes.c\n"
+  EXPECT_EQ(directory.read("stderr"), "gcc -c -g -fPIC -I" ZRCC_BIN_DIR
+                                      " -I.  Shapes.c\n"
                                       "link command: \"gcc -shared -Wl,-soname,libShapes.so.1 -g -o libShapes.so.1.0  "
                                       "Shapes.o\"\n");
   EXPECT_FALSE(std::filesystem::exists("Zarn_C.c"));
@@ -350,9 +355,9 @@ TEST(Driver, AnEntryFileThatCannotBeWrittenEndsTheRunWithStatusOne) {
   std::vector<std::string> arguments = {ZRCC_BIN_DIR "/ZRCC", "-C", "sh fake_cc.sh", "hello"};
   EXPECT_EQ(status_of(run_in(directory.path(), arguments)), 1);
   ::unsetenv("TMPDIR");
-  EXPECT_EQ(directory.read("stderr"),
-            "sh fake_cc.sh -c -g -I" ZRCC_BIN_DIR " -I.  hello.c\n"
-            "Can not make a private directory in \"/nonexistent/zrcc\"\n");
+  EXPECT_EQ(directory.read("stderr"), "sh fake_cc.sh -c -g -I" ZRCC_BIN_DIR
+                                      " -I.  hello.c\n"
+                                      "Can not make a private directory in \"/nonexistent/zrcc\"\n");
 }
 
 namespace {
@@ -372,10 +377,10 @@ TEST(Driver, AnyFailedCompileOrLinkEndsTheRunWithStatusOne) {
     int status;
     bool linked;
   } cases[] = {
-      {"nothing", 0, true},       // every tool succeeds
-      {"A.c", 1, false},          // a module's compile
-      {"./helper.c", 1, false},   // a required C file's compile
-      {"hello.o", 1, true},       // the link
+      {"nothing", 0, true},      // every tool succeeds
+      {"A.c", 1, false},         // a module's compile
+      {"./helper.c", 1, false},  // a required C file's compile
+      {"hello.o", 1, true},      // the link
   };
   Scratch_Directory directory;
   directory.write("fake_cc.sh", failing_compiler);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "front_end_support.h"
 #include "base/form.h"
+#include "front_end_support.h"
 #include "syntax/expression.h"
 
 namespace {
@@ -34,10 +34,10 @@ std::string tree(Expression* expression) {
     case Expression_Kind::parenthesis: return form("P(%s%)", tree(expression->parenthesis->expression));
     case Expression_Kind::bracket: {
       const auto& bracket = *expression->bracket;
-      std::string_view name = bracket.open_bracket->lexeme == Lexeme::open_invoke  ? "call"
+      std::string_view name = bracket.open_bracket->lexeme == Lexeme::open_invoke   ? "call"
                               : bracket.open_bracket->lexeme == Lexeme::type_invoke ? "tcall"
                               : bracket.open_bracket->lexeme == Lexeme::open_type   ? "type"
-                                                                                   : "index";
+                                                                                    : "index";
       return form("%s%(%s%, %s%)", name, tree(bracket.expression1), tree(bracket.expression2));
     }
     case Expression_Kind::error: return "ERROR";
@@ -146,9 +146,9 @@ TEST_F(Expression_Test, RewritesLexemesFromContext) {
     Lexeme lexeme;
   };
   const Case cases[] = {
-      {"[", 0, Lexeme::open_type},    {"]", 0, Lexeme::close_type},          {"(", 0, Lexeme::open_invoke},
-      {")", 0, Lexeme::close_invoke}, {"-", 0, Lexeme::negative},            {"+", 0, Lexeme::positive},
-      {"-", 1, Lexeme::minus},        {"(", 1, Lexeme::open_parenthesis},    {")", 1, Lexeme::close_parenthesis},
+      {"[", 0, Lexeme::open_type},    {"]", 0, Lexeme::close_type},       {"(", 0, Lexeme::open_invoke},
+      {")", 0, Lexeme::close_invoke}, {"-", 0, Lexeme::negative},         {"+", 0, Lexeme::positive},
+      {"-", 1, Lexeme::minus},        {"(", 1, Lexeme::open_parenthesis}, {")", 1, Lexeme::close_parenthesis},
   };
   for (const auto& c : cases) {
     std::size_t seen = 0;
@@ -194,8 +194,8 @@ TEST_F(Expression_Test, LocationsOfEveryKind) {
     std::string_view location;
   };
   const Case cases[] = {
-      {" a < b", "<"}, {" f(x)", "("}, {" 'c'", "'c'"}, {" 2.5", "2.5"}, {" 7", "7"}, {" \"s\"", "\"s\""},
-      {" a", "a"},     {" a + b", "a"}, {" -a", "-"},   {" (a)", "("},   {" (a) + b", "("},
+      {" a < b", "<"}, {" f(x)", "("},  {" 'c'", "'c'"}, {" 2.5", "2.5"}, {" 7", "7"},       {" \"s\"", "\"s\""},
+      {" a", "a"},     {" a + b", "a"}, {" -a", "-"},    {" (a)", "("},   {" (a) + b", "("},
   };
   for (const auto& c : cases) {
     Expression* expression = parse_line(c.text);
@@ -296,9 +296,9 @@ TEST_F(Expression_Test, RefusesTreesTooDeepToWalk) {
 /// failure is reported, and every tree gives back its tokens' text and is
 /// built again from the rewritten tokens.
 TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
-  const std::string_view operands[] = {"a",  "b",  "1",   "'c'", "(",   "-",  "!",
-                                       "~",  "x@T", "f(", "g()", "h[", "(a)", "x@A["};
-  const std::string_view operators[] = {"+", "*",  ",", "<",  ":=", ".",  "&&", ")",
+  const std::string_view operands[] = {"a", "b",   "1",  "'c'", "(",  "-",   "!",
+                                       "~", "x@T", "f(", "g()", "h[", "(a)", "x@A["};
+  const std::string_view operators[] = {"+", "*", ",",  "<", ":=", ".", "&&", ")",
                                         "]", "(", ")(", "@", "<<", "|", ".(", ".-"};
   const std::string_view anything[] = {"+", "-", "{", "}", ";", "?", ":", "@(", ":@=", "!==", "2.5", "\"s\"", "["};
   std::mt19937 random(1);
@@ -369,12 +369,15 @@ TEST(Precedence, TablesAndRewrites) {
     std::uint32_t f, g;
   };
   const Case cases[] = {
-      {Lexeme::open_type, 15, 173},      {Lexeme::type_invoke, 25, 163},   {Lexeme::define_assign, 35, 38},
-      {Lexeme::comma, 45, 48},           {Lexeme::conditional_or, 55, 58}, {Lexeme::conditional_and, 65, 68},
-      {Lexeme::not_identical, 75, 73},   {Lexeme::or_, 85, 88},            {Lexeme::xor_, 95, 98},
-      {Lexeme::and_, 105, 108},          {Lexeme::right_shift, 115, 118},  {Lexeme::minus, 125, 128},
-      {Lexeme::remainder, 135, 138},     {Lexeme::concatenate, 145, 148},  {Lexeme::positive, 155, 158},
-      {Lexeme::dot, 165, 163},           {Lexeme::close_brace, 165, 23},   {Lexeme::close_type, 175, 13},
+      {Lexeme::open_type, 15, 173},     {Lexeme::type_invoke, 25, 163},
+      {Lexeme::define_assign, 35, 38},  {Lexeme::comma, 45, 48},
+      {Lexeme::conditional_or, 55, 58}, {Lexeme::conditional_and, 65, 68},
+      {Lexeme::not_identical, 75, 73},  {Lexeme::or_, 85, 88},
+      {Lexeme::xor_, 95, 98},           {Lexeme::and_, 105, 108},
+      {Lexeme::right_shift, 115, 118},  {Lexeme::minus, 125, 128},
+      {Lexeme::remainder, 135, 138},    {Lexeme::concatenate, 145, 148},
+      {Lexeme::positive, 155, 158},     {Lexeme::dot, 165, 163},
+      {Lexeme::close_brace, 165, 23},   {Lexeme::close_type, 175, 13},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(f_precedence(c.lexeme), c.f) << string_convert(c.lexeme);

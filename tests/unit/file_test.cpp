@@ -45,8 +45,8 @@ TEST(File, LineNumbers) {
     std::uint32_t position;
     std::uint32_t line;
   };
-  for (Case each : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{5, 2}, Case{6, 3},
-                    Case{7, 4}, Case{9, 4}, Case{10, 4294967295u}, Case{99, 4294967295u}}) {
+  for (Case each : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{5, 2}, Case{6, 3}, Case{7, 4}, Case{9, 4},
+                    Case{10, 4294967295u}, Case{99, 4294967295u}}) {
     EXPECT_EQ(File::line_number(file, each.position), each.line) << each.position;
   }
   EXPECT_EQ(File::line_number(File::create("none", ""), 0), 4294967295u);
@@ -111,9 +111,9 @@ TEST_F(Search_Directories, TheLastOfDifferingCopiesWinsWithOneWarningPerChange) 
   std::string third = directory_add("three", "m.zrc", "third\n");
   testing::internal::CaptureStderr();
   File* file = File::read("m", "", ".zrc", compiler_);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "File " + first + "/m.zrc is different from " + second + "/m.zrc\n" +
-            "File " + second + "/m.zrc is different from " + third + "/m.zrc\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "File " + first + "/m.zrc is different from " + second +
+                                                        "/m.zrc\n" + "File " + second + "/m.zrc is different from " +
+                                                        third + "/m.zrc\n");
   EXPECT_EQ(file->contents, "third\n");
   EXPECT_EQ(file->directory, third);
 }

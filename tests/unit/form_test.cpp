@@ -102,13 +102,12 @@ TEST(Form, SignedLetters) {
       {"%y%", 255ULL, "255"},
       {"%p%", 3ULL, "3"},
   });
-  cases_check<unsigned char>({{"%x%", static_cast<unsigned char>(200), "0xc8"},
-                              {"%p%", static_cast<unsigned char>(2), "  "}});
+  cases_check<unsigned char>(
+      {{"%x%", static_cast<unsigned char>(200), "0xc8"}, {"%p%", static_cast<unsigned char>(2), "  "}});
 }
 
 TEST(Form, LogicalLetters) {
-  cases_check<bool>({{"%d%", true, "1"}, {"%d%", false, "0"}, {"%s%", true, "true"},
-                     {"%v%", false, "false"}});
+  cases_check<bool>({{"%d%", true, "1"}, {"%d%", false, "0"}, {"%s%", true, "true"}, {"%v%", false, "false"}});
 }
 
 TEST(Form, CharacterLetters) {
@@ -142,7 +141,10 @@ TEST(Form, TextLetters) {
       {"%k%", "volatile", "volatile___k"},
       {"%k%", "typeof", "typeof___k"},
       {"%a%", "say \"hi\"\n", "\"say \\\"hi\\\"\\n\""},
-      {"%a%", "\x01" "2", "\"\\0012\""},
+      {"%a%",
+       "\x01"
+       "2",
+       "\"\\0012\""},
       {"%v%", "a\n\tb", "\"a\\n,t\\b\""},
       {"%v%", "end\n", "\"end\\n\\\""},
       {"%qv%", "zz", "\"zz\""},
@@ -155,10 +157,10 @@ TEST(Form, TextLetters) {
   });
   // Every C keyword, and nothing that merely looks like one, gets the suffix.
   for (const char* keyword :
-       {"asm", "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum",
-        "extern", "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return",
-        "short", "signed", "sizeof", "static", "struct", "switch", "typedef", "typeof", "union", "unsigned",
-        "void", "volatile", "while"}) {
+       {"asm",    "auto",   "break",    "case",     "char",   "const",    "continue", "default",  "do",
+        "double", "else",   "enum",     "extern",   "float",  "for",      "goto",     "if",       "inline",
+        "int",    "long",   "register", "restrict", "return", "short",    "signed",   "sizeof",   "static",
+        "struct", "switch", "typedef",  "typeof",   "union",  "unsigned", "void",     "volatile", "while"}) {
     EXPECT_EQ(form("%k%", keyword), std::string(keyword) + "___k");
   }
   for (const char* other : {"a", "i", "ifs", "whilst", "unsigned_", "Auto", "_if", "zz", "yield", "{if", "do1"}) {

@@ -34,9 +34,7 @@ Parsed module(const char* text) { return parse_text(text); }
 /// A routine whose body is `lines`.
 Parsed routine_body(const char* lines) { return parse_text("routine r@T\n" + indented("    ", lines)); }
 /// A loop inside a routine whose body is `lines`: a nested block.
-Parsed loop_body(const char* lines) {
-  return parse_text("routine r@T\n    while go\n" + indented("\t", lines));
-}
+Parsed loop_body(const char* lines) { return parse_text("routine r@T\n    while go\n" + indented("\t", lines)); }
 
 std::vector<Routine_Clause*>& clauses_of(Parsed& parsed) {
   return parsed.root->declarations.at(0)->routine->routine_clauses;
@@ -174,10 +172,8 @@ TEST(GrammarTest, Statements) {
            "[Switch_Statement(switch colour [Switch_Case(case red , green [Do_Nothing_Statement(do_nothing)]) "
            "Note(# a note) Switch_Default(default [Break_Empty_Statement(break)]) "
            "Switch_All_Cases_Required(all_cases_required)])]"},
-          {"switch size\n  # only notes\n  # here\n",
-           "[Switch_Statement(switch size [end_of_line Note(# here)])]"},
-          {"while a &&\n  b\n    assert a\n",
-           "[While_Statement(while a && b [Assert_Statement(assert a)])]"},
+          {"switch size\n  # only notes\n  # here\n", "[Switch_Statement(switch size [end_of_line Note(# here)])]"},
+          {"while a &&\n  b\n    assert a\n", "[While_Statement(while a && b [Assert_Statement(assert a)])]"},
       },
       loop_body, loop_outline);
 }

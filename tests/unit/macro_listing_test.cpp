@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <map>
 
-#include "syntax/define_data.h"
+#include "base/shell.h"
 #include "compiler/macro_listing.h"
 #include "core_support.h"
-#include "base/shell.h"
+#include "syntax/define_data.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ unsigned long long number_value(const std::string& text) { return std::strtoull(
 std::map<std::string, unsigned long long> compiler_values(const std::vector<Define_Data*>& datas) {
   std::string program = "#include <fcntl.h>\n#include <errno.h>\n#include <stdio.h>\nint main(void)\n{\n";
   for (const Define_Data* data : datas) {
-    program += "    printf(\"%s %llu\\n\", \"" + data->old_name + "\", (unsigned long long)(" + data->old_name + "));\n";
+    program +=
+        "    printf(\"%s %llu\\n\", \"" + data->old_name + "\", (unsigned long long)(" + data->old_name + "));\n";
   }
   program += "    return 0;\n}\n";
   std::ofstream("values.c") << program;
@@ -52,12 +53,11 @@ TEST(DefineExtraction, SystemHeaderValuesAreTheCompilersOwn) {
   const std::vector<Define_Data*>& datas = compiler.sources[0]->zrc->define_datas;
   std::map<std::string, Define_Data*> by_new_name;
   for (Define_Data* data : datas) by_new_name[data->new_name] = data;
-  for (const char* wanted : {"unix_errno_noent", "unix_errno_again", "unix_errno_inval", "unix_errno_badf",
-                             "unix_errno_fault",
-                             "unix_file_o_rdonly", "unix_file_o_wronly", "unix_file_o_rdwr", "unix_file_o_creat",
-                             "unix_file_o_excl", "unix_file_o_trunc", "unix_file_o_append",
-                             "unix_file_o_nonblock", "unix_file_o_sync", "unix_file_o_async",
-                             "unix_file_o_noctty", "unix_file_o_accmode"}) {
+  for (const char* wanted :
+       {"unix_errno_noent", "unix_errno_again", "unix_errno_inval", "unix_errno_badf", "unix_errno_fault",
+        "unix_file_o_rdonly", "unix_file_o_wronly", "unix_file_o_rdwr", "unix_file_o_creat", "unix_file_o_excl",
+        "unix_file_o_trunc", "unix_file_o_append", "unix_file_o_nonblock", "unix_file_o_sync", "unix_file_o_async",
+        "unix_file_o_noctty", "unix_file_o_accmode"}) {
     EXPECT_TRUE(by_new_name.count(wanted)) << wanted;
   }
   // Every numeric macro of the listing with a wanted prefix is taken.
@@ -108,8 +108,7 @@ TEST(DefineExtraction, LexicalProblemsOfTheListingAreReportedWhereTheyGrewTheLis
   Scratch_Directory directory;
   Compiler& compiler = core_compiler();
   std::vector<std::uint32_t> grown;
-  std::vector<Token*>& tokens =
-      output_tokenize(compiler, "listing", "define A 12e5\ndefine B 1\n", &grown);
+  std::vector<Token*>& tokens = output_tokenize(compiler, "listing", "define A 12e5\ndefine B 1\n", &grown);
   EXPECT_EQ(messages_text(compiler), "listing:1: Decimal number with hex digit ((\"12e\"))\n");
   ASSERT_EQ(grown.size(), 1u);
   EXPECT_EQ(tokens[grown[0] - 1]->value, "12e");

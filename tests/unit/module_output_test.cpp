@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "syntax/define_data.h"
 #include "core_support.h"
+#include "syntax/define_data.h"
 
 namespace {
 

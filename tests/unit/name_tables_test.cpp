@@ -37,8 +37,8 @@ Typed_Name* typed_name_of(Declaration* declaration) {
 
 void insert(Compiler& compiler, Declaration* declaration) {
   Typed_Name* typed_name = typed_name_of(declaration);
-  EXPECT_FALSE(compiler.typed_name_insert(typed_name, object_of(declaration), typed_name->name,
-                                          "visit@External_Declaration"));
+  EXPECT_FALSE(
+      compiler.typed_name_insert(typed_name, object_of(declaration), typed_name->name, "visit@External_Declaration"));
 }
 
 }  // namespace
@@ -52,8 +52,7 @@ TEST(TypedNameTable, SameNameOfOtherTypesCoexistsAndEqualRepeatsAreSilent) {
   for (Declaration* declaration : declarations) insert(compiler, declaration);
   EXPECT_EQ(messages_text(compiler), "");
   EXPECT_EQ(compiler.typed_name_object_table.size(), 2u);
-  EXPECT_EQ(compiler.typed_name_lookup(typed_name_of(declarations[2]), nullptr)->external,
-            declarations[1]->external);
+  EXPECT_EQ(compiler.typed_name_lookup(typed_name_of(declarations[2]), nullptr)->external, declarations[1]->external);
 }
 
 TEST(TypedNameTable, ADifferentRepeatIsReportedAtBothPlacesAndTheFirstStays) {

@@ -76,8 +76,8 @@ TEST(ObjectCache, KeepsNothingWhenOffOrWhenTheCompilerCannotBeKnown) {
   } cases[] = {
       {"gcc", "", true},
       {"ccache gcc -O1", "", true},
-      {"gcc", "1", false},                   // turned off
-      {"CCACHE_DISABLE=1 gcc", "", false},   // shell syntax
+      {"gcc", "1", false},                  // turned off
+      {"CCACHE_DISABLE=1 gcc", "", false},  // shell syntax
       {"no-such-compiler-of-zrcc", "", false},
   };
   for (const Case& test : cases) {

@@ -34,7 +34,9 @@ struct Case {
   std::string_view c;  ///< or the message at the line
 };
 
-std::string declarations(std::string_view more) { return std::string(scalars) + std::string(formatting) + std::string(more); }
+std::string declarations(std::string_view more) {
+  return std::string(scalars) + std::string(formatting) + std::string(more);
+}
 
 Translated list_translate(std::string_view line, std::string_view more = "") {
   return translate(declarations(more), std::string(arguments) + std::string(line));

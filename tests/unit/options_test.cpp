@@ -46,8 +46,7 @@ class OptionsTest : public testing::Test {
 
   // Extracts with the command name <root>/bin/ZRCC unless the arguments
   // start with a name of their own; `errors` receives standard error.
-  Options* extract(Strings arguments, std::string* errors,
-                   std::optional<std::string> command = std::nullopt) {
+  Options* extract(Strings arguments, std::string* errors, std::optional<std::string> command = std::nullopt) {
     arguments.insert(arguments.begin(), command.value_or(bin + "/ZRCC"));
     testing::internal::CaptureStderr();
     Options* options = Options::extract(arguments);
@@ -76,8 +75,7 @@ TEST_F(OptionsTest, RefusedCommandLinesReportEveryProblem) {
       {{"-X", "a", "-X", "b"}, "Duplicate \"-X\" option replaces previous\n"},
       {{"-T", "5", "-T", "7", "x"}, "Duplicate \"-T\" option replaces previous\n"},
       {{"x", "-o"}, "No value after \"-o\"\n"},
-      {{"-o", "a", "x", "-o"},
-       "No value after \"-o\"\nDuplicate \"-o\" option replaces previous\n"},
+      {{"-o", "a", "x", "-o"}, "No value after \"-o\"\nDuplicate \"-o\" option replaces previous\n"},
       {{"-x", "-", "-ab", "--o", "x"},
        "Unrecognized command line option \"-x\"\n"
        "Unrecognized command line option \"-\"\n"
@@ -106,8 +104,7 @@ TEST_F(OptionsTest, UsageOnlyForAnEmptyCommandLine) {
   for (const Strings& arguments : {Strings{}, Strings{"ZRCC"}}) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Options::extract(arguments), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Usage: [-[c]]* [-[CIoS] arg]* base\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Usage: [-[c]]* [-[CIoS] arg]* base\n");
   }
 }
 
@@ -127,8 +124,7 @@ TEST_F(OptionsTest, AcceptedCommandLinesSetTheirFields) {
          EXPECT_EQ(o.suffix, "");
          EXPECT_EQ(o.interface_extract, "");
          EXPECT_EQ(o.trace_line, 0u);
-         EXPECT_FALSE(o.compile_only || o.debug || o.plain_main || o.optimize ||
-                      o.profile || o.verbose);
+         EXPECT_FALSE(o.compile_only || o.debug || o.plain_main || o.optimize || o.profile || o.verbose);
          EXPECT_EQ(o.searches, (Strings{bin, "."}));
          EXPECT_EQ(o.search_options, "-I" + bin + " -I. ");
          EXPECT_EQ(o.linker_options, "");
@@ -192,8 +188,7 @@ TEST_F(OptionsTest, VerboseListsSearchesButNotTheCurrentDirectory) {
 TEST_F(OptionsTest, SearchDirectoriesAreShellWords) {
   executable_add(root / "my $bin");
   std::string errors;
-  Options* options = extract({"-I", "a b", "-L", "it's", "x"}, &errors,
-                             (root / "my $bin" / "ZRCC").string());
+  Options* options = extract({"-I", "a b", "-L", "it's", "x"}, &errors, (root / "my $bin" / "ZRCC").string());
   ASSERT_NE(options, nullptr) << errors;
   EXPECT_EQ(options->searches, (Strings{"a b", root.string() + "/my $bin", "."}));
   EXPECT_EQ(options->search_options, "-I'a b' -I'" + root.string() + "/my $bin' -I. ");
@@ -260,8 +255,10 @@ TEST_F(OptionsTest, UnknownExecutableDirectoryIsReported) {
       unsetenv("PATH");
     std::string errors;
     EXPECT_EQ(extract({"-q", "x"}, &errors, c.command), nullptr);
-    EXPECT_EQ(errors, "Unrecognized command line option \"-q\"\n"
-                      "Cannot find the directory of the executable \"" + c.command + "\"\n");
+    EXPECT_EQ(errors,
+              "Unrecognized command line option \"-q\"\n"
+              "Cannot find the directory of the executable \"" +
+                  c.command + "\"\n");
   }
 }
 

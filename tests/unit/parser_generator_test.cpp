@@ -53,9 +53,10 @@ const char* const pair_traverse =
 
 TEST(DefineParserGenerate, PairParserAndTraverserByteForByte) {
   Define_Module module(pair_module);
-  EXPECT_EQ(module.generated, std::string(pair_parse) + pair_traverse +
-                      "external null@Pair Pair\t#D1\n\nroutine new@Pair\n    takes_nothing\n    returns Pair\n"
-                      "    external Pair__new\n\n");
+  EXPECT_EQ(module.generated,
+            std::string(pair_parse) + pair_traverse +
+                "external null@Pair Pair\t#D1\n\nroutine new@Pair\n    takes_nothing\n    returns Pair\n"
+                "    external Pair__new\n\n");
   EXPECT_EQ(module.messages(), "");
 }
 
@@ -67,8 +68,9 @@ TEST(DefineParserGenerate, RoutinesComeInTheOrderTheClauseNamesThem) {
 }
 
 TEST(DefineParserGenerate, VariantTakesTheFirstMemberThatMatches) {
-  Define_Module module("define Clause\n    variant kind Clause_Kind\n        end_of_line Token\n        name Token\n"
-                       "        note Note\n    generate parse, traverse\n");
+  Define_Module module(
+      "define Clause\n    variant kind Clause_Kind\n        end_of_line Token\n        name Token\n"
+      "        note Note\n    generate parse, traverse\n");
   std::string text;
   Define_Declaration_parse_generate(module.define("Clause"), text, *module.compiler);
   EXPECT_EQ(text,
@@ -91,8 +93,9 @@ TEST(DefineParserGenerate, VariantTakesTheFirstMemberThatMatches) {
 }
 
 TEST(DefineParserGenerate, RecordFieldsOfOtherTypesUseTheirOwnParse) {
-  Define_Module module("define Line\n    record\n        color Color\n        # the list ends at the line end\n"
-                       "        words Comma_Separated[Word]\n\n        end_of_line Token\n        name Token\n");
+  Define_Module module(
+      "define Line\n    record\n        color Color\n        # the list ends at the line end\n"
+      "        words Comma_Separated[Word]\n\n        end_of_line Token\n        name Token\n");
   std::string text;
   Define_Declaration_parse_generate(module.define("Line"), text, *module.compiler);
   EXPECT_NE(text.find("    color :@= parse@Color(parser)\n    if color == null@Color\n"), std::string::npos);
@@ -114,8 +117,9 @@ TEST(DefineParserGenerate, WithoutRecordOrVariantOnlyTheHeadsAreWritten) {
 }
 
 TEST(DefineParserGenerate, FieldsThatCannotBeParsedOrTraversedAreReported) {
-  Define_Module module("define Hook\n    record\n        run [ <= ]\n        words Array[Word]\n"
-                       "    generate parse, traverse, print\n");
+  Define_Module module(
+      "define Hook\n    record\n        run [ <= ]\n        words Array[Word]\n"
+      "    generate parse, traverse, print\n");
   const std::string& text = module.generated;
   EXPECT_NE(text.find("    run :@= parse@    if run == null@[ <= ]\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("words :@="), std::string::npos) << text;

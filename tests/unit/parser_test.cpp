@@ -102,7 +102,8 @@ TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   Token comma;
   list12.commas = {&comma};
   std::deque<Number> made;
-  Comma_Separated<Number>::copy_to(&copy, &list12, [&](Number* n) { return &made.emplace_back(Number{n->value * 10}); });
+  Comma_Separated<Number>::copy_to(&copy, &list12,
+                                   [&](Number* n) { return &made.emplace_back(Number{n->value * 10}); });
   ASSERT_EQ(copy.size_get(), 2u);
   EXPECT_EQ(copy.commas.front(), &comma);
   EXPECT_NE(copy.fetch1(0), &one);
@@ -117,8 +118,7 @@ TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
 
 TEST(ErrorTest, QuotesTheLineWithOneBlankWhereWhiteSpaceWas) {
   EXPECT_EQ(parse_text("x y  z\n").messages, "test.zrc:1: Could not parse 'x y z'\n");
-  EXPECT_EQ(parse_text("routine r@T\n    x y z\n    do_nothing\n").messages,
-            "test.zrc:2: Could not parse ' x y z'\n");
+  EXPECT_EQ(parse_text("routine r@T\n    x y z\n    do_nothing\n").messages, "test.zrc:2: Could not parse ' x y z'\n");
 }
 
 TEST(ErrorTest, SwallowsTheBlockOfTheBadLineWithNestedBlocks) {
@@ -167,8 +167,7 @@ TEST(ErrorTest, AnUnexpectedBlockGoesWholeAndTheEnclosingBlockGoesOn) {
 
   // At the top level too; a block continued into the end of the file is
   // reported at its last word.
-  EXPECT_EQ(parse_text("library A\n    library B\nlibrary C\n").messages,
-            "test.zrc:2: Could not parse ' library B'\n");
+  EXPECT_EQ(parse_text("library A\n    library B\nlibrary C\n").messages, "test.zrc:2: Could not parse ' library B'\n");
   EXPECT_EQ(parse_text("library A\n    x +\n").messages, "test.zrc:2: Could not parse ' x +'\n");
 }
 
@@ -213,7 +212,8 @@ TEST(ParserTest, NestingIsBounded) {
   std::string deeper = nested_type(255);
   EXPECT_EQ(parse_text(deeper).messages,
             "test.zrc:1: Nested too deeply (more than 256 levels)\n"
-            "test.zrc:1: Could not parse '" + deeper.substr(0, deeper.size() - 1) + "'\n");
+            "test.zrc:1: Could not parse '" +
+                deeper.substr(0, deeper.size() - 1) + "'\n");
 
   std::string blocks = "routine r@T\n";
   for (int level = 1; level <= 300; ++level) {
@@ -277,8 +277,9 @@ TEST(ParserTest, TwoParseJoinsAModuleAndItsCompanion) {
 
   Root* both = parser->two_parse(module.file->tokens, companion.file->tokens);
   ASSERT_NE(both, nullptr);
-  EXPECT_EQ(outline_of(both), "Root([Library_Declaration(library A) Library_Declaration(library B) "
-                              "Library_Declaration(library C)])");
+  EXPECT_EQ(outline_of(both),
+            "Root([Library_Declaration(library A) Library_Declaration(library B) "
+            "Library_Declaration(library C)])");
 
   Root* alone = parser->two_parse(module.file->tokens, empty.file->tokens);
   EXPECT_EQ(outline_of(alone), "Root([Library_Declaration(library A)])");

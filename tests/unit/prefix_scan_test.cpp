@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "syntax/define_data.h"
 #include "core_support.h"
+#include "syntax/define_data.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ Compiler& scanned(const Scratch_Directory& directory, const std::string& module)
 TEST(PrefixScan, TakesTheNumericMacrosWithThePrefixInNameOrder) {
   Scratch_Directory directory;
   Compiler& compiler = scanned(directory,
-      "include \"flags.h\"\n"
-      "defines_prefix file_o_ = O_ @ Unsigned\n"
-      "defines_prefix x_ = X_ @ Integer\n"
-      "defines_prefix all_ = O @ Flags\n");
+                               "include \"flags.h\"\n"
+                               "defines_prefix file_o_ = O_ @ Unsigned\n"
+                               "defines_prefix x_ = X_ @ Integer\n"
+                               "defines_prefix all_ = O @ Flags\n");
   EXPECT_EQ(messages_text(compiler), "");
   EXPECT_EQ(datas_text(compiler.sources[0]->zrc->define_datas),
             "O_CREAT>file_o_creat=0100@Unsigned\n"
@@ -56,9 +56,9 @@ TEST(PrefixScan, TakesTheNumericMacrosWithThePrefixInNameOrder) {
 TEST(PrefixScan, EnumerationPrefixesFillTheirClauses) {
   Scratch_Directory directory;
   Compiler& compiler = scanned(directory,
-      "include \"flags.h\"\n"
-      "define Color\n"
-      "    enumeration_prefix COLOR_\n");
+                               "include \"flags.h\"\n"
+                               "define Color\n"
+                               "    enumeration_prefix COLOR_\n");
   EXPECT_EQ(messages_text(compiler), "");
   Enumeration_Prefix_Clause* clause = compiler.sources[0]->zrc->root->declarations[1]->define->enumeration_prefix_get();
   EXPECT_TRUE(clause->define_datas_initialized);

@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "base/arena.h"
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
 #include "driver/driver.h"
 #include "driver/options.h"
 #include "driver/stage_clock.h"
-#include "base/arena.h"
 
 namespace {
 

@@ -19,8 +19,8 @@ constexpr const char* strict_flags =
 
 struct Build {
   const char* case_name;
-  const char* arguments;                ///< after -C
-  std::vector<const char*> objects;     ///< what a clean build leaves
+  const char* arguments;             ///< after -C
+  std::vector<const char*> objects;  ///< what a clean build leaves
 };
 
 /// Runs `command` in `directory`; its standard output and error.
@@ -45,12 +45,12 @@ TEST_P(Routine_C_Compile, ValidGoldenCasesBuild) {
   for (const Build& build : builds) {
     std::string pattern = (fs::temp_directory_path() / "zrcc_routine_c.XXXXXX").string();
     fs::path directory = ::mkdtemp(pattern.data());
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ZRCC_SOURCE_DIR) / "tests/golden" /
-                                                                     build.case_name)) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(ZRCC_SOURCE_DIR) / "tests/golden" / build.case_name)) {
       if (entry.is_regular_file()) fs::copy_file(entry.path(), directory / entry.path().filename());
     }
-    std::string output = run_in(directory, std::string(ZRCC_BIN_DIR "/ZRCC -C '") + GetParam() + strict_flags +
-                                               "' " + build.arguments);
+    std::string output =
+        run_in(directory, std::string(ZRCC_BIN_DIR "/ZRCC -C '") + GetParam() + strict_flags + "' " + build.arguments);
     EXPECT_EQ(output.find("error:"), std::string::npos) << build.case_name << "\n" << output;
     for (const char* object : build.objects) {
       EXPECT_TRUE(fs::exists(directory / object)) << build.case_name << ": " << object << "\n" << output;

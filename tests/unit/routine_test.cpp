@@ -63,8 +63,8 @@ TEST(RoutinePrototype, TokensStandAtTheRoutineName) {
   ASSERT_EQ(prototype->kind, Type_Kind::routine);
   Routine_Type* type = prototype->routine;
   ASSERT_EQ(type->takes_types->commas.size(), 1u);
-  for (Token* token : {type->open_bracket, type->less_than_or_equal, type->takes_types->commas[0],
-                       type->close_bracket}) {
+  for (Token* token :
+       {type->open_bracket, type->less_than_or_equal, type->takes_types->commas[0], type->close_bracket}) {
     EXPECT_EQ(token->file, routine->typed_name->name->file);
     EXPECT_EQ(token->position, routine->typed_name->name->position);
   }
@@ -228,8 +228,12 @@ TEST(RoutineCompatibility, AllowsOneBodyBesideExternalDeclarations) {
     const char* second;
     bool compatible;
   } cases[] = {
-      {body, body, false},          {body, external, true},       {external, body, true},
-      {external, external, true},   {external, other_external, false}, {external, other_type, false},
+      {body, body, false},
+      {body, external, true},
+      {external, body, true},
+      {external, external, true},
+      {external, other_external, false},
+      {external, other_type, false},
       {external, other_name, false},
   };
   for (const Case& item : cases) {

@@ -29,8 +29,10 @@ std::string digits_hidden(std::string_view text) {
   std::string hidden;
   for (char character : text) {
     bool digit = character >= '0' && character <= '9';
-    if (!digit) hidden += character;
-    else if (hidden.empty() || hidden.back() != '#') hidden += '#';
+    if (!digit)
+      hidden += character;
+    else if (hidden.empty() || hidden.back() != '#')
+      hidden += '#';
   }
   return hidden;
 }

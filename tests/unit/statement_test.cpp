@@ -30,8 +30,7 @@ struct Case {
 
 TEST(Statement, LoopsAndJumps) {
   const Case cases[] = {
-      {"    takes i Unsigned\n    while i < 10\n        break\n",
-       "    while ((i < 10)) {\n        break;\n    }\n"},
+      {"    takes i Unsigned\n    while i < 10\n        break\n", "    while ((i < 10)) {\n        break;\n    }\n"},
       {"    takes i Unsigned\n    while i < 10\n        continue\n",
        "    while ((i < 10)) {\n        continue;\n    }\n"},
       // A C break inside a switch would only leave the switch.
@@ -125,8 +124,8 @@ TEST(Statement, BlocksAndSimpleStatements) {
       {"    call f@Test()\n", "    (void)Test__f();\n"},
   };
   for (const Case& each : cases) {
-    Translated translated = translate(declarations("routine f@Test\n    takes_nothing\n    returns_nothing\n"),
-                                      each.body);
+    Translated translated =
+        translate(declarations("routine f@Test\n    takes_nothing\n    returns_nothing\n"), each.body);
     EXPECT_EQ(translated.c, each.c) << each.body;
     EXPECT_EQ(translated.messages, "") << each.body;
   }
@@ -140,10 +139,11 @@ TEST(Statement, AssertNeedsLogical) {
 
 TEST(Statement, ConditionsHaveValues) {
   constexpr std::string_view f_routine = "routine f@Test\n    takes_nothing\n    returns_nothing\n";
-  Translated translated = translate(declarations(f_routine), "    if f@Test()\n        do_nothing\n"
-                                                             "    while f@Test()\n        do_nothing\n");
-  EXPECT_EQ(translated.messages, at(1, f_routine) + "Expression  f@Test() evaluates to 0 types\n" +
-                                     at(3, f_routine) + "Expression  f@Test() evaluates to 0 types\n");
+  Translated translated = translate(declarations(f_routine),
+                                    "    if f@Test()\n        do_nothing\n"
+                                    "    while f@Test()\n        do_nothing\n");
+  EXPECT_EQ(translated.messages, at(1, f_routine) + "Expression  f@Test() evaluates to 0 types\n" + at(3, f_routine) +
+                                     "Expression  f@Test() evaluates to 0 types\n");
 }
 
 TEST(Statement, Returns) {
@@ -272,15 +272,17 @@ TEST(Statement, SwitchProblems) {
     EXPECT_EQ(translated.messages, at(each.line) + std::string(each.message) + "\n") << each.body;
   }
   // C rejects two equal case values.
-  Translated duplicate = translate(declarations(), "    takes i Unsigned\n    switch i\n        case 1\n"
-                                                   "            do_nothing\n        case 2, 1\n            do_nothing\n");
+  Translated duplicate = translate(declarations(),
+                                   "    takes i Unsigned\n    switch i\n        case 1\n"
+                                   "            do_nothing\n        case 2, 1\n            do_nothing\n");
   EXPECT_EQ(duplicate.messages,
             at(3) + "Previous case value \"1\" is here\n" + at(5) + "Duplicate case value \"1\" in switch\n");
   // So does it when the integers are written differently.
-  Translated hexadecimal = translate(declarations(), "    takes i Unsigned\n    switch i\n        case 17\n"
-                                                     "            do_nothing\n        case 0x11\n            do_nothing\n");
-  EXPECT_EQ(hexadecimal.messages, at(3) + "Previous case value \"17\" is here\n" + at(5) +
-                                      "Duplicate case value \"0x11\" in switch\n");
+  Translated hexadecimal = translate(declarations(),
+                                     "    takes i Unsigned\n    switch i\n        case 17\n"
+                                     "            do_nothing\n        case 0x11\n            do_nothing\n");
+  EXPECT_EQ(hexadecimal.messages,
+            at(3) + "Previous case value \"17\" is here\n" + at(5) + "Duplicate case value \"0x11\" in switch\n");
 }
 
 }  // namespace

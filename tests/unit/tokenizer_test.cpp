@@ -131,7 +131,8 @@ TEST(Tokenizer, Indentation) {
        "symbol(if) [ ]symbol(a) end_of_line(\\n) open_indent [  ]symbol(b) [ ]add(+) close_indent "
        "[\\n]end_of_file"},
       // Byte 160 is a blank too.
-      {"a\n\xa0" "b\n",
+      {"a\n\xa0"
+       "b\n",
        "symbol(a) end_of_line(\\n) open_indent [\xa0]symbol(b) end_of_line(\\n) close_indent "
        "end_of_file"},
   });
@@ -169,10 +170,8 @@ TEST(Tokenizer, Numbers) {
        "t.zrc:1: Multiple decimal points in number (\"1.2.\")\n"},
       {"12e5\n", "number(12e) number(5) end_of_line(\\n) end_of_file",
        "t.zrc:1: Decimal number with hex digit ((\"12e\"))\n"},
-      {"12a\n", "number(12a) end_of_line(\\n) end_of_file",
-       "t.zrc:1: Decimal number with hex digit (\"12a\")\n"},
-      {"1.5e+-2 1.5e\n",
-       "float_number(1.5e+-2) [ ]float_number(1.5e) end_of_line(\\n) end_of_file",
+      {"12a\n", "number(12a) end_of_line(\\n) end_of_file", "t.zrc:1: Decimal number with hex digit (\"12a\")\n"},
+      {"1.5e+-2 1.5e\n", "float_number(1.5e+-2) [ ]float_number(1.5e) end_of_line(\\n) end_of_file",
        "t.zrc:1: Multple exponent signs\n"
        "t.zrc:1: No floating point exponent (\"1.5e\")\n"},
       {"1.5e--\n", "float_number(1.5e--) end_of_line(\\n) end_of_file",
@@ -185,16 +184,13 @@ TEST(Tokenizer, LiteralsAndIllegalBytes) {
   cases_check({
       {"\"a'b\\n\\\" 'x' \"\"\n",
        "string(\"a'b\\n\\\") [ ]character('x') [ ]string(\"\") end_of_line(\\n) end_of_file"},
-      {"\"ab\ncd\n",
-       "error(\"ab) end_of_line(\\n) symbol(cd) end_of_line(\\n) end_of_file",
+      {"\"ab\ncd\n", "error(\"ab) end_of_line(\\n) symbol(cd) end_of_line(\\n) end_of_file",
        "t.zrc:1: Unterminated string/character \"...\"\n"},
-      {"'a\r\n", "error('a) [\\r]end_of_line(\\n) end_of_file",
-       "t.zrc:1: Unterminated string/character '...'\n"},
+      {"'a\r\n", "error('a) [\\r]end_of_line(\\n) end_of_file", "t.zrc:1: Unterminated string/character '...'\n"},
       {"\"a\x01\"\n", "error(\"a) error(\x01) error(\") end_of_line(\\n) end_of_file",
        "t.zrc:1: Unterminated string/character \"...\"\n"
        "t.zrc:1: Unterminated string/character \"...\"\n"},
-      {"$ \\ ` \xc0 \x7f\n",
-       "error [ ]error [ ]error [ ]error [ ]error(\x7f) end_of_line(\\n) end_of_file",
+      {"$ \\ ` \xc0 \x7f\n", "error [ ]error [ ]error [ ]error [ ]error(\x7f) end_of_line(\\n) end_of_file",
        "t.zrc:1: Illegal character '$' (dollar)\n"
        "t.zrc:1: Illegal character '\\bsl\\' (back_slash)\n"
        "t.zrc:1: Illegal character '`' (grave_accent)\n"
@@ -205,8 +201,7 @@ TEST(Tokenizer, LiteralsAndIllegalBytes) {
 TEST(Tokenizer, SoftHyphenIsAMinusSign) {
   Compiler& compiler = compiler_new();
   File* file = file_tokenize(compiler, "t.zrc", "a \xad b\n");
-  EXPECT_EQ(tokens_render(file->tokens),
-            "symbol(a) [ ]minus(-) [ ]symbol(b) end_of_line(\\n) end_of_file");
+  EXPECT_EQ(tokens_render(file->tokens), "symbol(a) [ ]minus(-) [ ]symbol(b) end_of_line(\\n) end_of_file");
   EXPECT_EQ(file->tokens[1]->position, 2u);
 }
 
@@ -264,14 +259,12 @@ TEST(Tokenizer, DispatchTable) {
     unsigned char byte;
     Dispatch dispatch;
   };
-  for (Case each : {Case{0, Dispatch::illegal}, Case{9, Dispatch::tab}, Case{'E', Dispatch::e},
-                    Case{'x', Dispatch::x}, Case{'F', Dispatch::hex_letter},
-                    Case{'G', Dispatch::letter}, Case{'0', Dispatch::zero},
-                    Case{'7', Dispatch::octal_digit}, Case{'8', Dispatch::decimal_digit},
-                    Case{160, Dispatch::space}, Case{173, Dispatch::hyphen},
-                    Case{166, Dispatch::latin9}, Case{187, Dispatch::illegal},
-                    Case{191, Dispatch::illegal}, Case{255, Dispatch::latin9},
-                    Case{127, Dispatch::illegal}, Case{'`', Dispatch::grave_accent}}) {
+  for (Case each : {Case{0, Dispatch::illegal}, Case{9, Dispatch::tab}, Case{'E', Dispatch::e}, Case{'x', Dispatch::x},
+                    Case{'F', Dispatch::hex_letter}, Case{'G', Dispatch::letter}, Case{'0', Dispatch::zero},
+                    Case{'7', Dispatch::octal_digit}, Case{'8', Dispatch::decimal_digit}, Case{160, Dispatch::space},
+                    Case{173, Dispatch::hyphen}, Case{166, Dispatch::latin9}, Case{187, Dispatch::illegal},
+                    Case{191, Dispatch::illegal}, Case{255, Dispatch::latin9}, Case{127, Dispatch::illegal},
+                    Case{'`', Dispatch::grave_accent}}) {
     EXPECT_EQ(Tokenizer::dispatch(each.byte), each.dispatch) << int(each.byte);
   }
   for (unsigned byte = 0; byte < 256; byte++) {
@@ -339,8 +332,7 @@ TEST(Token, LiteralDecoding) {
            Case{"\"a\\n\"", "a\n"},
            Case{"\"\\zz\\x\"", "x", "t.zrc:1: Unrecognized character code '\"zz\"'\n"},
            // The offending byte ends the item and separates it from the next.
-           Case{"\"\\1q2\\\"", "\x01\x02",
-                "t.zrc:1: Illegal character 'q' in number \"\\dq,bsl\\1q2\\bsl,dq\\\"\n"},
+           Case{"\"\\1q2\\\"", "\x01\x02", "t.zrc:1: Illegal character 'q' in number \"\\dq,bsl\\1q2\\bsl,dq\\\"\n"},
            Case{"\"\\0\\\"", std::string("\0", 1)},
        }) {
     auto [decoded, messages] = literal_decode(each.literal);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "front_end_support.h"
 #include "base/arena.h"
 #include "base/form.h"
+#include "front_end_support.h"
 #include "syntax/type.h"
 
 namespace {
@@ -158,9 +158,17 @@ class Test_Context final : public Type_Context {
 /// and simple types that stand for other types (one of them circular).
 Test_Context& tables() {
   static Test_Context context(
-      {{"Byte", "Byte"}, {"Character", "Character"}, {"Double", "Double"}, {"Float", "Float"},
-       {"Integer", "Integer"}, {"Logical", "Logical"}, {"Long_Integer", "Long_Integer"},
-       {"Long_Unsigned", "Long_Unsigned"}, {"Short", "Short"}, {"Unsigned", "Unsigned"}, {"Quad", "Quad"},
+      {{"Byte", "Byte"},
+       {"Character", "Character"},
+       {"Double", "Double"},
+       {"Float", "Float"},
+       {"Integer", "Integer"},
+       {"Logical", "Logical"},
+       {"Long_Integer", "Long_Integer"},
+       {"Long_Unsigned", "Long_Unsigned"},
+       {"Short", "Short"},
+       {"Unsigned", "Unsigned"},
+       {"Quad", "Quad"},
        {"Size", "Size"}},
       {{"Name", "Text"}, {"Text", "String"}, {"Names", "Array[String]"}, {"Ping", "Pong"}, {"Pong", "Ping"}});
   return context;
@@ -385,8 +393,7 @@ TEST_F(Type_Test, ReplaceSubstitutesTypeParameters) {
       {"Unsigned", "Array[Element]", "Array[String]", "Unsigned"},
       {"Value", "Table[Key, Value]", "Table[String, Array[Integer]]", "<Array[Integer]>"},
       {"Array[Element]", "Array[Element]", "Array[String]", "Array[<String>]"},
-      {"[Element <= Array[Element], Unsigned]", "Array[Element]", "Array[Byte]",
-       "[<Byte> <= Array[<Byte>], Unsigned]"},
+      {"[Element <= Array[Element], Unsigned]", "Array[Element]", "Array[Byte]", "[<Byte> <= Array[<Byte>], Unsigned]"},
       {"Element", "Element", "String", "Element"},
   };
   for (const auto& c : cases) {
@@ -395,8 +402,7 @@ TEST_F(Type_Test, ReplaceSubstitutesTypeParameters) {
   }
   EXPECT_EQ(tables().messages->size_get(), 0u);
   Type* unchanged = type("Unsigned");
-  EXPECT_EQ(Type::replace(unchanged, type("Array[Element]"), type("Array[String]"), nullptr, 0, tables()),
-            unchanged);
+  EXPECT_EQ(Type::replace(unchanged, type("Array[Element]"), type("Array[String]"), nullptr, 0, tables()), unchanged);
 }
 
 TEST_F(Type_Test, ReplaceReportsMismatchedShapes) {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "front_end_support.h"
 #include "base/form.h"
+#include "front_end_support.h"
 
 namespace {
 
@@ -86,8 +86,9 @@ std::vector<std::string> mixed_texts(const std::vector<fs::path>& modules) {
   std::vector<std::string> pieces = dictionary();
   const char* white[] = {" ", "\t", "\n", "\n\n  ", "\r\n", "    ", "\n        ", "  # note\n", "\n\t  "};
   // Rare paths of the number and literal scans.
-  const char* rare[] = {"1.5e--3", "1.5e", "2.5e+", "12e5", "1.2.3", "0xAbE", "12LU", "3li", "1.5Q", "7bf", "12ab",
-                        "\xad", "\xa0", "'\\sq\\'", "\"a", "$", "`", "\\", "'x", "\"\\65,0x42\\\""};
+  const char* rare[] = {"1.5e--3", "1.5e", "2.5e+", "12e5", "1.2.3", "0xAbE",          "12LU",
+                        "3li",     "1.5Q", "7bf",   "12ab", "\xad",  "\xa0",           "'\\sq\\'",
+                        "\"a",     "$",    "`",     "\\",   "'x",    "\"\\65,0x42\\\""};
   std::mt19937 random(20240611);
   std::vector<std::string> sources;
   for (const fs::path& module : modules) sources.push_back(contents_of(module));
@@ -163,8 +164,7 @@ TEST(ZarnTokenizerDiffTest, LibraryAndCompilerTokenizeAlike) {
   std::size_t cursor = 0;
   int mismatches = 0;
   for (std::size_t index = 0; index < names.size() && mismatches < 3; index++) {
-    std::size_t end = index + 1 < names.size() ? actual.find("file " + names[index + 1] + "\n", cursor)
-                                               : actual.size();
+    std::size_t end = index + 1 < names.size() ? actual.find("file " + names[index + 1] + "\n", cursor) : actual.size();
     if (end == std::string::npos) end = actual.size();
     std::string part = actual.substr(cursor, end - cursor);
     EXPECT_EQ(part, expected[index]) << names[index];
