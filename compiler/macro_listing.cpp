@@ -2,6 +2,7 @@
 #include "compiler/macro_listing.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/arena.h"
 #include "base/form.h"
@@ -54,6 +55,61 @@ std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, 
   return listing->tokens;
 }
 
+namespace {
+
+/// The value of a digit of `radix`, or `radix` when `character` is none.
+unsigned digit_value(char character, unsigned radix) {
+  unsigned value = character >= '0' && character <= '9'   ? static_cast<unsigned>(character - '0')
+                   : character >= 'a' && character <= 'f' ? static_cast<unsigned>(character - 'a' + 10)
+                   : character >= 'A' && character <= 'F' ? static_cast<unsigned>(character - 'A' + 10)
+                                                          : radix;
+  return value < radix ? value : radix;
+}
+
+/// Whether `suffix` is one of C's integer suffixes: u, l or ll in either
+/// case, each at most once, in either order.
+bool is_c_integer_suffix(std::string_view suffix) {
+  bool is_unsigned = false;
+  bool is_long = false;
+  while (!suffix.empty()) {
+    if ((suffix[0] == 'u' || suffix[0] == 'U') && !is_unsigned) {
+      is_unsigned = true;
+      suffix.remove_prefix(1);
+    } else if ((suffix[0] == 'l' || suffix[0] == 'L') && !is_long) {
+      is_long = true;
+      suffix.remove_prefix(suffix.size() >= 2 && suffix[1] == suffix[0] ? 2 : 1);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// Whether `text` is an integer constant that C compilers take: digits of
+/// its radix (0x hexadecimal, 0b binary, a leading 0 octal), at least one
+/// after a radix prefix, a value of 64 bits at most and a C suffix. The
+/// tokenizer makes numbers of 0x, 08 or 12f, which C rejects.
+bool is_c_integer_constant(std::string_view text) {
+  unsigned radix = 10;
+  std::size_t at = 0;
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
+    radix = text[1] == 'x' || text[1] == 'X' ? 16 : 2;
+    at = 2;
+  } else if (!text.empty() && text[0] == '0') {
+    radix = 8;
+  }
+  std::size_t first = at;
+  std::uint64_t value = 0;
+  for (; at < text.size() && digit_value(text[at], radix) != radix; at++) {
+    unsigned digit = digit_value(text[at], radix);
+    if (value > (UINT64_MAX - digit) / radix) return false;
+    value = value * radix + digit;
+  }
+  return at > first && is_c_integer_suffix(text.substr(at));
+}
+
+}  // namespace
+
 std::vector<Define_Line*> define_lines_sorted(const std::vector<Token*>& tokens) {
   Parser* parser = Parser::create(Messages::create());
   parser->tokens = &tokens;
@@ -61,7 +117,9 @@ std::vector<Define_Line*> define_lines_sorted(const std::vector<Token*>& tokens)
   std::vector<Define_Line*> lines;
   if (Define_Root* root = Define_Root::parse(*parser)) {
     for (Define* define : root->defines) {
-      if (define->kind == Define_Kind::define_line) lines.push_back(define->define_line);
+      if (define->kind == Define_Kind::define_line && is_c_integer_constant(define->define_line->number->value)) {
+        lines.push_back(define->define_line);
+      }
     }
   }
   std::stable_sort(lines.begin(), lines.end(), [](const Define_Line* line1, const Define_Line* line2) {

@@ -59,7 +59,8 @@ std::string_view define_listing_filter();
 std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
                                      std::vector<std::uint32_t>* grown = nullptr);
 
-/// The `define NAME NUMBER` lines among `tokens`, sorted by name (equal
-/// names keep listing order). Every other line is skipped: its parse
-/// problems go to a message list of their own, which is thrown away.
+/// The `define NAME NUMBER` lines among `tokens` whose number is an integer
+/// constant of C, sorted by name (equal names keep listing order). Every
+/// other line is skipped: its parse problems go to a message list of their
+/// own, which is thrown away.
 std::vector<Define_Line*> define_lines_sorted(const std::vector<Token*>& tokens);

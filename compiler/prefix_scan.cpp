@@ -102,5 +102,12 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   std::vector<Token*>& tokens = output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
   Value_Table values;
   for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, values, line);
+  // C has no empty enumeration, and a prefix that takes nothing is most
+  // likely misspelt.
+  for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
+    if (clause->define_datas.empty()) {
+      compiler.log(clause->prefix, form("No #define value of the includes begins with %s%", clause->prefix->value));
+    }
+  }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"
+#include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
 #include "syntax/root.h"
 
@@ -51,6 +52,7 @@ void External_Declaration_visit(External_Declaration* declaration, std::string& 
   Typed_Name* typed_name = declaration->typed_name;
   switch (compiler.phase) {
     case Phase::h_externs_emit:
+      Type_defined_check(declaration->type, nullptr, compiler);
       form_append(buffer, "extern %s%;;/*D13*/\n",
                   object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;
@@ -66,6 +68,7 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
     case Phase::h_externs_emit:
       // The C object that the declaration names, of the typed name's type,
       // as an external routine's prototype carries its C name.
+      Type_defined_check(typed_name->type, nullptr, compiler);
       form_append(
           buffer, "extern %s%;/*D14*/\n",
           object_c_declaration(typed_name->type, Token::string_convert(declaration->string, compiler), compiler));
@@ -84,6 +87,7 @@ void Global_Declaration_visit(Global_Declaration* declaration, std::string& buff
     case Phase::h_externs_emit:
       // Declared in the header, defined once in the module's own C file:
       // every C file that includes the header shares the one object.
+      Type_defined_check(declaration->type, nullptr, compiler);
       form_append(buffer, "extern %s%;\n",
                   object_c_declaration(declaration->type, typed_name_c_name(typed_name), compiler));
       return;

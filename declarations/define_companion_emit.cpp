@@ -135,7 +135,7 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
     }
   }
   // C has no empty enumeration; said here, before any C is written. (A
-  // prefix that found no #define names is left to the C compiler.)
+  // prefix that found no #define names is reported by the scan.)
   if (define_has(define, Define_Clause_Kind::enumeration) && value_names(define, true).empty()) {
     compiler.log(define->define->keyword, form("Enumeration %s% has no values", name));
   }

@@ -1,0 +1,36 @@
+#include "Cn_C.h"/*ZRCC3*/
+
+Cell Cell__null;
+
+Cell Cell__new(void)
+{
+    Cell cell;
+    extern void *malloc(__SIZE_TYPE__);
+
+    cell = (Cell)malloc(sizeof(*cell));
+    return cell;
+}
+
+Unsigned Unsigned__cn_cn_bits;
+Unsigned Unsigned__cn_cn_eight;
+Unsigned Unsigned__cn_cn_long;
+Unsigned Unsigned__cn_cn_most;
+void Cell__Initialize(void)
+{
+    Cell__null = Cell__new();
+    Unsigned__cn_cn_bits = CN_BITS;
+    Unsigned__cn_cn_eight = CN_EIGHT;
+    Unsigned__cn_cn_long = CN_LONG;
+    Unsigned__cn_cn_most = CN_MOST;
+}
+
+Integer Cell__value_get(Cell cell)
+{
+    return cell->value;
+}
+
+extern void Cell__value_set(Cell cell, Integer value)
+{
+    cell->value = value;
+}
+

@@ -1,0 +1,10 @@
+#define LIMIT_SIZE 010
+#define LIMIT_EMPTY 0x
+#define LIMIT_OCTAL 08
+#define LIMIT_HEX 0x1F
+#define LIMIT_COMPLEX 2i
+#define LIMIT_HUGE 99999999999999999999
+#define LIMIT_LONG 7LU
+#define MODE_READ 4
+#define MODE_EMPTY 0x
+#define MODE_OCTAL 09

@@ -1,0 +1,2 @@
+#define MODE_READ 4
+#define MODE_WRITE 2
