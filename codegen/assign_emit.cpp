@@ -1,11 +1,12 @@
 // Assignments to variables: `:=` (with its dispatch by the kind of the left
 // side) and the defining `:@=`. The C declaration of every local is written
-// by the routine emitter from the compiler's variable list; an assignment
+// by the routine emitter from the routine's variable list; an assignment
 // only produces the store.
 #include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
+#include "codegen/routine_context.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ Code_Chunk* left_kind_assign_c_emit(Binary_Expression* binary, Expression* left,
 
 Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expression* right, Compiler& compiler,
                                 std::uint32_t level) {
+  Routine_Context& context = routine_context_get(compiler);
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
-  Variable* variable = compiler.variable_lookup(name->value);
+  Variable* variable = context.variable_lookup(name->value);
   if (variable == nullptr) {
     compiler.log(name, form("Argument/global/local %qv% is not defined", name->value));
     return Code_Chunk::create();
@@ -54,7 +56,7 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
                  form("Variable %qv% type %t% != expression %e% type %dt%", name->value, variable->type, right, type));
   }
   if (variable->level == level_out_of_scope) {
-    compiler.variable_define(variable);
+    context.variable_define(variable);
   }
   return store_make(name->value, fitted(compiler, value, type, variable->type));
 }
@@ -65,16 +67,17 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
     compiler.log(binary->operator_, form("%e% is not a symbol; only a variable can be to the left of :@=", left));
     return nullptr;
   }
+  Routine_Context& context = routine_context_get(compiler);
   Token* name = left->symbol;
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
   Type* type = Code_Chunk::type(value, right, compiler);
   if (type == nullptr) {
     return Code_Chunk::create();
   }
-  Variable* variable = compiler.variable_lookup(name->value);
+  Variable* variable = context.variable_lookup(name->value);
   if (variable == nullptr) {
-    variable = compiler.variable_insert(name, type, false);
-    compiler.variable_define(variable);
+    variable = context.variable_insert(name, type, false);
+    context.variable_define(variable);
     return store_make(name->value, value);
   }
   if (!Type::equal(variable->type, type)) {
@@ -84,7 +87,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   }
   // A local whose block has ended may be defined again.
   if (variable->level == level_out_of_scope) {
-    compiler.variable_define(variable);
+    context.variable_define(variable);
     return store_make(name->value, fitted(compiler, value, type, variable->type));
   }
   compiler.log(binary->operator_, form("Variable %qv% defined earlier", name->value));

@@ -5,6 +5,7 @@
 #include "codegen/code_chunk.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "codegen/routine_context.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -62,7 +63,7 @@ void array_access(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* c
       suffix = ")";
       break;
     case Result_Form::scalar:
-      temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
+      temporary = routine_context_get(compiler).variable_temporary(compiler.type_pointer_pointer);
       form_append(code, "(%s% = (Pointer_Pointer)(", temporary);
       break;
     case Result_Form::object:

@@ -5,6 +5,7 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"
+#include "codegen/routine_context.h"
 #include "codegen/word_adapter.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
@@ -15,7 +16,8 @@ namespace {
 /// A plain name that is no variable but a constant of the expected type
 /// stands for the constant's value; nullptr otherwise.
 Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* expected, std::uint32_t level) {
-  if (argument->kind != Expression_Kind::symbol || compiler.variable_lookup(argument->symbol->value) != nullptr) {
+  if (argument->kind != Expression_Kind::symbol ||
+      routine_context_get(compiler).variable_lookup(argument->symbol->value) != nullptr) {
     return nullptr;
   }
   Typed_Name_Object* object = compiler.type_name_lookup(argument->symbol->value, expected, nullptr);
@@ -113,7 +115,7 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
   if (result == nullptr || !result->replaced) {
     return Result_Form::plain;
   }
-  if (Routine_Declaration_is_parameter(compiler.current_routine, result)) {
+  if (Routine_Declaration_is_parameter(routine_context_get(compiler).routine, result)) {
     return Result_Form::parameter;
   }
   return Type::is_scalar(result, compiler.type_context) ? Result_Form::scalar : Result_Form::object;
@@ -142,7 +144,7 @@ std::string Compiler_routine_value_fit(Compiler& compiler, std::string_view code
 }
 
 std::string Compiler_word_c_type(Compiler& compiler, Type* type) {
-  Routine_Declaration* routine = compiler.current_routine;
+  Routine_Declaration* routine = routine_context_get(compiler).routine;
   return Type::c_type(type, routine != nullptr ? routine->typed_name->type : nullptr, "", compiler.type_context);
 }
 
@@ -165,7 +167,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
       case Result_Form::plain: break;
       case Result_Form::parameter: code += "((void *)"; break;
       case Result_Form::scalar:
-        temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
+        temporary = routine_context_get(compiler).variable_temporary(compiler.type_pointer_pointer);
         form_append(code, "((void *)(%s% = (Pointer_Pointer)(", temporary);
         break;
       case Result_Form::object: form_append(code, "((%s%)", Compiler_word_c_type(compiler, result)); break;

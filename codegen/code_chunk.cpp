@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "base/form.h"
-#include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "syntax/expression.h"
 #include "syntax/type.h"

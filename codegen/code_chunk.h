@@ -23,7 +23,7 @@ struct Code_Chunk {
   Type* scalar_cast = nullptr;
 
   /// An empty chunk: no types, no code, no call. It lives until the next
-  /// `Code_Chunk_release_all` (codegen/declaration_emit.h): a chunk is a value on its way through the translation
+  /// `Code_Chunk_release_all`: a chunk is a value on its way through the translation
   /// of one routine, and nothing keeps one beyond that.
   static Code_Chunk* create();
 
@@ -46,3 +46,8 @@ struct Code_Chunk {
 /// `%c%`: the code. With the letter x, "{ code <[types]> }", the form trace
 /// lines show; "{?? <>}" for no chunk.
 void f(std::string& out, std::string_view directive, Code_Chunk* chunk);
+
+/// Frees every code chunk made so far; called when a routine has been
+/// written, so that a large module does not keep the chunks of all its
+/// routines.
+void Code_Chunk_release_all();

@@ -81,13 +81,7 @@ struct Record_Twice {
   std::string again;  ///< where it is named again
 };
 
-inline Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler& compiler) {
-  if (!record->contains_call) {
-    return {record->code, record->code};
-  }
-  const std::string& temporary = compiler.variable_temporary(record_type);
-  return {form("(%s% = %c%)", temporary, record), temporary};
-}
+Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler& compiler);
 
 /// A variant member's declared type as the instance `record_type` sees it:
 /// the type parameters of a generic variant replaced by the instance's

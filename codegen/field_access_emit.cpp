@@ -5,6 +5,7 @@
 #include "codegen/binary_emit.h"
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
+#include "codegen/routine_context.h"
 #include "declarations/define_declaration.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/define_clause.h"
@@ -18,7 +19,7 @@ namespace {
 /// parameter it stays a `void *`; a scalar is read back through a
 /// `Pointer_Pointer` temporary, as call results are; an object is cast.
 Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
-  Routine_Declaration* routine = compiler.current_routine;
+  Routine_Declaration* routine = routine_context_get(compiler).routine;
   if (!type->replaced || (routine != nullptr && Type::is_parameter(type, routine->typed_name->type))) {
     return word;
   }
@@ -27,7 +28,7 @@ Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
   chunk->type_append(type);
   chunk->contains_call = word->contains_call;
   if (Type::is_scalar(type, compiler.type_context)) {
-    const std::string& temporary = compiler.variable_temporary(compiler.type_pointer_pointer);
+    const std::string& temporary = routine_context_get(compiler).variable_temporary(compiler.type_pointer_pointer);
     chunk->code = form("(%s% = (Pointer_Pointer)(%c%), *(%s% *)(&%s%))", temporary, word, c_name, temporary);
   } else {
     chunk->code = form("((%s%)%c%)", c_name, word);
@@ -153,4 +154,12 @@ Code_Chunk* Binary_Expression_field_access_c_emit(Binary_Expression* binary, Com
                          Code_Chunk* chunk = field_read_c_emit(binary, left, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();
                        });
+}
+
+Record_Twice record_twice(Code_Chunk* record, Type* record_type, Compiler& compiler) {
+  if (!record->contains_call) {
+    return {record->code, record->code};
+  }
+  const std::string& temporary = routine_context_get(compiler).variable_temporary(record_type);
+  return {form("(%s% = %c%)", temporary, record), temporary};
 }

@@ -5,6 +5,7 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/operator_list_form.h"
+#include "codegen/routine_context.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -183,7 +184,7 @@ std::string calls_first(Compiler& compiler, std::vector<Member>& members) {
     if (!member.contains_call) {
       continue;
     }
-    std::string temporary = compiler.variable_temporary(member.type);
+    std::string temporary = routine_context_get(compiler).variable_temporary(member.type);
     prefix += prefix.empty() ? "(" : "";
     form_append(prefix, "%s% = %s%, ", temporary, member.code);
     member.code = temporary;

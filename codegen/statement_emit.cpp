@@ -8,6 +8,7 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/line_directive.h"
+#include "codegen/routine_context.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/routine_clause.h"
 #include "syntax/statement.h"
@@ -52,7 +53,8 @@ void statement_dispatch(Statement* statement, std::string& buffer, Compiler& com
       if (compiler.phase == Phase::c_emit) buffer += '\n';
       return;
     case Statement_Kind::note:
-      if (compiler.phase == Phase::c_emit) comment_append(buffer, compiler, statement->note->comment->value, " */\n");
+      if (compiler.phase == Phase::c_emit)
+        comment_append(buffer, routine_context_get(compiler).c_pad_get(), statement->note->comment->value, " */\n");
       return;
     case Statement_Kind::assert: return Assert_Statement_visit(statement->assert, buffer, compiler);
     case Statement_Kind::break_level: return Break_Level_Statement_visit(statement->break_level, buffer, compiler);
@@ -64,7 +66,7 @@ void statement_dispatch(Statement* statement, std::string& buffer, Compiler& com
       return Continue_Empty_Statement_visit(statement->continue_empty, buffer, compiler);
     case Statement_Kind::do_nothing:
       if (compiler.phase == Phase::c_emit) {
-        compiler.pad_append(buffer);
+        routine_context_get(compiler).pad_append(buffer);
         buffer += "/* do_nothing */\n";
       }
       return;
@@ -94,11 +96,12 @@ void Statement_visit(Statement* statement, std::string& buffer, Compiler& compil
 }
 
 void Statement_block_visit(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler) {
-  compiler.level_begin();
+  Routine_Context& context = routine_context_get(compiler);
+  context.level_begin();
   for (Statement* statement : statements) {
     Statement_visit(statement, buffer, compiler);
   }
-  compiler.level_end();
+  context.level_end();
 }
 
 std::string_view condition_code(Expression* condition, Compiler& compiler) {
@@ -108,8 +111,8 @@ std::string_view condition_code(Expression* condition, Compiler& compiler) {
   return chunk_code(chunk);
 }
 
-void comment_append(std::string& buffer, Compiler& compiler, std::string_view text, std::string_view closing) {
-  compiler.pad_append(buffer);
+void comment_append(std::string& buffer, std::uint32_t pad, std::string_view text, std::string_view closing) {
+  buffer.append(pad, ' ');
   buffer += "/* ";
   for (std::size_t index = 0; index < text.size(); index++) {
     buffer += text[index];
@@ -122,17 +125,18 @@ void comment_append(std::string& buffer, Compiler& compiler, std::string_view te
 
 void Call_Statement_visit(Call_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
-  compiler.cast_suppress = true;
+  Routine_Context& context = routine_context_get(compiler);
+  context.cast_suppress = true;
   Code_Chunk* chunk = Expression_c_emit(statement->expression, compiler, 0);
-  compiler.cast_suppress = false;
-  compiler.pad_append(buffer);
+  context.cast_suppress = false;
+  context.pad_append(buffer);
   form_append(buffer, "(void)%s%;\n", chunk_code(chunk));
 }
 
 void Set_Statement_visit(Set_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
   Code_Chunk* chunk = Expression_c_emit(statement->expression, compiler, 0);
-  compiler.pad_append(buffer);
+  routine_context_get(compiler).pad_append(buffer);
   form_append(buffer, "%s%;\n", chunk_code(chunk));
 }
 
@@ -151,7 +155,7 @@ void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Co
     return;
   }
   Token* keyword = statement->assert->keyword;
-  std::uint32_t pad = compiler.c_pad_get();
+  std::uint32_t pad = routine_context_get(compiler).c_pad_get();
   form_append(buffer, "%p%if (!(%s%)) {\n", pad, chunk->code);
   form_append(buffer, "%p%    System__assert_fail((String)%e%, %d%);\n", pad, Token::source_name_get(keyword),
               Token::line_number_get(keyword));
@@ -161,8 +165,9 @@ void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Co
 // if, else_if, else: one C if statement.
 void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
+  Routine_Context& context = routine_context_get(compiler);
   for (If_Clause* clause : statement->if_clauses) {
-    if (clause->kind != If_Clause_Kind::else_if_part) compiler.pad_append(buffer);
+    if (clause->kind != If_Clause_Kind::else_if_part) context.pad_append(buffer);
     switch (clause->kind) {
       case If_Clause_Kind::if_part:
         form_append(buffer, "if (%s%) {\n", condition_code(clause->if_part->expression, compiler));
@@ -170,7 +175,7 @@ void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& 
         break;
       case If_Clause_Kind::else_if_part:
         line_directive_append(buffer, compiler, clause->else_if_part->else_if->keyword);
-        compiler.pad_append(buffer);
+        context.pad_append(buffer);
         form_append(buffer, "} else if (%s%) {\n", condition_code(clause->else_if_part->expression, compiler));
         Statement_block_visit(clause->else_if_part->statements, buffer, compiler);
         break;
@@ -180,7 +185,7 @@ void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& 
         break;
     }
   }
-  compiler.pad_append(buffer);
+  context.pad_append(buffer);
   buffer += "}\n";
 }
 
@@ -210,9 +215,10 @@ void value_return(Return_Clause_Expression* clause, Type* result, std::string& b
 
 void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
-  compiler.pad_append(buffer);
+  Routine_Context& context = routine_context_get(compiler);
+  context.pad_append(buffer);
   buffer += "return";
-  Type* result = Routine_Declaration_return_type(compiler.current_routine);
+  Type* result = Routine_Declaration_return_type(context.routine);
   if (statement->kind == Return_Clause_Kind::expression) {
     value_return(statement->expression, result, buffer, compiler);
   } else if (result != nullptr) {
@@ -223,7 +229,9 @@ void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Co
 
 // The statements at the top of a routine body reach the same visits as
 // those of nested blocks.
-void Routine_Clause_statement_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
+namespace {
+
+void routine_clause_dispatch(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
   switch (routine_clause->kind) {
     case Routine_Clause_Kind::assert: return Assert_Statement_visit(routine_clause->assert, buffer, compiler);
     case Routine_Clause_Kind::call: return Call_Statement_visit(routine_clause->call, buffer, compiler);
@@ -232,6 +240,26 @@ void Routine_Clause_statement_visit(Routine_Clause* routine_clause, std::string&
     case Routine_Clause_Kind::set: return Set_Statement_visit(routine_clause->set, buffer, compiler);
     case Routine_Clause_Kind::switch_: return Switch_Statement_visit(routine_clause->switch_, buffer, compiler);
     case Routine_Clause_Kind::while_: return While_Statement_visit(routine_clause->while_, buffer, compiler);
+    case Routine_Clause_Kind::do_nothing:
+      routine_context_get(compiler).pad_append(buffer);
+      buffer += "/* do_nothing */;\n";
+      return;
+    case Routine_Clause_Kind::fail:
+      routine_context_get(compiler).pad_append(buffer);
+      buffer += "/* fail() */;\n";
+      return;
     default: return;
   }
+}
+
+}  // namespace
+
+void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
+  bool tracing = compiler.tracing;
+  Token* location = Routine_Clause_location_get(routine_clause);
+  compiler.trace(location);
+  std::size_t start = buffer.size();
+  routine_clause_dispatch(routine_clause, buffer, compiler);
+  line_directives_insert(buffer, start, compiler, location);
+  compiler.tracing = tracing;
 }

@@ -18,6 +18,7 @@ struct Continue_Empty_Statement;
 struct Continue_Level_Statement;
 struct If_Statement;
 struct Return_Statement;
+struct Routine_Clause;
 struct Set_Statement;
 struct Statement;
 struct Switch_Statement;
@@ -29,6 +30,9 @@ struct While_Statement;
 void Statement_visit(Statement* statement, std::string& buffer, Compiler& compiler);
 /// The token at which a statement is located.
 Token* Statement_location_get(Statement* statement);
+/// Translates one clause of a routine body, tracing it when it stands on
+/// the trace line.
+void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler);
 
 void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Compiler& compiler);
 void Break_Empty_Statement_visit(Break_Empty_Statement* statement, std::string& buffer, Compiler& compiler);

@@ -13,6 +13,7 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"
+#include "codegen/routine_context.h"
 #include "codegen/statement_emit.h"
 #include "declarations/define_declaration.h"
 #include "syntax/define_clause.h"
@@ -56,13 +57,14 @@ std::string value_key(const std::string& code) {
 
 /// The statements of a case or the default, closed by their break.
 void case_block(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler) {
-  compiler.level_begin();
+  Routine_Context& context = routine_context_get(compiler);
+  context.level_begin();
   for (Statement* statement : statements) {
     Statement_visit(statement, buffer, compiler);
   }
-  compiler.pad_append(buffer);
+  context.pad_append(buffer);
   buffer += "break;\n";
-  compiler.level_end();
+  context.level_end();
 }
 
 /// Cases of a switch over an integer scalar: constants of its type.
@@ -83,7 +85,7 @@ struct Scalar_Form final : Switch_Form {
       compiler.log(place->second.first, form("Previous case value %qv% is here", place->second.second));
       return;
     }
-    compiler.pad_append(buffer);
+    routine_context_get(compiler).pad_append(buffer);
     form_append(buffer, "case %s%:\n", constant->code);
   }
 
@@ -129,16 +131,19 @@ bool is_comma_list(Expression* expression) {
 
 void switch_write(Switch_Statement* statement, std::string_view code, Switch_Form& form, std::string& buffer,
                   Compiler& compiler) {
-  compiler.pad_append(buffer);
+  Routine_Context& context = routine_context_get(compiler);
+  context.pad_append(buffer);
   form_append(buffer, "switch (%s%) {\n", code);
-  std::size_t switches = compiler.switch_levels.size();
-  compiler.switch_levels.push_back(compiler.level);
-  compiler.level_begin();
+  std::size_t switches = context.switch_levels.size();
+  context.switch_levels.push_back(context.level);
+  context.level_begin();
   Switch_Default* first_default = nullptr;
   for (Switch_Clause* clause : statement->switch_clauses) {
     switch (clause->kind) {
       case Switch_Clause_Kind::end_of_line: buffer += '\n'; break;
-      case Switch_Clause_Kind::note: comment_append(buffer, compiler, clause->note->comment->value, "*/\n"); break;
+      case Switch_Clause_Kind::note:
+        comment_append(buffer, context.c_pad_get(), clause->note->comment->value, "*/\n");
+        break;
       case Switch_Clause_Kind::case_:
         // A list of case values may stand in parentheses.
         form.case_labels_write(Expression_parenthesis_remove(clause->case_->cases), buffer);
@@ -152,7 +157,7 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
           break;
         }
         first_default = clause->default_;
-        compiler.pad_append(buffer);
+        context.pad_append(buffer);
         buffer += "default:\n";
         case_block(clause->default_->statements, buffer, compiler);
         break;
@@ -160,11 +165,11 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
       case Switch_Clause_Kind::error: break;
     }
   }
-  compiler.level_end();
+  context.level_end();
   form.cases_check();
-  compiler.pad_append(buffer);
+  context.pad_append(buffer);
   buffer += "}\n";
-  compiler.switch_levels.resize(switches);
+  context.switch_levels.resize(switches);
 }
 
 void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Compiler& compiler) {
@@ -227,7 +232,7 @@ struct Enumeration_Form final : Switch_Form {
       compiler.log(name, form("Case %s% is not valid for %t%", name->value, type));
       return;
     }
-    compiler.pad_append(buffer);
+    routine_context_get(compiler).pad_append(buffer);
     form_append(buffer, "case %s%___%s%:\n", Type::base_name(type), name->value);
     used_cases.push_back(name);
   }

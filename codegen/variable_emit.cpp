@@ -1,9 +1,10 @@
 // Names of variables and arguments in expressions.
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "codegen/routine_context.h"
 
 Code_Chunk* Expression_symbol_c_emit(Token* symbol, Compiler& compiler) {
-  Variable* variable = compiler.variable_lookup(symbol->value);
+  Variable* variable = routine_context_get(compiler).variable_lookup(symbol->value);
   if (variable == nullptr) {
     compiler.log(symbol, form("%ds% is not a variable or argument", symbol->value));
     return nullptr;

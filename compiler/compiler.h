@@ -15,7 +15,6 @@
 #include "compiler/phase.h"
 #include "compiler/settings.h"
 #include "compiler/source.h"
-#include "compiler/variable.h"
 #include "lexer/file.h"
 #include "lexer/message_sink.h"
 #include "lexer/messages.h"
@@ -29,7 +28,7 @@ struct Defines_Prefix_Declaration;
 struct Enumeration_Prefix_Clause;
 struct Include_String_Declaration;
 struct Parser;
-struct Routine_Declaration;
+struct Routine_Context;
 
 /// Hashes std::string keys and std::string_view probes alike, so lookups
 /// by slice build no string.
@@ -83,14 +82,9 @@ struct Compiler_Type_Context final : Type_Context {
 /// All translation state of one run. It is the lexer's message sink and
 /// file source.
 struct Compiler final : Message_Sink, File_Source {
-  std::vector<std::uint32_t> break_labels;  ///< label numbers for `break`, innermost loop last
-  std::string buffer;                       ///< the text of the module file being built; one buffer serves every file
-  std::uint32_t c_indent = 0;               ///< C indentation depth: four blanks a level
-  std::vector<Collection*> collections;     ///< every collection, in registration order
+  std::string buffer;                    ///< the text of the module file being built; one buffer serves every file
+  std::vector<Collection*> collections;  ///< every collection, in registration order
   Text_Table<Collection*> collection_table;
-  std::vector<std::uint32_t> continue_labels;                 ///< label numbers for `continue`
-  Routine_Declaration* current_routine = nullptr;             ///< the routine being translated
-  bool cast_suppress = false;                                 ///< set while a call statement's expression is emitted
   Text_Table<Define_Declaration*> define_table;               ///< type definitions by base name
   std::vector<Define_Declaration*> defines;                   ///< every type definition, in the order found
   std::vector<Defines_Prefix_Declaration*> defines_prefixes;  ///< the current module's
@@ -104,10 +98,7 @@ struct Compiler final : Message_Sink, File_Source {
   /// The modules whose headers each module's header includes, in its order.
   std::unordered_map<const Source*, std::vector<Source*>> headers_named;
   std::vector<Include_String_Declaration*> includes;  ///< the current module's
-  std::uint32_t label_count = 0xFFFF0000u;            ///< generated C labels; each routine restarts at 0
-  std::uint32_t level = 0;                            ///< block nesting depth
   std::vector<std::string> loads;                     ///< strings of `load` declarations, from the link scan
-  std::vector<std::uint32_t> loop_levels;             ///< the level of each enclosing loop
   Messages* messages = nullptr;                       ///< all diagnostics
   Text_Table<Typed_Name*> typed_name_c_names;         ///< by their C names
   std::unordered_set<Token*> numbers_reported;        ///< ill-formed numbers, each reported once
@@ -127,18 +118,19 @@ struct Compiler final : Message_Sink, File_Source {
   Text_Table<Type*> simple_table;          ///< what each simple type stands for
   std::string simple_typedefs;             ///< nothing adds to it; a header empties it
   Source* source = nullptr;                ///< the module whose tree is being registered
+  /// The routine whose C function is being written (codegen/routine_context.h);
+  /// nullptr between routines.
+  Routine_Context* routine_context = nullptr;
   /// A module whose declarations are being visited for registration, and the
   /// next of them to visit.
   struct Registration {
     Source* source;
     std::size_t next;
   };
-  std::vector<Registration> registrations;   ///< the modules being registered, innermost last
-  std::vector<Source*> sources;              ///< every module, in registration order
-  Text_Table<Source*> source_table;          ///< modules by base name
-  std::vector<std::uint32_t> switch_levels;  ///< the level of each enclosing switch
-  std::vector<Variable*> temporaries;        ///< the temporaries of the routine being translated
-  std::string temporary;                     ///< scratch text shared by many routines
+  std::vector<Registration> registrations;  ///< the modules being registered, innermost last
+  std::vector<Source*> sources;             ///< every module, in registration order
+  Text_Table<Source*> source_table;         ///< modules by base name
+  std::string temporary;                    ///< scratch text shared by many routines
   Tokenizer* tokenizer = nullptr;
   std::uint32_t trace_line = 0;  ///< source line at which tracing switches on (0: never)
   bool tracing = false;          ///< the trace switch: messages are echoed at once
@@ -158,13 +150,7 @@ struct Compiler final : Message_Sink, File_Source {
   Type* type_unsigned = nullptr;
   /// Routines, globals, externals and constants by typed name.
   std::unordered_map<Typed_Name*, Typed_Name_Object*, Typed_Name_Hash, Typed_Name_Equal> typed_name_object_table;
-  std::vector<Variable*> variables;  ///< the current routine's variables, in insertion order
-  /// Locals defined in the open blocks, in the order defined: a block's end
-  /// looks only at its own, not at every variable of the routine.
-  std::vector<Variable*> defined_locals;
-  std::vector<std::size_t> block_starts;  ///< where each open block's locals begin in `defined_locals`
-  Text_Table<Variable*> variable_table;   ///< the current routine's variables by name
-  bool undefs_generated = false;          ///< the current C file has its #undef block
+  bool undefs_generated = false;  ///< the current C file has its #undef block
   /// The current C file's adapters of routines on floating values to
   /// routines on words, by routine and word type; the definitions not yet
   /// written wait for the routine that passes them, which they precede.
@@ -214,14 +200,6 @@ struct Compiler final : Message_Sink, File_Source {
   void location_push(std::string_view kind, Token* location);
   void location_pop();
 
-  /// One block level deeper (variables) and one C indentation step further.
-  void level_begin();
-  /// Back out of a block: the locals it defined go out of scope.
-  void level_end();
-  /// The current C indentation in blanks.
-  std::uint32_t c_pad_get() const;
-  /// Appends the current C indentation to `text`.
-  void pad_append(std::string& text) const;
   /// Appends the block of #undef lines to `buffer`, once per C file.
   void undefs_append(std::string& buffer);
   /// Writes the module file `file_name` (or keeps it, see `files_kept`);
@@ -260,20 +238,4 @@ struct Compiler final : Message_Sink, File_Source {
   Type* scalar_lookup(std::string_view name) const;
   void simple_type_insert(std::string_view simple_name, Type* actual_type);
   Type* simple_type_lookup(std::string_view simple_name) const;
-
-  /// Enters an argument (level 0) or a local; a second one of the same name
-  /// is reported and the first returned.
-  Variable* variable_insert(std::string_view name, Type* type, bool is_argument);
-  /// The same for a name written in the source, which must not be the name
-  /// of a type or of a temporary: in C it would hide the type from the
-  /// declarations after it, or be declared twice.
-  Variable* variable_insert(Token* name, Type* type, bool is_argument);
-  Variable* variable_lookup(std::string_view name) const;
-  /// Defines a local in the current block: it gets the block's level until
-  /// the block ends. Every definition goes through here.
-  void variable_define(Variable* variable);
-  /// A new temporary `t__<n>` of `type`; its name.
-  const std::string& variable_temporary(Type* type);
-  /// Removes the current routine's variables from the variable table.
-  void variables_clear();
 };

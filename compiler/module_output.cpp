@@ -162,6 +162,23 @@ std::uint32_t Source::h_emit(Source* source, Compiler& compiler) {
   return errors;
 }
 
+void Compiler::undefs_append(std::string& buffer) {
+  if (undefs_generated) return;
+  undefs_generated = true;
+  // Macros of the C library that would capture ordinary names in generated code.
+  buffer +=
+      "/* #undef lower case macros */\n"
+      "#undef i386\n"
+      "#undef linux\n"
+      "#undef unix\n"
+      "#undef errno\n"
+      "#undef makedev\n"
+      "#undef major\n"
+      "#undef minor\n"
+      "#undef alloca\n"
+      "\n";
+}
+
 std::uint32_t Source::c_emit(Source* source, Compiler& compiler) {
   std::uint32_t errors = 0;
   if (source->should_compile(compiler)) {

@@ -1,36 +1,7 @@
-// One line of a routine body in the C pass, where it stands on its line, and
-// its source text for trace lines.
-#include "codegen/declaration_emit.h"
-#include "compiler/compiler.h"
+// Where one line of a routine body stands on its line, and its source text
+// for trace lines.
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
-
-void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
-  bool tracing = compiler.tracing;
-  Token* location = Routine_Clause_location_get(routine_clause);
-  compiler.trace(location);
-  std::size_t start = buffer.size();
-  switch (routine_clause->kind) {
-    case Routine_Clause_Kind::assert:
-    case Routine_Clause_Kind::call:
-    case Routine_Clause_Kind::if_:
-    case Routine_Clause_Kind::return_:
-    case Routine_Clause_Kind::set:
-    case Routine_Clause_Kind::switch_:
-    case Routine_Clause_Kind::while_: Routine_Clause_statement_visit(routine_clause, buffer, compiler); break;
-    case Routine_Clause_Kind::do_nothing:
-      compiler.pad_append(buffer);
-      buffer += "/* do_nothing */;\n";
-      break;
-    case Routine_Clause_Kind::fail:
-      compiler.pad_append(buffer);
-      buffer += "/* fail() */;\n";
-      break;
-    default: break;
-  }
-  line_directives_insert(buffer, start, compiler, location);
-  compiler.tracing = tracing;
-}
 
 namespace {
 

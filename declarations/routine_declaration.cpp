@@ -3,6 +3,7 @@
 #include "declarations/routine_declaration.h"
 
 #include "base/arena.h"
+#include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
@@ -90,7 +91,6 @@ Token* token_synthesize(Routine_Declaration* routine, Lexeme lexeme, std::string
 }  // namespace
 
 void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
-  compiler.current_routine = routine;
   if (compiler.phase == Phase::h_externs_emit) types_defined_check(routine, compiler);
   bool tracing = compiler.tracing;
   compiler.tracing = true;

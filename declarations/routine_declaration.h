@@ -1,7 +1,6 @@
 #pragma once
-// Routine declarations: their entry in the typed-name table, their prototype
-// in the module header, their C function in the C file, and the questions
-// that the translation of calls asks about them.
+// Routine declarations: their entry in the typed-name table, and the
+// questions that the translation of routines and calls asks about them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +11,9 @@ struct Routine_Declaration;
 struct Token;
 struct Type;
 
-/// What the routine contributes in the compiler's current phase. It becomes
-/// the compiler's current routine, and the trace switch is on for the time
-/// of the visit, so that routine-level messages show at once.
+/// What the routine contributes in the compiler's current phase. The trace
+/// switch is on for the time of the visit, so that routine-level messages
+/// show at once.
 void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler);
 
 /// The routine's type as calls see it: its argument types and result type.
@@ -43,15 +42,6 @@ Type* Routine_Declaration_return_type(Routine_Declaration* routine);
 /// Whether `type` is one of the type parameters of the routine's own type.
 bool Routine_Declaration_is_parameter(Routine_Declaration* routine, Type* type);
 
-/// Appends the routine's C prototype, for the module header.
-void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler);
-/// Appends the routine's C function: signature, locals and temporaries,
-/// body and closing brace. Routines implemented elsewhere write nothing.
-void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler);
-
-/// Translates one clause of a routine body, tracing it when it stands on
-/// the trace line.
-void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler);
 /// The token that locates a routine clause on its line; nullptr for header
 /// clauses, `fail`, and empty `if` or error lines.
 Token* Routine_Clause_location_get(Routine_Clause* routine_clause);

@@ -9,6 +9,7 @@
 
 #include "codegen/code_chunk.h"
 #include "codegen/expression_emit.h"
+#include "codegen/routine_context.h"
 #include "compiler/compiler.h"
 #include "lexer/file.h"
 #include "syntax/root.h"
@@ -73,15 +74,16 @@ inline void declarations_enter(Root* root, Compiler& compiler) {
 /// Translates the body of the last routine of the module.
 inline std::string body_translate(Routine_Declaration* routine, Compiler& compiler) {
   std::string chunks;
-  compiler.current_routine = routine;
-  compiler.level_begin();
+  Routine_Context context(compiler, routine);
+  compiler.routine_context = &context;
+  context.level_begin();
   for (Routine_Clause* clause : routine->routine_clauses) {
     switch (clause->kind) {
       case Routine_Clause_Kind::take:
-        compiler.variable_insert(clause->take->name->value, clause->take->type, true);
+        context.variable_insert(clause->take->name->value, clause->take->type, true);
         break;
       case Routine_Clause_Kind::local:
-        compiler.variable_insert(clause->local->name->value, clause->local->type, false);
+        context.variable_insert(clause->local->name->value, clause->local->type, false);
         break;
       case Routine_Clause_Kind::set:
         form_append(chunks, "%x%\n", Expression_c_emit(clause->set->expression, compiler, 0));
@@ -92,7 +94,8 @@ inline std::string body_translate(Routine_Declaration* routine, Compiler& compil
       default: break;
     }
   }
-  compiler.level_end();
+  context.level_end();
+  compiler.routine_context = nullptr;
   return chunks;
 }
 

@@ -21,15 +21,15 @@ struct Translated {
 
 /// The top-level clauses of a body: arguments and locals are registered,
 /// the rest visited as the routine emitter visits them.
-inline void clause_visit(Routine_Clause* clause, std::string& buffer, Compiler& compiler) {
+inline void clause_visit(Routine_Clause* clause, std::string& buffer, Routine_Context& context) {
   switch (clause->kind) {
     case Routine_Clause_Kind::take:
-      compiler.variable_insert(clause->take->name->value, clause->take->type, true);
+      context.variable_insert(clause->take->name->value, clause->take->type, true);
       return;
     case Routine_Clause_Kind::local:
-      compiler.variable_insert(clause->local->name->value, clause->local->type, false);
+      context.variable_insert(clause->local->name->value, clause->local->type, false);
       return;
-    default: Routine_Clause_visit(clause, buffer, compiler); return;
+    default: Routine_Clause_visit(clause, buffer, context.compiler); return;
   }
 }
 
@@ -53,14 +53,15 @@ inline Translated translate(std::string_view declarations, std::string_view body
   for (Declaration* declaration : root->declarations) {
     if (declaration->kind == Declaration_Kind::routine) last = declaration->routine;
   }
-  compiler.current_routine = last;
-  compiler.label_count = 0;
-  compiler.level_begin();
+  Routine_Context context(compiler, last);
+  compiler.routine_context = &context;
+  context.level_begin();
   for (Routine_Clause* clause : last->routine_clauses) {
-    clause_visit(clause, translated.c, compiler);
+    clause_visit(clause, translated.c, context);
   }
-  compiler.level_end();
-  for (Variable* temporary : compiler.temporaries) {
+  context.level_end();
+  compiler.routine_context = nullptr;
+  for (Variable* temporary : context.temporaries) {
     form_append(translated.c, "temporary %s% %t%\n", temporary->name, temporary->type);
   }
   compiler.messages->dump(translated.messages);

@@ -17,7 +17,6 @@ TEST(CompilerCreate, StartsEveryRunAlike) {
   EXPECT_EQ(compiler.searches, options->searches);
   EXPECT_EQ(compiler.search_options, "-Iinc -I. ");
   EXPECT_EQ(compiler.phase, Phase::c_emit);
-  EXPECT_EQ(compiler.label_count, 0xFFFF0000u);
   EXPECT_FALSE(compiler.tracing);
   EXPECT_EQ(compiler.messages->tracing, &compiler.tracing);
   struct Built_In {
@@ -99,44 +98,6 @@ TEST(RootVisit, VisitsEveryDeclarationInThePhaseAndRestoresIt) {
   Root_visit(compiler.sources[0]->zrc->root, buffer, compiler, Phase::link_scan);
   EXPECT_EQ(buffer, "<link_scan:load><link_scan:require>");
   EXPECT_EQ(compiler.phase, Phase::zrh_emit);
-}
-
-TEST(CompilerLevels, BlocksRaiseLevelAndIndentationAndEndTheirLocals) {
-  Compiler& compiler = core_compiler();
-  Variable* argument = compiler.variable_insert("a", compiler.type_integer, true);
-  compiler.level_begin();
-  Variable* outer = compiler.variable_insert("b", compiler.type_integer, false);
-  compiler.variable_define(outer);
-  compiler.level_begin();
-  Variable* inner = compiler.variable_insert("c", compiler.type_integer, false);
-  compiler.variable_define(inner);
-  EXPECT_EQ(compiler.c_pad_get(), 8u);
-  std::string text = "x";
-  compiler.pad_append(text);
-  EXPECT_EQ(text, "x        ");
-  compiler.level_end();
-  EXPECT_EQ(inner->level, level_out_of_scope);
-  EXPECT_EQ(outer->level, 1u);
-  compiler.level_end();
-  EXPECT_EQ(outer->level, level_out_of_scope);
-  EXPECT_EQ(argument->level, 0u);
-  EXPECT_EQ(compiler.level, 0u);
-  EXPECT_EQ(compiler.c_indent, 0u);
-  // Defined again in a later block, a local goes out of scope with that block.
-  compiler.level_begin();
-  compiler.level_begin();
-  compiler.variable_define(inner);
-  compiler.level_end();
-  EXPECT_EQ(inner->level, level_out_of_scope);
-  compiler.variable_define(inner);
-  EXPECT_EQ(inner->level, 1u);
-  compiler.level_end();
-  EXPECT_EQ(inner->level, level_out_of_scope);
-}
-
-TEST(CompilerLevelsDeathTest, EndingLevelZeroIsAnInternalFailure) {
-  Compiler& compiler = core_compiler();
-  EXPECT_DEATH(compiler.level_end(), "^Assertion failure in \"levels.cpp\" at line [0-9]+\n$");
 }
 
 TEST(CompilerUndefs, OncePerFile) {

@@ -14,6 +14,7 @@
 #include "base/arena.h"
 #include "compiler/compiler.h"
 #include "driver/options.h"
+#include "syntax/parser.h"
 #include "syntax/root.h"
 
 /// A fresh directory that is the current directory for the test's lifetime.
@@ -133,4 +134,16 @@ inline std::string source_names(const Compiler& compiler) {
   std::string names;
   for (const Source* source : compiler.sources) names += (names.empty() ? "" : " ") + source->base_name;
   return names;
+}
+
+/// The declarations of a module made from `text`, parsed as `name`.
+inline std::vector<Declaration*> declarations_parse(Compiler& compiler, const std::string& name, std::string text) {
+  File* file = File::create(name, std::move(text));
+  compiler.tokenizer->tokenize(file);
+  file->root = compiler.parser->parse(file->tokens);
+  std::vector<Declaration*> declarations;
+  for (Declaration* declaration : file->root->declarations) {
+    if (declaration->kind != Declaration_Kind::end_of_line) declarations.push_back(declaration);
+  }
+  return declarations;
 }

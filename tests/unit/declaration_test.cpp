@@ -81,11 +81,10 @@ TEST(DeclarationVisit, LibraryIncludesCarryTheMiddlefix) {
   EXPECT_EQ(pass_text(compiler, root, Phase::c_emit), plain + plain + plain);
 }
 
-TEST(DeclarationVisit, NoteFollowsTheCIndentation) {
+TEST(DeclarationVisit, NoteIsACComment) {
   Compiler& compiler = declaration_compiler();
-  Root* root = module_parse(compiler, "# inside\n");
-  compiler.c_indent = 2;
-  EXPECT_EQ(pass_text(compiler, root, Phase::c_emit), "        /* # inside */\n");
+  Root* root = module_parse(compiler, "# inside */ out\n");
+  EXPECT_EQ(pass_text(compiler, root, Phase::c_emit), "/* # inside * / out */\n");
 }
 
 TEST(DeclarationVisit, BlankFirstLineIsABlankCLine) {

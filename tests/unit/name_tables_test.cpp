@@ -5,18 +5,6 @@
 
 namespace {
 
-/// The declarations of a module made from `text`, parsed as `name`.
-std::vector<Declaration*> declarations_parse(Compiler& compiler, const std::string& name, std::string text) {
-  File* file = File::create(name, std::move(text));
-  compiler.tokenizer->tokenize(file);
-  file->root = compiler.parser->parse(file->tokens);
-  std::vector<Declaration*> declarations;
-  for (Declaration* declaration : file->root->declarations) {
-    if (declaration->kind != Declaration_Kind::end_of_line) declarations.push_back(declaration);
-  }
-  return declarations;
-}
-
 /// A typed-name entry for an `external` or `global` declaration.
 Typed_Name_Object* object_of(Declaration* declaration) {
   auto* object = arena_new<Typed_Name_Object>();
@@ -159,32 +147,4 @@ TEST(SimpleTable, InsertReplacesAndLookupFindsTheActualType) {
   compiler.simple_type_insert("Count", compiler.type_integer);
   compiler.simple_type_insert("Count", compiler.type_unsigned);
   EXPECT_EQ(compiler.simple_type_lookup("Count"), compiler.type_unsigned);
-}
-
-TEST(Variables, ArgumentsLocalsAndTemporaries) {
-  Compiler& compiler = core_compiler();
-  auto declarations = declarations_parse(compiler, "r.zrc", "global text@Parser String\nglobal size@Parser Unsigned\n");
-  Type* string_type = declarations[0]->global->type;
-  Type* unsigned_type = declarations[1]->global->type;
-  Variable* argument = compiler.variable_insert("text", string_type, true);
-  Variable* local = compiler.variable_insert("size", unsigned_type, false);
-  EXPECT_EQ(argument->level, 0u);
-  EXPECT_EQ(local->level, level_out_of_scope);
-  EXPECT_EQ(compiler.variable_insert("text", unsigned_type, false), argument);
-  EXPECT_EQ(messages_text(compiler),
-            "r.zrc:1: Variable/argument \"text\" previously defined here\n"
-            "r.zrc:2: Variable/argument \"text\" is already defined\n");
-  EXPECT_EQ(compiler.variable_lookup("size"), local);
-  EXPECT_EQ(compiler.variables.size(), 2u);
-  EXPECT_EQ(compiler.variable_temporary(string_type), "t__0");
-  EXPECT_EQ(compiler.variable_temporary(string_type), "t__1");
-  EXPECT_EQ(compiler.variable_temporary(unsigned_type), "t__2");
-  EXPECT_EQ(compiler.variable_lookup("t__0"), nullptr);
-  EXPECT_EQ(compiler.temporaries.size(), 3u);
-  compiler.variables_clear();
-  EXPECT_EQ(compiler.variable_lookup("text"), nullptr);
-  EXPECT_TRUE(compiler.variable_table.empty());
-  // The next routine starts its temporaries again from 0.
-  compiler.temporaries.clear();
-  EXPECT_EQ(compiler.variable_temporary(string_type), "t__0");
 }

@@ -51,7 +51,6 @@ TEST(RoutineHeader, DeclaresEveryRoutineWhateverItsClauses) {
     EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit), item.header) << item.text;
     Routine_Declaration* routine = root->declarations.front()->routine;
     EXPECT_EQ(form("%t%", Routine_Declaration_prototype_extract(routine)), item.prototype) << item.text;
-    EXPECT_EQ(compiler.current_routine, routine);
   }
 }
 
@@ -101,9 +100,6 @@ TEST(RoutineFunction, WritesSignatureDeclarationsAndBody) {
     Compiler& compiler = declaration_compiler();
     EXPECT_EQ(c_function(compiler, item.text), item.c) << item.text;
     EXPECT_EQ(messages_take(compiler), "") << item.text;
-    EXPECT_TRUE(compiler.variable_table.empty()) << item.text;
-    EXPECT_EQ(compiler.level, 0u);
-    EXPECT_EQ(compiler.c_indent, 0u);
   }
 }
 
@@ -132,16 +128,16 @@ TEST(RoutineFunction, UndefBlockComesOncePerFile) {
 
 TEST(RoutineFunction, StartsLabelsAndVariablesAfresh) {
   Compiler& compiler = declaration_compiler();
-  compiler.label_count = 7;
-  compiler.temporaries.push_back(Variable::create("t__0", compiler.type_unsigned));
-  compiler.variables.push_back(Variable::create("stale", compiler.type_unsigned));
-  EXPECT_EQ(c_function(compiler, "routine one@Main\n    takes value Unsigned\n"),
-            "void Main__one(\n  Unsigned value)\n{\n}\n\n");
-  EXPECT_EQ(compiler.label_count, 0u);
-  // External routines restart the labels too, and leave the rest alone.
-  compiler.label_count = 7;
-  c_function(compiler, "routine two@Main\n    external main_two\n");
-  EXPECT_EQ(compiler.label_count, 0u);
+  // The second routine's labels count from 1 again, and its argument may
+  // have the name of the first one's.
+  const char* loops = "    takes i Unsigned\n    while i < 10\n        while i < 5\n            break 2\n";
+  std::string text = std::string("routine one@Main\n") + loops + "routine two@Main\n" + loops;
+  std::string function =
+      "(\n  Unsigned i)\n{\n    while ((i < 10)) {\n        while ((i < 5)) {\n            goto break__1;\n"
+      "        }\n    }\n    break__1:;\n}\n\n";
+  EXPECT_EQ(c_function(compiler, text), "void Main__one" + function + "void Main__two" + function);
+  EXPECT_EQ(messages_take(compiler), "");
+  EXPECT_EQ(compiler.routine_context, nullptr);
 }
 
 TEST(RoutineFunction, ChecksTheLastStatementOfAValueRoutine) {

@@ -1,7 +1,10 @@
 // A routine in C: its prototype in the module header, and its function in
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
+#include "codegen/code_chunk.h"
 #include "codegen/declaration_emit.h"
+#include "codegen/routine_context.h"
+#include "codegen/statement_emit.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
 #include "declarations/routine_declaration.h"
@@ -42,7 +45,8 @@ bool is_plain_main(Routine_Declaration* routine, Compiler& compiler) {
 }
 
 /// The signature line(s) and the arguments entered as variables.
-void signature_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+void signature_emit(Routine_Declaration* routine, std::string& buffer, Routine_Context& context) {
+  Compiler& compiler = context.compiler;
   std::string_view interrupt = Routine_Declaration_interrupt(routine);
   if (!interrupt.empty()) {
     form_append(buffer, "ISR(%s%)\n", interrupt);
@@ -59,24 +63,24 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Compiler&
     if (is_import) c_text_check(take->take_import->string, "takes_import", compiler);
     form_append(declarator, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
                 index + 1 < takes.size() ? ",\n" : "");
-    compiler.variable_insert(argument, type, true);
+    context.variable_insert(argument, type, true);
   }
   form_append(buffer, "%s%\n", c_function_head(routine, declarator + ")", compiler));
 }
 
-void locals_register(Routine_Declaration* routine, Compiler& compiler) {
+void locals_register(Routine_Declaration* routine, Routine_Context& context) {
   for (Routine_Clause* clause : routine->routine_clauses) {
     if (clause->kind == Routine_Clause_Kind::local) {
-      compiler.variable_insert(clause->local->name, clause->local->type, false);
+      context.variable_insert(clause->local->name, clause->local->type, false);
     }
   }
 }
 
-std::string body_emit(Routine_Declaration* routine, Compiler& compiler) {
+std::string body_emit(Routine_Declaration* routine, Routine_Context& context) {
   std::string code;
-  compiler.level_begin();
-  for (Routine_Clause* clause : routine->routine_clauses) Routine_Clause_visit(clause, code, compiler);
-  compiler.level_end();
+  context.level_begin();
+  for (Routine_Clause* clause : routine->routine_clauses) Routine_Clause_visit(clause, code, context.compiler);
+  context.level_end();
   return code;
 }
 
@@ -112,15 +116,15 @@ void end_check(Routine_Declaration* routine, Compiler& compiler) {
 
 /// Locals, and the variables the body defined, then the temporaries; the
 /// arguments (level 0) are declared by the signature.
-void declarations_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
+void declarations_emit(Routine_Declaration* routine, std::string& buffer, const Routine_Context& context) {
   auto declare = [&](Variable* variable) {
     form_append(buffer, "    %s%;\n",
-                Type::c_type(variable->type, owner_type(routine), variable->name, compiler.type_context));
+                Type::c_type(variable->type, owner_type(routine), variable->name, context.compiler.type_context));
   };
-  for (Variable* variable : compiler.variables) {
+  for (Variable* variable : context.variables) {
     if (variable->level != 0) declare(variable);
   }
-  for (Variable* temporary : compiler.temporaries) declare(temporary);
+  for (Variable* temporary : context.temporaries) declare(temporary);
 }
 
 }  // namespace
@@ -139,29 +143,28 @@ void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::strin
 }
 
 void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
-  compiler.label_count = 0;
   // These routines are C functions, casts or indexing written elsewhere.
   if (!Routine_Declaration_external(routine).empty() || Routine_Declaration_scalar_cast(routine) != nullptr ||
       Routine_Declaration_c_array_access(routine)) {
     return;
   }
-  compiler.variables.clear();
-  compiler.temporaries.clear();
+  Routine_Context context(compiler, routine);
+  compiler.routine_context = &context;
   compiler.undefs_append(buffer);
   std::size_t head = buffer.size();
-  signature_emit(routine, buffer, compiler);
+  signature_emit(routine, buffer, context);
   buffer += "{\n";
-  locals_register(routine, compiler);
-  std::string code = body_emit(routine, compiler);
+  locals_register(routine, context);
+  std::string code = body_emit(routine, context);
   buffer.insert(head, compiler.word_adapters_pending);
   std::size_t start = head + compiler.word_adapters_pending.size();
   compiler.word_adapters_pending.clear();
   end_check(routine, compiler);
-  declarations_emit(routine, buffer, compiler);
+  declarations_emit(routine, buffer, context);
   buffer += code;
   line_directive_append(buffer, compiler, last_clause_location(routine));
   buffer += "}\n\n";
   line_directives_insert(buffer, start, compiler, routine->routine->keyword);
-  compiler.variables_clear();
+  compiler.routine_context = nullptr;
   Code_Chunk_release_all();
 }

@@ -1,0 +1,80 @@
+// The variables of the routine being translated (arguments and locals by
+// name, and the compiler's own temporaries) and its block levels.
+#include "codegen/routine_context.h"
+
+#include "base/arena.h"
+#include "base/form.h"
+
+Variable* Variable::create(std::string_view name, Type* type) {
+  auto* variable = arena_new<Variable>();
+  variable->name = name;
+  variable->type = type;
+  return variable;
+}
+
+Variable* Routine_Context::variable_insert(std::string_view name, Type* type, bool is_argument) {
+  if (Variable* existing = table_lookup(variable_table, name)) {
+    compiler.log(Type::location_get(type), form("Variable/argument %vq% is already defined", name));
+    compiler.log(Type::location_get(existing->type), form("Variable/argument %vq% previously defined here", name));
+    return existing;
+  }
+  Variable* variable = Variable::create(name, type);
+  variables.push_back(variable);
+  variable_table.emplace(variable->name, variable);
+  if (is_argument) variable->level = 0;
+  return variable;
+}
+
+namespace {
+
+/// Whether `name` has the form of the temporaries' names, "t__" and digits.
+bool is_temporary_name(std::string_view name) {
+  constexpr std::string_view prefix = "t__";
+  if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
+  return name.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos;
+}
+
+}  // namespace
+
+Variable* Routine_Context::variable_insert(Token* name, Type* type, bool is_argument) {
+  std::string_view text = name->value;
+  if (is_temporary_name(text)) {
+    compiler.log(name, form("Variable/argument %vq% has the name of a compiler temporary", text));
+  } else if (compiler.define_table.contains(text) || compiler.scalar_table.contains(text)) {
+    compiler.log(name, form("Variable/argument %vq% has the name of a type", text));
+  }
+  return variable_insert(text, type, is_argument);
+}
+
+Variable* Routine_Context::variable_lookup(std::string_view name) const { return table_lookup(variable_table, name); }
+
+void Routine_Context::variable_define(Variable* variable) {
+  variable->level = level;
+  defined_locals.push_back(variable);
+}
+
+const std::string& Routine_Context::variable_temporary(Type* type) {
+  Variable* temporary = Variable::create(form("t__%d%", temporaries.size()), type);
+  temporaries.push_back(temporary);
+  return temporary->name;
+}
+
+void Routine_Context::level_begin() {
+  ++level;
+  ++c_indent;
+  block_starts.push_back(defined_locals.size());
+}
+
+void Routine_Context::level_end() {
+  ZRCC_ASSERT(level != 0 && c_indent != 0 && !block_starts.empty());
+  // Locals defined in the closing block are out of scope until defined again;
+  // those of inner blocks were already put out when their blocks ended.
+  std::size_t start = block_starts.back();
+  block_starts.pop_back();
+  for (std::size_t index = start; index < defined_locals.size(); ++index) {
+    if (defined_locals[index]->level == level) defined_locals[index]->level = level_out_of_scope;
+  }
+  defined_locals.resize(start);
+  --level;
+  --c_indent;
+}

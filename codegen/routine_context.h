@@ -1,0 +1,71 @@
+#pragma once
+// The state of the routine whose body is being translated: its variables,
+// the compiler's temporaries, the block levels and the C indentation, and
+// the labels of the loops and switches around the statement being written.
+// Each routine's C function is written with a context of its own
+// (codegen/routine_emit.cpp); while it is, the compiler reaches it as
+// `Compiler::routine_context`.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/fail.h"
+#include "codegen/variable.h"
+#include "compiler/compiler.h"
+
+struct Routine_Declaration;
+struct Token;
+struct Type;
+
+struct Routine_Context {
+  Compiler& compiler;
+  Routine_Declaration* routine;                ///< the routine being translated
+  std::vector<std::uint32_t> break_labels;     ///< label numbers for `break`, innermost loop last; 0: none yet
+  std::vector<std::uint32_t> continue_labels;  ///< label numbers for `continue`
+  std::vector<std::uint32_t> loop_levels;      ///< the level of each enclosing loop
+  std::vector<std::uint32_t> switch_levels;    ///< the level of each enclosing switch
+  std::uint32_t label_count = 0;               ///< generated C labels so far
+  bool cast_suppress = false;                  ///< set while a call statement's expression is emitted
+  std::uint32_t level = 0;                     ///< block nesting depth
+  std::uint32_t c_indent = 0;                  ///< C indentation depth: four blanks a level
+  std::vector<Variable*> variables;            ///< arguments and locals, in insertion order
+  Text_Table<Variable*> variable_table;        ///< arguments and locals by name
+  std::vector<Variable*> temporaries;          ///< the temporaries `t__<n>`, in order
+  /// Locals defined in the open blocks, in the order defined: a block's end
+  /// looks only at its own, not at every variable of the routine.
+  std::vector<Variable*> defined_locals;
+  std::vector<std::size_t> block_starts;  ///< where each open block's locals begin in `defined_locals`
+
+  Routine_Context(Compiler& compiler, Routine_Declaration* routine) : compiler(compiler), routine(routine) {}
+
+  /// Enters an argument (level 0) or a local; a second one of the same name
+  /// is reported and the first returned.
+  Variable* variable_insert(std::string_view name, Type* type, bool is_argument);
+  /// The same for a name written in the source, which must not be the name
+  /// of a type or of a temporary: in C it would hide the type from the
+  /// declarations after it, or be declared twice.
+  Variable* variable_insert(Token* name, Type* type, bool is_argument);
+  Variable* variable_lookup(std::string_view name) const;
+  /// Defines a local in the current block: it gets the block's level until
+  /// the block ends. Every definition goes through here.
+  void variable_define(Variable* variable);
+  /// A new temporary `t__<n>` of `type`; its name.
+  const std::string& variable_temporary(Type* type);
+
+  /// One block level deeper (variables) and one C indentation step further.
+  void level_begin();
+  /// Back out of a block: the locals it defined go out of scope.
+  void level_end();
+  /// The current C indentation in blanks.
+  std::uint32_t c_pad_get() const { return c_indent * 4; }
+  /// Appends the current C indentation to `text`.
+  void pad_append(std::string& text) const { text.append(c_pad_get(), ' '); }
+};
+
+/// The context of the routine whose body `compiler` is translating.
+inline Routine_Context& routine_context_get(Compiler& compiler) {
+  ZRCC_ASSERT(compiler.routine_context != nullptr);
+  return *compiler.routine_context;
+}
