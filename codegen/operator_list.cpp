@@ -15,28 +15,31 @@ namespace {
 /// What a list does, told by its last operator.
 enum class List_Class { arithmetic, conditional, shift, comma, other };
 
-/// One list operator: its class and the operator routine that stands in
-/// for it on objects ("" for none).
+/// One list operator: its class, the operator routine that stands in for
+/// it on objects ("" for none), and the runtime's routine that stands in
+/// for it on whole numbers, where C leaves some results undefined ("" for
+/// the C operator).
 struct List_Operator {
   Lexeme lexeme;
   List_Class list_class;
   std::string_view routine;
+  std::string_view whole_routine;
 };
 
 constexpr List_Operator list_operators[] = {
-    {Lexeme::add, List_Class::arithmetic, "add"},
-    {Lexeme::minus, List_Class::arithmetic, "minus"},
-    {Lexeme::multiply, List_Class::arithmetic, ""},
-    {Lexeme::divide, List_Class::arithmetic, "divide"},
-    {Lexeme::remainder, List_Class::arithmetic, "remainder"},
-    {Lexeme::and_, List_Class::arithmetic, "and"},
-    {Lexeme::or_, List_Class::arithmetic, "or"},
-    {Lexeme::xor_, List_Class::arithmetic, "xor"},
-    {Lexeme::conditional_and, List_Class::conditional, ""},
-    {Lexeme::conditional_or, List_Class::conditional, ""},
-    {Lexeme::left_shift, List_Class::shift, ""},
-    {Lexeme::right_shift, List_Class::shift, ""},
-    {Lexeme::comma, List_Class::comma, ""},
+    {Lexeme::add, List_Class::arithmetic, "add", ""},
+    {Lexeme::minus, List_Class::arithmetic, "minus", ""},
+    {Lexeme::multiply, List_Class::arithmetic, "", ""},
+    {Lexeme::divide, List_Class::arithmetic, "divide", "divide"},
+    {Lexeme::remainder, List_Class::arithmetic, "remainder", "remainder"},
+    {Lexeme::and_, List_Class::arithmetic, "and", ""},
+    {Lexeme::or_, List_Class::arithmetic, "or", ""},
+    {Lexeme::xor_, List_Class::arithmetic, "xor", ""},
+    {Lexeme::conditional_and, List_Class::conditional, "", ""},
+    {Lexeme::conditional_or, List_Class::conditional, "", ""},
+    {Lexeme::left_shift, List_Class::shift, "", "left_shift"},
+    {Lexeme::right_shift, List_Class::shift, "", "right_shift"},
+    {Lexeme::comma, List_Class::comma, "", ""},
 };
 
 const List_Operator* list_operator(Token* token) {
@@ -46,6 +49,20 @@ const List_Operator* list_operator(Token* token) {
     }
   }
   return nullptr;
+}
+
+/// The runtime's routine for the operator `token` on values of `type`
+/// (Zarn_C_C__T_divide and the like), or "" when C's operator serves: the
+/// runtime has them for the whole-number types and, but for the shifts,
+/// Logical.
+std::string whole_routine(Token* token, Type* type, Compiler& compiler) {
+  std::string_view name = list_operator(token)->whole_routine;
+  if (name.empty()) return "";
+  std::string_view base = Type::c_base_name(type, compiler.type_context);
+  bool whole = base == "Byte" || base == "Character" || base == "Short" || base == "Integer" || base == "Unsigned" ||
+               base == "Long_Integer" || base == "Long_Unsigned";
+  if (!whole && !(base == "Logical" && list_operator(token)->list_class != List_Class::shift)) return "";
+  return form("Zarn_C_C__%s%_%s%", base, name);
 }
 
 /// A translated member.
@@ -102,10 +119,15 @@ std::string routine_misfit(std::string_view name, Type* type, Routine_Declaratio
 struct List_Builder {
   Compiler& compiler;
   List_Class list_class;
+  /// what opens the text of a run of C operators, and what closes it
+  std::string opening;
+  std::string_view closing;
   std::string code;
   /// the unsigned type that a signed sum or product is worked out in, or ""
   std::string_view unsigned_name;
-  bool open = true;  ///< the parenthesis before the first member is still open
+  bool open = true;         ///< the parenthesis before the first member is still open
+  bool operated = false;    ///< a C operator follows the opening
+  bool whole_call = false;  ///< the text so far is a call of a runtime routine
   bool contains_call = false;
 
   /// Joins `member` with the operator `token`; false after a message.
@@ -126,10 +148,37 @@ struct List_Builder {
       compiler.log(token, misfit);
       return false;
     }
+    if (std::string routine = whole_routine(token, member.type, compiler); !routine.empty()) {
+      whole_join(member, routine);
+      return true;
+    }
+    if (whole_call) {
+      code = opening + code;
+      open = true;
+      whole_call = false;
+    }
     code += token->value;
+    operated = true;
     if (!unsigned_name.empty()) form_append(code, "(%s%)", unsigned_name);
     operand_append(code, member.code);
     return true;
+  }
+
+  /// Makes everything so far the first argument of the runtime's `routine`
+  /// and `member` the second: a lone first member as it is.
+  void whole_join(const Member& member, const std::string& routine) {
+    if (open && !operated) {
+      code.erase(0, opening.size());
+    } else if (open) {
+      code += closing;
+    }
+    code = form("%s%(%s%, %s%)", routine, code, member.code);
+    open = false;
+    operated = false;
+    whole_call = true;
+    // A zero divisor fails, so the routine counts as a call for the order
+    // of evaluation.
+    contains_call = true;
   }
 
   /// Wraps everything so far in a call of the operator routine.
@@ -156,12 +205,16 @@ struct List_Builder {
 /// The unsigned type that a list of signed integers is summed or multiplied
 /// in (its members cast to it, the result cast back), or "" for a list of
 /// another type or with any other operator, or whose operators are routines.
-/// Operators of one list are of one precedence, so the casts keep its order.
+/// Operators of one list are of one precedence, so the casts keep its order;
+/// a quotient or remainder takes the product before it as a whole.
 std::string_view wrapping_list(List_Expression* list, Type* type, Compiler& compiler) {
   std::string_view unsigned_name = wrapping_unsigned(type, compiler);
   for (std::size_t index = 1; index < list->operators.size() && !unsigned_name.empty(); index++) {
     Lexeme lexeme = list->operators[index]->lexeme;
-    if (lexeme != Lexeme::add && lexeme != Lexeme::minus && lexeme != Lexeme::multiply) return "";
+    if (lexeme != Lexeme::add && lexeme != Lexeme::minus && lexeme != Lexeme::multiply && lexeme != Lexeme::divide &&
+        lexeme != Lexeme::remainder) {
+      return "";
+    }
     std::string_view routine = list_operator(list->operators[index])->routine;
     if (!routine.empty() && compiler.type_name_lookup(routine, type, nullptr) != nullptr) return "";
   }
@@ -231,18 +284,19 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     prefix = calls_first(compiler, members);
   }
   std::string_view unsigned_name = wrapping_list(list, members[0].type, compiler);
-  std::string first =
+  std::string opening =
       unsigned_name.empty()
           ? "("
           : form("((%s%)((%s%)", Type::c_base_name(members[0].type, compiler.type_context), unsigned_name);
-  List_Builder builder{compiler, list_class, first + members[0].code, unsigned_name};
+  List_Builder builder{compiler,     list_class, opening, unsigned_name.empty() ? ")" : "))", opening + members[0].code,
+                       unsigned_name};
   for (std::size_t index = 1; index < members.size(); index++) {
     if (!builder.join(members[index - 1], members[index], list->operators[index])) {
       return nullptr;
     }
   }
   if (builder.open) {
-    builder.code += unsigned_name.empty() ? ")" : "))";
+    builder.code += builder.closing;
   }
   Code_Chunk* chunk = Code_Chunk::create();
   chunk->code = prefix.empty() ? builder.code : prefix + builder.code + ")";

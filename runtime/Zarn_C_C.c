@@ -53,6 +53,12 @@ static ZARN_C_C_NORETURN void write_fail(void)
     ZARN_C_C_FAIL("\005Write");
 }
 
+/* The failing end of the header's whole-number division and shifts. */
+void Zarn_C_C__arithmetic_fail(void)
+{
+    ZARN_C_C_FAIL("\012Arithmetic");
+}
+
 static int stream_is_usable(FILE *stream);
 #define STREAM_CHECK(stream) (stream_is_usable(stream) ? (void)0 : stream_fail())
 #define WRITE_CHECK(condition) ((condition) ? (void)0 : write_fail())
@@ -1671,9 +1677,9 @@ void Zarn_C__Initialize(void)
  * left out, and a run of equal lines (a recursion) is written once.
  * Addresses are never written, so a report is the same in every run.
  *
- * Faults that would end the program with a bare signal (division by
- * zero, a stack overflow, a bad address) become failures of the same
- * form, through handlers on an alternate signal stack that the runtime
+ * Faults that would end the program with a bare signal (a division by
+ * zero in C of its own, a stack overflow, a bad address) become failures
+ * of the same form, through handlers on an alternate signal stack that the runtime
  * installs when the program starts. */
 
 #if defined(__GNUC__) && defined(__linux__) && defined(__has_include)

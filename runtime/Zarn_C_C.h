@@ -462,6 +462,41 @@ extern void Zarn_C__Initialize(void);
 extern ZARN_C_C_NORETURN void Zarn_C_C__string_index_fail(void);
 extern ZARN_C_C_NORETURN void Zarn_C_C__array_index_fail(void);
 
+/* Division, remainder and shifts of whole numbers, where C leaves the
+ * result undefined, mean one thing: generated code calls
+ * Zarn_C_C__T_divide, _remainder, _left_shift and _right_shift for
+ * these operators on each type T below (its unsigned C type and its
+ * width in bits).  A zero divisor, and a shift count outside 0 to the
+ * width less one, are Arithmetic failures.  The most negative value
+ * divided by -1 wraps round to itself, with remainder 0, as its
+ * negation does; a left shift works in the unsigned type, and a right
+ * shift of a signed value copies its sign bit.  Every result is a value
+ * of T. */
+#define ZARN_C_C_SHIFTED(X)                                           \
+    X(Byte, unsigned char, 8, 0)                                     \
+    X(Character, unsigned int, 32, 0)                                \
+    X(Short, unsigned short, 16, 1)                                  \
+    X(Integer, unsigned int, 32, 1)                                  \
+    X(Unsigned, unsigned int, 32, 0)                                 \
+    X(Long_Integer, unsigned long long, 64, 1)                       \
+    X(Long_Unsigned, unsigned long long, 64, 0)
+/* Logical values take part in arithmetic, not in shifts. */
+#define ZARN_C_C_DIVIDED(X) ZARN_C_C_SHIFTED(X) X(Logical, unsigned int, 32, 1)
+
+extern ZARN_C_C_NORETURN void Zarn_C_C__arithmetic_fail(void);
+
+#define ZARN_C_C_DIVIDE_DECLARE(name, unsigned_type, bits, is_signed)            \
+    extern name Zarn_C_C__##name##_divide(name dividend, name divisor);         \
+    extern name Zarn_C_C__##name##_remainder(name dividend, name divisor);
+ZARN_C_C_DIVIDED(ZARN_C_C_DIVIDE_DECLARE)
+#undef ZARN_C_C_DIVIDE_DECLARE
+
+#define ZARN_C_C_SHIFT_DECLARE(name, unsigned_type, bits, is_signed)             \
+    extern name Zarn_C_C__##name##_left_shift(name value, name count);          \
+    extern name Zarn_C_C__##name##_right_shift(name value, name count);
+ZARN_C_C_SHIFTED(ZARN_C_C_SHIFT_DECLARE)
+#undef ZARN_C_C_SHIFT_DECLARE
+
 #ifdef ZARN_C_C_HOT
 
 /* Unordered floating values compare equal. */
@@ -667,6 +702,49 @@ ZARN_C_C_HOT void Array__store1(Array array, Unsigned index, void *element)
     }
     array->data[index] = element;
 }
+
+#define ZARN_C_C_DIVIDE_DEFINE(name, unsigned_type, bits, is_signed)              \
+    ZARN_C_C_HOT name Zarn_C_C__##name##_divide(name dividend, name divisor)    \
+    {                                                                          \
+        if (divisor == 0) {                                                    \
+            Zarn_C_C__arithmetic_fail();                                       \
+        }                                                                      \
+        if (is_signed && divisor == (name)-1) {                                \
+            return (name)(0u - (unsigned_type)dividend);                       \
+        }                                                                      \
+        return (name)(dividend / divisor);                                     \
+    }                                                                          \
+    ZARN_C_C_HOT name Zarn_C_C__##name##_remainder(name dividend, name divisor) \
+    {                                                                          \
+        if (divisor == 0) {                                                    \
+            Zarn_C_C__arithmetic_fail();                                       \
+        }                                                                      \
+        if (is_signed && divisor == (name)-1) {                                \
+            return 0;                                                          \
+        }                                                                      \
+        return (name)(dividend % divisor);                                     \
+    }
+ZARN_C_C_DIVIDED(ZARN_C_C_DIVIDE_DEFINE)
+#undef ZARN_C_C_DIVIDE_DEFINE
+
+/* A count of a signed type below 0 is, as unsigned, beyond the width. */
+#define ZARN_C_C_SHIFT_DEFINE(name, unsigned_type, bits, is_signed)               \
+    ZARN_C_C_HOT name Zarn_C_C__##name##_left_shift(name value, name count)      \
+    {                                                                          \
+        if ((unsigned_type)count >= bits) {                                    \
+            Zarn_C_C__arithmetic_fail();                                       \
+        }                                                                      \
+        return (name)((unsigned_type)value << count);                          \
+    }                                                                          \
+    ZARN_C_C_HOT name Zarn_C_C__##name##_right_shift(name value, name count)     \
+    {                                                                          \
+        if ((unsigned_type)count >= bits) {                                    \
+            Zarn_C_C__arithmetic_fail();                                       \
+        }                                                                      \
+        return (name)(value >> count);                                         \
+    }
+ZARN_C_C_SHIFTED(ZARN_C_C_SHIFT_DEFINE)
+#undef ZARN_C_C_SHIFT_DEFINE
 
 /* A full array grows as an insertion of one slot at the end. */
 ZARN_C_C_HOT void Array__append(Array array, void *element)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -131,6 +132,42 @@ TEST(Scalar_Text, DecimalDigits) {
     Character__put(0x141, stdout);
   });
   EXPECT_EQ(outcome.out, "4294967295A");
+}
+
+// Division, remainder and shifts of whole numbers where C leaves the result
+// undefined: the wrapped value, or a failure.
+TEST(Whole_Operators, WrapWhereTheValueHasNoRoom) {
+  EXPECT_EQ(Zarn_C_C__Integer_divide(INT32_MIN, -1), INT32_MIN);
+  EXPECT_EQ(Zarn_C_C__Integer_remainder(INT32_MIN, -1), 0);
+  EXPECT_EQ(Zarn_C_C__Long_Integer_divide(INT64_MIN, -1), INT64_MIN);
+  EXPECT_EQ(Zarn_C_C__Short_divide(INT16_MIN, -1), INT16_MIN);
+  EXPECT_EQ(Zarn_C_C__Integer_divide(-7, 2), -3);
+  EXPECT_EQ(Zarn_C_C__Integer_remainder(-7, 2), -1);
+  EXPECT_EQ(Zarn_C_C__Unsigned_divide(4294967295u, 4294967295u), 1u);
+  EXPECT_EQ(Zarn_C_C__Integer_left_shift(-1, 31), INT32_MIN);
+  EXPECT_EQ(Zarn_C_C__Short_left_shift(INT16_MAX, 1), -2);
+  EXPECT_EQ(Zarn_C_C__Byte_left_shift(200, 3), 64);
+  EXPECT_EQ(Zarn_C_C__Integer_right_shift(INT32_MIN, 31), -1);
+  EXPECT_EQ(Zarn_C_C__Long_Unsigned_left_shift(1, 63), 1ull << 63);
+  EXPECT_EQ(Zarn_C_C__Long_Integer_right_shift(INT64_MIN, 63), -1);
+}
+
+TEST(Whole_Operators, ZeroDivisorsAndCountsOutsideTheWidthFail) {
+  const std::function<void()> failing[] = {
+      [] { (void)Zarn_C_C__Byte_divide(1, 0); },
+      [] { (void)Zarn_C_C__Logical_remainder(1, 0); },
+      [] { (void)Zarn_C_C__Long_Unsigned_remainder(1, 0); },
+      [] { (void)Zarn_C_C__Integer_divide(INT32_MIN, 0); },
+      [] { (void)Zarn_C_C__Byte_left_shift(1, 8); },
+      [] { (void)Zarn_C_C__Short_right_shift(1, 16); },
+      [] { (void)Zarn_C_C__Character_left_shift(1, 32); },
+      [] { (void)Zarn_C_C__Integer_left_shift(1, -1); },
+      [] { (void)Zarn_C_C__Long_Integer_right_shift(1, 64); },
+      [] { (void)Zarn_C_C__Long_Unsigned_left_shift(1, 64); },
+  };
+  for (const std::function<void()>& body : failing) {
+    expect_runtime_failure("Arithmetic", body);
+  }
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ Translated list_translate(std::string_view line, std::string_view more = "") {
 TEST(Operator_List, Translations) {
   const Case cases[] = {
       {"    y :@= a + b - c\n", "    y = (a+b-c);\n"},
-      {"    y :@= a << b\n", "    y = (a<<b);\n"},
       {"    y :@= l && m || l\n", "    y = ((l&&m)||l);\n"},
       {"    y :@= l && m\n", "    y = (l&&m);\n"},
       {"    call a, s\n", "    (void)(a,s);\n"},
@@ -65,6 +64,30 @@ TEST(Operator_List, Translations) {
   };
   for (const Case& each : cases) {
     Translated translated = list_translate(each.line);
+    EXPECT_EQ(translated.c, each.c) << each.line;
+    EXPECT_EQ(translated.messages, "") << each.line;
+  }
+}
+
+// Division, remainder and shifts of whole numbers go through the runtime,
+// which defines what C leaves undefined; each nests the text before it,
+// and a C operator after one takes it as its first operand.
+TEST(Operator_List, WholeNumberRoutines) {
+  const Case cases[] = {
+      {"    y :@= a << b >> c\n", "    y = Zarn_C_C__Unsigned_right_shift(Zarn_C_C__Unsigned_left_shift(a, b), c);\n"},
+      {"    y :@= a * b / c % a\n", "    y = Zarn_C_C__Unsigned_remainder(Zarn_C_C__Unsigned_divide((a*b), c), a);\n"},
+      {"    y :@= a / b * c\n", "    y = (Zarn_C_C__Unsigned_divide(a, b)*c);\n"},
+      {"    y :@= i * j / i\n", "    y = Zarn_C_C__Integer_divide(((Integer)((Unsigned)i*(Unsigned)j)), i);\n"},
+      {"    y :@= i / j * i\n", "    y = ((Integer)((Unsigned)Zarn_C_C__Integer_divide(i, j)*(Unsigned)i));\n"},
+      {"    y :@= d / e\n", "    y = (d/e);\n"},
+      // A zero divisor fails: a call before it is made first.
+      {"    y :@= twice@(a) + b / c\n",
+       "    y = (t__0 = Unsigned__twice(a), (t__0+Zarn_C_C__Unsigned_divide(b, c)));\ntemporary t__0 Unsigned\n"},
+  };
+  for (const Case& each : cases) {
+    Translated translated =
+        translate(declarations("define Integer\n    external\n"),
+                  "    takes i Integer\n    takes j Integer\n" + std::string(arguments) + std::string(each.line));
     EXPECT_EQ(translated.c, each.c) << each.line;
     EXPECT_EQ(translated.messages, "") << each.line;
   }
