@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/c_library_names.h"
 #include "base/escape.h"
 #include "base/fail.h"
 
@@ -329,8 +330,10 @@ void f(std::string& out, std::string_view directive, std::string_view text) {
     out += shown;
   }
   if (wanted.keyword) {
-    // Keywords are lower case: only a lowered text needs its own copy.
-    bool keyword = wanted.lower ? is_c_keyword(text_transform(text, Text_Letters{.lower = true})) : is_c_keyword(text);
+    // A C keyword, or a macro of the headers every C file includes, which
+    // would replace the name: only a lowered text needs its own copy.
+    bool keyword =
+        wanted.lower ? is_c_reserved(text_transform(text, Text_Letters{.lower = true})) : is_c_reserved(text);
     if (keyword) {
       out += "___k";
     }

@@ -23,8 +23,9 @@ std::string_view directive_letters(std::string_view directive);
 bool directive_has(std::string_view directive, char letter);
 
 /// Text (String): a C literal, e the runtime's literal form (with a: C-escaped
-/// bytes), k "___k" after a C keyword, l / u lower / upper case, v a literal
-/// of the language, w white space collapsed to single blanks.
+/// bytes), k "___k" after a C keyword or a macro of the C library, l / u
+/// lower / upper case, v a literal of the language, w white space collapsed
+/// to single blanks.
 void f(std::string& out, std::string_view directive, std::string_view text);
 void f(std::string& out, std::string_view directive, const std::string& text);
 void f(std::string& out, std::string_view directive, const char* text);

@@ -1,10 +1,9 @@
 // The typed-name, definition and scalar tables: how routines, globals,
 // externals, constants and type definitions are found by name.
-#include <algorithm>
 
-#include "base/escape.h"
 #include "base/fail.h"
 #include "compiler/compiler.h"
+#include "compiler/define_c_name_check.h"
 #include "compiler/define_clauses_check.h"
 #include "syntax/root.h"
 
@@ -29,6 +28,11 @@ void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_loca
   std::string_view base = Type::base_name(typed_name->type);
   std::string_view name = typed_name->name->value;
   auto [entry, inserted] = typed_name_c_names.try_emplace(form("%s%__%s%", base, name), typed_name);
+  // A type's C name is its own name (an alias has none): a type A__b is b@A's.
+  if (Define_Declaration* define = table_lookup(define_table, entry->first);
+      define != nullptr && table_lookup(simple_table, entry->first) == nullptr) {
+    log(error_location, form("%t% has the C name %s% of the type %t%", typed_name, entry->first, define->type));
+  }
   Typed_Name* other = entry->second;
   if (inserted || (Type::base_name(other->type) == base && other->name->value == name)) return;
   log(error_location, form("%t% has the C name %s% of %t%", typed_name, entry->first, other));
@@ -97,14 +101,7 @@ void Compiler::define_register(Define_Declaration* define) {
     return;
   }
   define_table.emplace(define_name, define);
-  // The name is the type's C name too, for every type C sees defined here
-  // (an external type is C's own).
-  if (is_c_keyword(define_name) && std::ranges::none_of(define->define_clauses, [](Define_Clause* clause) {
-        return clause->kind == Define_Clause_Kind::external;
-      })) {
-    log(Type::location_get(define->type),
-        form("Type %t% is named like a C keyword, which C cannot take for a type name", define->type));
-  }
+  define_c_name_check(define, *this);
   define_clauses_check(define, *this);
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {

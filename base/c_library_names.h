@@ -1,0 +1,17 @@
+#pragma once
+// The names that the C headers every generated C file includes already
+// declare or define as macros: a generated name must not be one of them.
+#include <string_view>
+
+/// Whether `text` is a name that the C headers of every generated C file
+/// declare (a type, a function, an object) or define as a macro.
+bool is_c_library_name(std::string_view text);
+
+/// Whether `text` is a name of those headers that is an object-like macro,
+/// which C would expand even where the name stands for a variable or a
+/// structure member.
+bool is_c_library_macro(std::string_view text);
+
+/// Whether a generated C name needs the keyword suffix: `text` is a C
+/// keyword or a macro of those headers.
+bool is_c_reserved(std::string_view text);

@@ -1,0 +1,56 @@
+#include "compiler/define_c_name_check.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/c_library_names.h"
+#include "base/escape.h"
+#include "base/form.h"
+#include "compiler/compiler.h"
+#include "syntax/root.h"
+
+namespace {
+
+bool has_clause(const Define_Declaration* define, std::initializer_list<Define_Clause_Kind> kinds) {
+  return std::ranges::any_of(define->define_clauses, [kinds](const Define_Clause* clause) {
+    return std::ranges::find(kinds, clause->kind) != kinds.end();
+  });
+}
+
+bool is_lower_case(std::string_view name) {
+  return std::ranges::none_of(name, [](char character) { return character >= 'A' && character <= 'Z'; });
+}
+
+/// The message for a type of C name `name` that C cannot take, or "". Only
+/// a type that the header declares by its name can clash with the C
+/// library, and only one with object routines has variables named after it.
+std::string_view c_name_problem(std::string_view name, bool declared, bool has_routines) {
+  if (is_c_keyword(name)) return "Type %t% is named like a C keyword, which C cannot take for a type name";
+  if (declared && is_c_library_name(name)) {
+    return "Type %t% is named like a name of the C library, which the C of every module declares";
+  }
+  if (has_routines && is_lower_case(name)) {
+    return "Type %t% is named in lower case, which C cannot tell from the variables named after it";
+  }
+  return "";
+}
+
+void c_name_report(Type* type, bool declared, bool has_routines, Compiler& compiler) {
+  std::string_view problem = c_name_problem(Type::base_name(type), declared, has_routines);
+  if (!problem.empty()) compiler.log(Type::location_get(type), form(problem, type));
+}
+
+}  // namespace
+
+void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
+  using enum Define_Clause_Kind;
+  if (has_clause(define, {external})) return;
+  bool has_routines = has_clause(define, {record, variant, enumeration, enumeration_prefix, record_import});
+  bool declared = has_routines || has_clause(define, {registers, simple_numeric, base_type});
+  c_name_report(define->type, declared, has_routines, compiler);
+  // A variant's tag type is an enumeration of its own.
+  for (Define_Clause* clause : define->define_clauses) {
+    if (clause->kind == variant) c_name_report(clause->variant->kind_type, true, true, compiler);
+  }
+}

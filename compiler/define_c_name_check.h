@@ -1,0 +1,15 @@
+#pragma once
+// A type's name is its C name: the C header declares the type by it, and
+// its object routines name their variables after it in lower case. Names
+// that C cannot take there are reported at the definition, before any C is
+// written.
+struct Compiler;
+struct Define_Declaration;
+
+/// Logs the name of `define`, and the tag type of each of its variants,
+/// when C cannot take it for a type: a C keyword, a name that the C headers
+/// of every module declare, or a name in lower case, which the variables
+/// that its routines name after it would hide. An external type names C's
+/// own type and an alias has no C name of its own: neither is looked at
+/// but for keywords.
+void define_c_name_check(Define_Declaration* define, Compiler& compiler);
