@@ -213,6 +213,19 @@ static struct string_pieces string_pieces_get(String string)
     return pieces;
 }
 
+/* The text in one run, the gap of a buffered string moved to its end
+ * when it lies inside. */
+static const unsigned char *string_text(String string)
+{
+    if (String__is_literal(string)) {
+        return string_bytes(string) + 1;
+    }
+    if (string->header.front_size != string->header.total_size) {
+        String__gap_set(string, string->header.total_size);
+    }
+    return string->header.buffer;
+}
+
 /* Writes every byte of the text (zero bytes included). */
 static void string_write(String string, FILE *stream)
 {
@@ -595,41 +608,272 @@ Unsigned String__percent_find(String text, Unsigned index)
     return index;
 }
 
-/* Decimal numbers of 32 bits, the common case, are divided by a constant
- * in 32 bits, and the radixes 2, 4, 8 and 16 taken by shifts; other
- * radixes and wider decimal numbers are divided in 64 bits. */
-void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix)
+/* Writes the digits of `number` in `radix` (2 to 16) backwards, ending
+ * before `end`, and returns the first one.  Decimal numbers of 32 bits,
+ * the common case, are divided by a constant in 32 bits, and the radixes
+ * 2, 4, 8 and 16 taken by shifts; other radixes and wider decimal
+ * numbers are divided in 64 bits.  There is room for 64 digits. */
+static unsigned char *digits_write(unsigned char *end, Long_Unsigned number, Long_Unsigned radix)
 {
-    unsigned char digits[64];
-    Unsigned start = sizeof digits;
-    unsigned char *room;
+    unsigned char *start = end;
 
     if (radix == 10 && number <= UNSIGNED_LIMIT) {
         Unsigned narrow = (Unsigned)number;
 
         do {
-            digits[--start] = (unsigned char)('0' + narrow % 10);
+            *--start = (unsigned char)('0' + narrow % 10);
             narrow /= 10;
         } while (narrow != 0);
     } else if (radix == 2 || radix == 4 || radix == 8 || radix == 16) {
         unsigned shift = radix == 2 ? 1 : radix == 4 ? 2 : radix == 8 ? 3 : 4;
 
         do {
-            digits[--start] = (unsigned char)"0123456789abcdef"[number & (radix - 1)];
+            *--start = (unsigned char)"0123456789abcdef"[number & (radix - 1)];
             number >>= shift;
         } while (number != 0);
     } else {
         do {
-            digits[--start] = (unsigned char)"0123456789abcdef"[number % radix];
+            *--start = (unsigned char)"0123456789abcdef"[number % radix];
             number /= radix;
         } while (number != 0);
     }
-    room = Zarn_C_C__string_end_room(string, sizeof digits - start);
+    return start;
+}
+
+/* Appends `count` bytes, which lie outside the string, at its end. */
+static void string_outside_append(String string, const unsigned char *bytes, Unsigned count)
+{
+    unsigned char *room = Zarn_C_C__string_end_room(string, count);
+
     if (room != NULL) {
-        memcpy(room, digits + start, sizeof digits - start);
+        Zarn_C_C__bytes_copy(room, bytes, count);
     } else {
-        string_bytes_append(string, digits + start, sizeof digits - start);
+        string_bytes_append(string, bytes, count);
     }
+}
+
+void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix)
+{
+    unsigned char digits[64];
+    unsigned char *start = digits_write(digits + sizeof digits, number, radix);
+
+    string_outside_append(string, start, (Unsigned)(digits + sizeof digits - start));
+}
+
+/* What the letters of a number's directive ask for. */
+struct number_directive {
+    Long_Unsigned radix;
+    const char *prefix;
+    Unsigned prefix_size;
+    Character fill;
+    Unsigned left_width;
+    Unsigned right_width;
+    Logical commas;
+    Logical plus;
+    Logical upper;
+    Logical spaces;
+};
+
+static void number_radix_set(struct number_directive *directive, Long_Unsigned radix,
+                             const char *prefix)
+{
+    directive->radix = radix;
+    directive->prefix = prefix;
+    directive->prefix_size = (Unsigned)strlen(prefix);
+}
+
+/* Reads the letters of the directive that `value` holds.  Digits and a
+ * quoted character set a pending number that the next width or fill
+ * letter takes; the letters s, y and p count only for the types that
+ * know them. */
+static struct number_directive number_directive_read(String value, Logical sign_letter,
+                                                     Logical y_letter, Logical p_letter)
+{
+    struct number_directive directive = {10, "", 0, ' ', 0, 0, 0, 0, 0, 0};
+    Unsigned size = String__size_get(value);
+    const unsigned char *letters = string_text(value);
+    Unsigned pending = 0;
+    Unsigned index = 0;
+
+    while (index < size) {
+        Character letter = letters[index++];
+
+        switch (letter) {
+        case 'c':
+            directive.commas = 1;
+            break;
+        case 'd':
+            number_radix_set(&directive, 10, "");
+            break;
+        case 'f':
+            directive.fill = pending & 255;
+            pending = 0;
+            break;
+        case 'h':
+            number_radix_set(&directive, 16, "");
+            break;
+        case 'y':
+            if (y_letter) {
+                number_radix_set(&directive, 16, "");
+            }
+            break;
+        case 'l':
+            directive.left_width = pending;
+            pending = 0;
+            break;
+        case 'r':
+            directive.right_width = pending;
+            pending = 0;
+            break;
+        case 'o':
+            number_radix_set(&directive, 8, "0");
+            break;
+        case 'x':
+            number_radix_set(&directive, 16, "0x");
+            break;
+        case 's':
+            directive.plus |= sign_letter;
+            break;
+        case 'u':
+            directive.upper = 1;
+            break;
+        case 'p':
+            directive.spaces |= p_letter;
+            break;
+        case '\'':
+            if (index + 1 < size && letters[index + 1] == '\'') {
+                pending = letters[index];
+                index += 2;
+            }
+            break;
+        default:
+            if (Character__is_decimal_digit(letter)) {
+                pending = pending * 10 + (letter - '0');
+            }
+        }
+    }
+    return directive;
+}
+
+/* Appends `count` copies of `byte`. */
+static void string_fill_append(String string, unsigned char byte, Unsigned count)
+{
+    if (count != 0) {
+        memset(string_room_make(string, String__size_get(string), count), byte, count);
+    }
+}
+
+/* The sign, the digits, most significant first, and commas every three
+ * digits from the right, never straight after the sign; a blank fill
+ * puts the radix prefix before the padding, any other fill after it:
+ * "%6rx%" of 255 is "  0xff", "%'0'f6rx%" "0x0000ff".  The text is
+ * built backwards at the end of a buffer with room for the widest: a
+ * prefix, a sign and 64 digits with their commas. */
+String String__number_format(String value, Long_Unsigned magnitude, Logical negative,
+                             Logical sign_letter, Logical y_letter, Logical p_letter)
+{
+    struct number_directive directive =
+        number_directive_read(value, sign_letter, y_letter, p_letter);
+    unsigned char digits[64];
+    unsigned char *digit = digits + sizeof digits;
+    unsigned char *first_digit;
+    unsigned char text[96];
+    unsigned char *end = text + sizeof text;
+    unsigned char *start = end;
+    Unsigned size;
+    Unsigned padding;
+
+    String__erase(value);
+    if (directive.spaces) {
+        string_fill_append(value, ' ', (Unsigned)(magnitude & 255));
+        return value;
+    }
+    if (!directive.commas) {
+        start = digits_write(end, magnitude, directive.radix);
+    } else {
+        first_digit = digits_write(digit, magnitude, directive.radix);
+        while (digit > first_digit) {
+            if (start != end && (end - start) % 4 == 3) {
+                *--start = ',';
+            }
+            *--start = *--digit;
+        }
+    }
+    if (negative) {
+        *--start = '-';
+    } else if (directive.plus) {
+        *--start = '+';
+    }
+    if (directive.fill == ' ') {
+        start -= directive.prefix_size;
+        Zarn_C_C__bytes_copy(start, (const unsigned char *)directive.prefix,
+                             directive.prefix_size);
+    } else {
+        string_outside_append(value, (const unsigned char *)directive.prefix,
+                              directive.prefix_size);
+    }
+    size = (Unsigned)(end - start);
+    padding = directive.right_width > size ? directive.right_width - size : 0;
+    string_fill_append(value, (unsigned char)directive.fill, padding);
+    string_outside_append(value, start, size);
+    size += padding;
+    string_fill_append(value, (unsigned char)directive.fill,
+                       directive.left_width > size ? directive.left_width - size : 0);
+    if (directive.upper) {
+        Unsigned index;
+
+        for (index = 0; index < String__size_get(value); index++) {
+            String__store1(value, index, Character__upper_case(String__fetch1(value, index)));
+        }
+    }
+    return value;
+}
+
+/* Four bytes spread over the text and its size, mixed by a
+ * multiplication. */
+Unsigned String__sample_hash(String string)
+{
+    Unsigned size = String__size_get(string);
+    const unsigned char *run = Zarn_C_C__string_run(string, 0, size);
+    uint64_t hash = size;
+    Unsigned index;
+
+    for (index = 0; size != 0 && index < 4; index++) {
+        Unsigned at = index == 3 ? size - 1 : size / 4 * index;
+
+        hash = hash << 8 ^ (run != NULL ? run[at] : String__fetch1(string, at));
+    }
+    hash *= 0x9E3779B97F4A7C15u;
+    return (Unsigned)(hash >> 32);
+}
+
+/* Whether `count` bytes of the text of `pieces` from `offset` on equal
+ * `bytes`. */
+static Logical string_pieces_match(struct string_pieces pieces, Unsigned offset,
+                                   const unsigned char *bytes, Unsigned count)
+{
+    Unsigned front_count = 0;
+
+    if (offset < pieces.front_size) {
+        front_count = pieces.front_size - offset < count ? pieces.front_size - offset : count;
+        if (memcmp(pieces.front + offset, bytes, front_count) != 0) {
+            return 0;
+        }
+    }
+    return front_count == count ||
+           memcmp(pieces.back + (offset + front_count - pieces.front_size), bytes + front_count,
+                  count - front_count) == 0;
+}
+
+/* The texts of equal sizes in their pieces, compared where they
+ * overlap. */
+Logical Zarn_C_C__string_pieces_equal(String string1, String string2)
+{
+    struct string_pieces pieces1 = string_pieces_get(string1);
+    struct string_pieces pieces2 = string_pieces_get(string2);
+
+    return string_pieces_match(pieces2, 0, pieces1.front, pieces1.front_size) &&
+           string_pieces_match(pieces2, pieces1.front_size, pieces1.back, pieces1.back_size);
 }
 
 Unsigned String__hash(String string)

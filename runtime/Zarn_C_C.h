@@ -254,6 +254,18 @@ extern void String__trim(String string, Unsigned new_size);
 extern Unsigned String__percent_find(String text, Unsigned index);
 /// Appends the digits of `number` in `radix` (2 to 16), in lower case.
 extern void String__digits_append(String string, Long_Unsigned number, Long_Unsigned radix);
+/// Whether the two texts are equal, whatever the strings' forms.
+extern Logical String__equal(String string1, String string2);
+/// String__equal of two texts of the same size that are not both in one run.
+extern Logical Zarn_C_C__string_pieces_equal(String string1, String string2);
+/// Formats a number, given as its magnitude and sign, under the directive
+/// that `value` holds into `value`; returns `value`.  The flags tell
+/// whether the type knows the letters s, y and p.
+extern String String__number_format(String value, Long_Unsigned magnitude, Logical negative,
+                                    Logical sign_letter, Logical y_letter, Logical p_letter);
+/// A quick hash of the size and a few bytes of the text, for the formatter's
+/// table of split formats: equal texts hash alike whatever their forms.
+extern Unsigned String__sample_hash(String string);
 /// The sum of the byte values (see String__table_hash for hash tables).
 extern Unsigned String__hash(String string);
 /// A hash of the text for hash tables: a change of any byte changes every
@@ -654,6 +666,94 @@ ZARN_C_C_HOT unsigned char *Zarn_C_C__string_end_room(String string, Unsigned co
     return header->buffer + header->total_size - count;
 }
 
+/* Copies `count` bytes between runs that do not overlap.  Runs of up to
+ * 16 bytes, most appends of text, take two moves of a fixed size that
+ * the C compiler keeps inline instead of a call. */
+ZARN_C_C_HOT void Zarn_C_C__bytes_copy(unsigned char *to, const unsigned char *from,
+                                      Unsigned count)
+{
+    if (count >= 8 && count <= 16) {
+        Long_Unsigned head, tail;
+
+        memcpy(&head, from, 8);
+        memcpy(&tail, from + count - 8, 8);
+        memcpy(to, &head, 8);
+        memcpy(to + count - 8, &tail, 8);
+    } else if (count >= 4 && count < 8) {
+        Unsigned head, tail;
+
+        memcpy(&head, from, 4);
+        memcpy(&tail, from + count - 4, 4);
+        memcpy(to, &head, 4);
+        memcpy(to + count - 4, &tail, 4);
+    } else if (count != 0 && count < 4) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    } else if (count > 16) {
+        memcpy(to, from, count);
+    }
+}
+
+/* Whether `count` bytes at `bytes1` and `bytes2` are equal; up to 16
+ * bytes, the size of most formats and keys, are compared as two words. */
+ZARN_C_C_HOT Logical Zarn_C_C__bytes_equal(const unsigned char *bytes1,
+                                          const unsigned char *bytes2, Unsigned count)
+{
+    if (count >= 8 && count <= 16) {
+        Long_Unsigned head1, tail1, head2, tail2;
+
+        memcpy(&head1, bytes1, 8);
+        memcpy(&tail1, bytes1 + count - 8, 8);
+        memcpy(&head2, bytes2, 8);
+        memcpy(&tail2, bytes2 + count - 8, 8);
+        return ((head1 ^ head2) | (tail1 ^ tail2)) == 0;
+    }
+    if (count >= 4 && count < 8) {
+        Unsigned head1, tail1, head2, tail2;
+
+        memcpy(&head1, bytes1, 4);
+        memcpy(&tail1, bytes1 + count - 4, 4);
+        memcpy(&head2, bytes2, 4);
+        memcpy(&tail2, bytes2 + count - 4, 4);
+        return ((head1 ^ head2) | (tail1 ^ tail2)) == 0;
+    }
+    if (count < 4) {
+        return count == 0 || (bytes1[0] == bytes2[0] && bytes1[count / 2] == bytes2[count / 2] &&
+                               bytes1[count - 1] == bytes2[count - 1]);
+    }
+    return memcmp(bytes1, bytes2, count) == 0;
+}
+
+/* The text of a literal, or of a buffered string whose gap lies at its
+ * end, in one run: its address, its size in `size`; NULL otherwise. */
+ZARN_C_C_HOT const unsigned char *Zarn_C_C__string_whole_run(String string, Unsigned *size)
+{
+    const unsigned char *bytes = (const unsigned char *)string;
+
+    if (bytes[0] != STRING__BUFFERED_MARKER) {
+        *size = bytes[0];
+        return bytes + 1;
+    }
+    *size = string->header.total_size;
+    return string->header.front_size == *size ? string->header.buffer : NULL;
+}
+
+ZARN_C_C_HOT Logical String__equal(String string1, String string2)
+{
+    Unsigned size1, size2;
+    const unsigned char *run1 = Zarn_C_C__string_whole_run(string1, &size1);
+    const unsigned char *run2 = Zarn_C_C__string_whole_run(string2, &size2);
+
+    if (size1 != size2) {
+        return 0;
+    }
+    if (run1 != NULL && run2 != NULL) {
+        return Zarn_C_C__bytes_equal(run1, run2, size1);
+    }
+    return Zarn_C_C__string_pieces_equal(string1, string2);
+}
+
 /* Written as range_insert at the end; a run of another string that fits
  * the gap at the end is copied straight in. */
 ZARN_C_C_HOT void String__range_append(String to_string, String from_string,
@@ -664,17 +764,28 @@ ZARN_C_C_HOT void String__range_append(String to_string, String from_string,
 
     if (run != NULL && to_string != from_string &&
         (room = Zarn_C_C__string_end_room(to_string, count)) != NULL) {
-        memcpy(room, run, count);
+        Zarn_C_C__bytes_copy(room, run, count);
         return;
     }
     String__range_insert(to_string, String__size_get(to_string), from_string, from_offset,
                          count);
 }
 
-/* Written as range_insert of the whole of `from_string` at the end. */
+/* Written as range_insert of the whole of `from_string` at the end; the
+ * text of another string in one run that fits the gap at the end is
+ * copied straight in. */
 ZARN_C_C_HOT void String__string_append(String to_string, String from_string)
 {
-    String__range_append(to_string, from_string, 0, String__size_get(from_string));
+    Unsigned count;
+    const unsigned char *run = Zarn_C_C__string_whole_run(from_string, &count);
+    unsigned char *room;
+
+    if (run != NULL && to_string != from_string &&
+        (room = Zarn_C_C__string_end_room(to_string, count)) != NULL) {
+        Zarn_C_C__bytes_copy(room, run, count);
+        return;
+    }
+    String__range_append(to_string, from_string, 0, count);
 }
 
 ZARN_C_C_HOT void Character__buffer_append(Character character, String buffer)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using namespace runtime_test;
 
@@ -84,6 +85,30 @@ TEST(String_Runs, RangeInsertOfAStringIntoItself) {
   String doubled = buffered("abc");
   String__string_append(doubled, doubled);
   EXPECT_EQ(text(doubled), "abcabc");
+}
+
+TEST(String_Runs, StringAppendOfEverySizeFormAndGap) {
+  // Sources of 0 to 20 bytes, literals and buffered strings with the gap
+  // anywhere, appended to targets whose gap lies anywhere and whose room
+  // may not hold them.
+  for (Unsigned size = 0; size <= 20; size++) {
+    std::string bytes = source_text.substr(0, size < 10 ? size : 10) + std::string(size < 10 ? 0 : size - 10, 'x');
+    std::vector<String> sources = {literal(bytes)};
+    for (Unsigned gap = 0; gap <= size; gap++) {
+      sources.push_back(laid_out(bytes, 32, gap));
+    }
+    for (String source : sources) {
+      for (Unsigned limit : {8u, 32u}) {
+        for (Unsigned gap = 0; gap <= target_text.size(); gap++) {
+          String fast = laid_out(target_text, limit, gap);
+          String slow = laid_out(target_text, limit, gap);
+          String__string_append(fast, source);
+          insert_bytewise(slow, target_text.size(), source, 0, size);
+          ASSERT_EQ(state(fast), state(slow)) << size << " " << limit << " " << gap;
+        }
+      }
+    }
+  }
 }
 
 TEST(String_Runs, AppendsFromLiteralsAndBufferedStrings) {

@@ -300,6 +300,33 @@ TEST(String_Table_Hash, EqualTextsHashAlikeInEveryFormAndGap) {
   EXPECT_NE(String__table_hash(literal(std::string(8, '\0'))), String__table_hash(literal("")));
 }
 
+TEST(String_Equal, EveryFormAndGapAndEachDifferingByte) {
+  // Up to 20 bytes: the word-wise comparisons of short texts, with the
+  // pieces of buffered texts split at every gap.
+  std::string bytes;
+  for (char byte = 'a'; bytes.size() <= 20; byte++) {
+    std::vector<String> forms = {literal(bytes)};
+    for (Unsigned gap = 0; gap <= bytes.size(); gap++) {
+      forms.push_back(buffered_with_gap(bytes, gap));
+    }
+    for (String form1 : forms) {
+      for (String form2 : forms) {
+        EXPECT_TRUE(String__equal(form1, form2)) << bytes;
+      }
+    }
+    for (std::size_t at = 0; at < bytes.size(); at++) {
+      std::string other = bytes;
+      other[at] = '*';
+      for (Unsigned gap : {Unsigned{0}, static_cast<Unsigned>(at), static_cast<Unsigned>(bytes.size())}) {
+        EXPECT_FALSE(String__equal(forms[1 + gap], literal(other))) << bytes << " at " << at;
+        EXPECT_FALSE(String__equal(buffered_with_gap(other, gap), forms[0])) << bytes << " at " << at;
+      }
+    }
+    EXPECT_FALSE(String__equal(literal(bytes), literal(bytes + "a")));
+    bytes += byte;
+  }
+}
+
 TEST(String_Table_Hash, SimilarKeysSpreadOverTheLowBits) {
   // 100,000 keys key0, key1, ...: a table of 65,536 rows picks the row by
   // the low 16 bits.  Random values would load no row with more than
