@@ -91,7 +91,7 @@ std::uint32_t Source::zrg_generate(Source* source, Compiler& compiler) {
   // diagnostics still name the file.
   File* zrg = File::create(file_name, buffer);
   compiler.tokenizer->tokenize(zrg);
-  zrg->root = compiler.parser->parse(zrg->tokens);
+  compiler.parser->file_parse(zrg);
   source->zrg = zrg;
   return 0;
 }

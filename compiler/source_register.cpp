@@ -46,7 +46,7 @@ std::uint32_t Compiler::source_register(std::string_view base_name, Token* token
     return 1 + messages->size_get();
   }
   source->zrc = file;
-  file->root = parser->parse(file->tokens);
+  parser->file_parse(file);
   // A module with problems, or after any earlier problem, names no further
   // modules: registration stops spreading at the first error.
   if (messages->size_get() == 0) registrations.push_back(Registration{source, 0});

@@ -36,7 +36,7 @@ struct File {
   std::string directory;                   ///< search directory that supplied it; "" if built in memory
   std::string name;                        ///< base name, middlefix and suffix ("Parse.zrc")
   std::vector<std::uint32_t> positions;    ///< offset of every line feed, ascending
-  std::vector<Token*> tokens;              ///< the token list of a .zrc or .zrg file
+  std::vector<Token*> tokens;              ///< the token list of a .zrc or .zrg file, until it is parsed
   Root* root = nullptr;                    ///< the parse tree, stored by the caller
 
   /// A file from text already in memory; its lines are found at once.

@@ -8,6 +8,7 @@
 #include "base/arena.h"
 #include "base/fail.h"
 #include "base/form.h"
+#include "lexer/file.h"
 #include "lexer/messages.h"
 #include "syntax/grammar_engine.h"
 #include "syntax/root.h"
@@ -27,6 +28,12 @@ Root* Parser::parse(const std::vector<Token*>& list) {
   depth = 0;
   depth_reported = false;
   return Root::parse(*this);
+}
+
+void Parser::file_parse(File* file) {
+  file->root = parse(file->tokens);
+  tokens = nullptr;
+  std::vector<Token*>().swap(file->tokens);
 }
 
 void Parser::parse_append(Root* root, const std::vector<Token*>& list) {

@@ -14,6 +14,7 @@
 #include "lexer/token.h"
 
 struct Expression;
+struct File;
 struct Messages;
 struct Root;
 
@@ -45,6 +46,10 @@ struct Parser {
   /// Parses a whole token list (ending in `end_of_file`) into its tree;
   /// nullptr only for a list that holds no line at all.
   Root* parse(const std::vector<Token*>& tokens);
+  /// Parses the token list of `file` into `file->root`, then lets the list
+  /// go: the tree holds the tokens themselves, and the lists of a large
+  /// program would otherwise stay for the whole run.
+  void file_parse(File* file);
   /// Parses another token list and appends its declarations to `root`.
   void parse_append(Root* root, const std::vector<Token*>& tokens);
   /// Parses a module and its generated companion as one list; a companion
