@@ -68,10 +68,7 @@ Typed_Name_Object* Compiler::type_name_lookup(std::string_view name, Type* type,
   Token token;
   token.lexeme = Lexeme::symbol;
   token.value = name;
-  if (error_location != nullptr) {
-    token.file = error_location->file;
-    token.position = error_location->position;
-  }
+  if (error_location != nullptr) token.place = error_location->place;
   Typed_Name typed_name;
   typed_name.name = &token;
   typed_name.type = type;

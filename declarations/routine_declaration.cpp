@@ -85,7 +85,7 @@ Type* take_type(Routine_Clause* clause) {
 /// A token made for the prototype, placed at the routine's name.
 Token* token_synthesize(Routine_Declaration* routine, Lexeme lexeme, std::string_view value) {
   Token* name = routine->typed_name->name;
-  return Token::create(name->file, name->position, lexeme, value);
+  return Token::create(name->file(), name->position(), lexeme, value);
 }
 
 }  // namespace

@@ -52,6 +52,25 @@ bool whole_file_read(const std::string& path, std::string& contents) {
 
 bool is_tokenized(std::string_view suffix) { return suffix == ".zrc" || suffix == ".zrg"; }
 
+/// Every file made, in the order of their places.
+std::vector<File*>& files_by_place() {
+  static std::vector<File*> files;
+  return files;
+}
+
+/// Gives `file` the places after those of the last file made.
+void places_take(File* file) {
+  std::vector<File*>& files = files_by_place();
+  std::uint64_t first =
+      files.empty() ? 1 : std::uint64_t{files.back()->first_place} + files.back()->contents.size() + 1;
+  if (first + file->contents.size() + 1 > std::numeric_limits<std::uint32_t>::max()) {
+    std::fputs("The files of the program hold more than 4 GB of text\n", stderr);
+    fail("Memory", __FILE_NAME__, __LINE__);
+  }
+  file->first_place = static_cast<std::uint32_t>(first);
+  files.push_back(file);
+}
+
 }  // namespace
 
 File* File::create(std::string_view file_name, std::string contents) {
@@ -64,7 +83,23 @@ File* File::create(std::string_view file_name, std::string contents) {
   for (std::size_t offset = text.find('\n'); offset != std::string::npos; offset = text.find('\n', offset + 1)) {
     file->positions.push_back(static_cast<std::uint32_t>(offset));
   }
+  places_take(file);
   return file;
+}
+
+File* File::place_find(std::uint32_t place) {
+  if (place == 0) return nullptr;
+  const std::vector<File*>& files = files_by_place();
+  auto after = std::upper_bound(files.begin(), files.end(), place,
+                                [](std::uint32_t value, File* file) { return value < file->first_place; });
+  ZRCC_ASSERT(after != files.begin());
+  return *(after - 1);
+}
+
+std::uint32_t File::place_of(File* file, std::uint32_t position) {
+  if (file == nullptr) return 0;
+  ZRCC_ASSERT(position <= file->contents.size());
+  return file->first_place + position;
 }
 
 File* File::read(std::string_view base_name, std::string_view middlefix, std::string_view suffix, File_Source& source) {
@@ -121,11 +156,11 @@ void File::check(File* file, const std::vector<Token*>& tokens, Message_Sink& si
   std::string_view contents = file->contents;
   std::size_t cursor = 0;
   for (Token* token : tokens) {
-    if (contents.substr(cursor, token->white_size) != token->white_space()) {
+    if (contents.substr(cursor, token->white_size()) != token->white_space()) {
       sink.log(token, form("White space mismatch %v%", token->white_space()));
       return;
     }
-    cursor += token->white_size;
+    cursor += token->white_size();
     if (contents.substr(cursor, token->value.size()) != token->value) {
       sink.log(token, form("Value space mismatch %v%", token->value));
       return;

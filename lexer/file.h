@@ -38,6 +38,7 @@ struct File {
   std::vector<std::uint32_t> positions;    ///< offset of every line feed, ascending
   std::vector<Token*> tokens;              ///< the token list of a .zrc or .zrg file, until it is parsed
   Root* root = nullptr;                    ///< the parse tree, stored by the caller
+  std::uint32_t first_place = 0;           ///< the place of the file's first byte (see place_find)
 
   /// A file from text already in memory; its lines are found at once.
   static File* create(std::string_view file_name, std::string contents);
@@ -49,6 +50,14 @@ struct File {
   /// result by name. nullptr when no directory holds the file.
   static File* read(std::string_view base_name, std::string_view middlefix, std::string_view suffix,
                     File_Source& source);
+
+  /// The file that holds `place`, or nullptr for place 0. Every file takes
+  /// the places after those of the file created before it, one for each
+  /// byte and one more for its end, so a place names a file and a position
+  /// in 32 bits (a token holds no more of them).
+  static File* place_find(std::uint32_t place);
+  /// The place of `position` in `file`; 0 for no file.
+  static std::uint32_t place_of(File* file, std::uint32_t position);
 
   /// The 1-based line that holds `position`; 4294967295 after the last line
   /// feed (where the end-of-file token sits) and for no file.

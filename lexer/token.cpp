@@ -1,12 +1,44 @@
 #include "lexer/token.h"
 
+#include <unordered_map>
+
 #include "base/arena.h"
 #include "lexer/file.h"
 
+namespace {
+
+/// The white space lengths of `Token::long_white` bytes or more.
+std::unordered_map<const Token*, std::uint32_t>& long_white_sizes() {
+  static std::unordered_map<const Token*, std::uint32_t> sizes;
+  return sizes;
+}
+
+}  // namespace
+
+std::uint32_t Token::white_size() const {
+  return white_short == long_white ? long_white_sizes().at(this) : white_short;
+}
+
+void Token::white_size_set(std::uint32_t size) {
+  if (size >= long_white) {
+    long_white_sizes()[this] = size;
+    white_short = long_white;
+  } else {
+    if (white_short == long_white) long_white_sizes().erase(this);
+    white_short = size;
+  }
+}
+
+File* Token::file() const { return File::place_find(place); }
+
+std::uint32_t Token::position() const {
+  File* file = this->file();
+  return file == nullptr ? 0 : place - file->first_place;
+}
+
 Token* Token::create(File* file, std::uint32_t position, Lexeme lexeme, std::string_view value) {
   auto* token = arena_new<Token>();
-  token->file = file;
-  token->position = position;
+  token->place = File::place_of(file, position);
   token->lexeme = lexeme;
   token->value = value;
   return token;
@@ -33,11 +65,12 @@ void Token::buffer_append(Token* token, std::string& buffer) {
 }
 
 std::uint32_t Token::line_number_get(Token* token) {
-  return token == nullptr ? 1 : File::line_number(token->file, token->position);
+  return token == nullptr ? 1 : File::line_number(token->file(), token->position());
 }
 
 std::string_view Token::source_name_get(Token* token) {
-  return token == nullptr || token->file == nullptr ? std::string_view() : token->file->name;
+  File* file = token == nullptr ? nullptr : token->file();
+  return file == nullptr ? std::string_view() : std::string_view(file->name);
 }
 
 void f(std::string& out, std::string_view directive, Token* token) {

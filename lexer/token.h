@@ -43,19 +43,32 @@ void f(std::string& out, std::string_view directive, Lexeme lexeme);
 /// The class's name, formatted as text.
 void f(std::string& out, std::string_view directive, Dispatch dispatch);
 
-/// One token. Values and white space are slices of the file's contents (or
-/// constant strings), so they stay valid for the whole run. The white space
-/// before a value ends where the value begins, so its length is all a token
-/// holds of it: a program has millions of tokens.
+/// One token, in 24 bytes: a program has millions of them. Values are
+/// slices of the file's contents (or constant strings), so they stay valid
+/// for the whole run. The white space before a value ends where the value
+/// begins, so its length is all a token holds of it; and the token's file
+/// and position are one place in the text of all the files (see
+/// File::place_find).
 struct Token {
   std::string_view value;
-  File* file = nullptr;
-  std::uint32_t position = 0;
-  std::uint32_t white_size = 0;  ///< the length of the white space before the value
-  Lexeme lexeme = Lexeme::error;
+  std::uint32_t place = 0;             ///< the file's first place plus the position; 0 for no file
+  std::uint32_t white_short : 24 = 0;  ///< the white space's length; long_white for a longer one
+  Lexeme lexeme : 8 = Lexeme::error;
 
+  /// The white space lengths that do not fit in `white_short`: they are
+  /// kept aside, by token.
+  static constexpr std::uint32_t long_white = (std::uint32_t{1} << 24) - 1;
+
+  /// The length of the white space before the value.
+  std::uint32_t white_size() const;
+  /// Makes `size` the length of the white space before the value.
+  void white_size_set(std::uint32_t size);
   /// The white space before the value.
-  std::string_view white_space() const { return {value.data() - white_size, white_size}; }
+  std::string_view white_space() const { return {value.data() - white_size(), white_size()}; }
+  /// The file the token comes from; nullptr for none.
+  File* file() const;
+  /// The byte offset in its file where the token stands; 0 for no file.
+  std::uint32_t position() const;
 
   /// A token the compiler makes itself (sentinels, names of lookups), with
   /// no white space.
@@ -84,6 +97,8 @@ struct Token {
   /// own translation reports them.
   static std::string string_convert_quiet(Token* token, Message_Sink& sink);
 };
+
+static_assert(sizeof(Token) == 24, "a program has millions of tokens");
 
 /// A token as its value, formatted as text; with the letter x the whole
 /// token, "[Token: space=... value=... lexeme=...]", as trace lines show it.

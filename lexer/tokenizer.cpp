@@ -197,9 +197,9 @@ void Tokenizer::tokenize(File* new_file) {
 void Tokenizer::set_insert(std::size_t anchor_index) {
   Token* anchor = (*tokens)[anchor_index];
   // An empty value where the anchor's begins, so that its white space ends there.
-  Token* set = Token::create(file, anchor->position, Lexeme::set, anchor->value.substr(0, 0));
-  set->white_size = anchor->white_size;
-  anchor->white_size = 0;
+  Token* set = Token::create(file, anchor->position(), Lexeme::set, anchor->value.substr(0, 0));
+  set->white_size_set(anchor->white_size());
+  anchor->white_size_set(0);
   tokens->insert(tokens->begin() + static_cast<std::ptrdiff_t>(anchor_index), set);
 }
 
@@ -208,12 +208,11 @@ Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_
   // Values and white space are slices of the contents, which never change,
   // so equal white space needs no shared copy.
   auto* token = arena_new<Token>();
-  token->file = file;
+  token->place = File::place_of(file, position);
   token->lexeme = lexeme;
-  token->position = position;
   token->value = contents.substr(position, length);
   ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == token->value.data());
-  token->white_size = static_cast<std::uint32_t>(white_space.size());
+  token->white_size_set(static_cast<std::uint32_t>(white_space.size()));
   index = position + length;
   previous = token;
   return token;

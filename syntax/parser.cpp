@@ -106,7 +106,7 @@ void could_not_parse(Parser& parser, Token* location, std::span<Token* const> sk
   std::string& text = parser.temporary;
   text.clear();
   for (Token* token : skipped) {
-    if (token->white_size != 0) {
+    if (token->white_size() != 0) {
       text += ' ';
     }
     text += token->value;
@@ -144,7 +144,7 @@ Token* last_text(std::span<Token* const> tokens) {
 /// Reports a block that no rule expects by its first line: the tokens up to
 /// its first end_of_line, logged there.
 void stray_block_report(Parser& parser, const std::vector<Token*>& block) {
-  auto line_end = std::ranges::find(block, Lexeme::end_of_line, &Token::lexeme);
+  auto line_end = std::ranges::find_if(block, [](Token* token) { return token->lexeme == Lexeme::end_of_line; });
   std::span<Token* const> line(block.begin(), line_end);
   Token* location = line_end != block.end() ? *line_end : last_text(line);
   if (location != nullptr) {

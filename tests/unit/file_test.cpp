@@ -133,7 +133,7 @@ TEST(File, CheckReportsTheFirstMismatch) {
   Token spaced = *tokens[2];
   std::string_view spaced_text = "  b";
   spaced.value = spaced_text.substr(2);
-  spaced.white_size = 2;
+  spaced.white_size_set(2);
   tokens[2] = &spaced;
   File::check(file, tokens, compiler);
 

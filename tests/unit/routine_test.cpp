@@ -64,8 +64,8 @@ TEST(RoutinePrototype, TokensStandAtTheRoutineName) {
   ASSERT_EQ(type->takes_types->commas.size(), 1u);
   for (Token* token :
        {type->open_bracket, type->less_than_or_equal, type->takes_types->commas[0], type->close_bracket}) {
-    EXPECT_EQ(token->file, routine->typed_name->name->file);
-    EXPECT_EQ(token->position, routine->typed_name->name->position);
+    EXPECT_EQ(token->file(), routine->typed_name->name->file());
+    EXPECT_EQ(token->position(), routine->typed_name->name->position());
   }
   EXPECT_EQ(type->less_than_or_equal->lexeme, Lexeme::less_than_or_equal);
   EXPECT_TRUE(type->return_types->sub_types.empty());

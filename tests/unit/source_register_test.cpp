@@ -15,7 +15,7 @@ TEST(SourceRegister, DiscoversModulesDepthFirstAndEachOnce) {
   EXPECT_EQ(source_names(compiler), "main A C B");
   for (Source* source : compiler.sources) {
     ASSERT_NE(source->zrc, nullptr) << source->base_name;
-    EXPECT_EQ(source->zrc->root->end_of_file->file, source->zrc);
+    EXPECT_EQ(source->zrc->root->end_of_file->file(), source->zrc);
     EXPECT_EQ(compiler.source_table.at(source->base_name), source);
   }
   EXPECT_EQ(compiler.source, nullptr);

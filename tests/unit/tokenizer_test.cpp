@@ -27,7 +27,7 @@ std::string tokens_render(const std::vector<Token*>& tokens) {
     if (!out.empty()) {
       out += ' ';
     }
-    if (token->white_size != 0) {
+    if (token->white_size() != 0) {
       out += "[" + shown(token->white_space()) + "]";
     }
     out += string_convert(token->lexeme);
@@ -202,7 +202,7 @@ TEST(Tokenizer, SoftHyphenIsAMinusSign) {
   Compiler& compiler = compiler_new();
   File* file = file_tokenize(compiler, "t.zrc", "a \xad b\n");
   EXPECT_EQ(tokens_render(file->tokens), "symbol(a) [ ]minus(-) [ ]symbol(b) end_of_line(\\n) end_of_file");
-  EXPECT_EQ(file->tokens[1]->position, 2u);
+  EXPECT_EQ(file->tokens[1]->position(), 2u);
 }
 
 TEST(Tokenizer, PositionsOfTokens) {
@@ -210,11 +210,35 @@ TEST(Tokenizer, PositionsOfTokens) {
   File* file = file_tokenize(compiler, "t.zrc", "a\n  b := 1\n");
   std::vector<std::uint32_t> positions;
   for (Token* token : file->tokens) {
-    positions.push_back(token->position);
-    EXPECT_EQ(token->file, file);
+    positions.push_back(token->position());
+    EXPECT_EQ(token->file(), file);
   }
   // a, end_of_line, open_indent, set, b, :=, 1, end_of_line, close_indent, end_of_file
   EXPECT_EQ(positions, (std::vector<std::uint32_t>{0, 1, 2, 4, 4, 6, 9, 10, 11, 11}));
+}
+
+// A token names its file and position in one place of the text of all files:
+// the tokens of files made one after the other stay apart, and white space
+// too long for a token's own field keeps its length.
+TEST(Tokenizer, PlacesOfTokensInSeveralFiles) {
+  Compiler& compiler = compiler_new();
+  File* first = file_tokenize(compiler, "first.zrc", "a\n");
+  std::string long_white(Token::long_white + 3, ' ');
+  File* second = file_tokenize(compiler, "second.zrc", "b" + long_white + "c\n");
+  File* third = file_tokenize(compiler, "third.zrc", "");
+  for (File* file : {first, second, third}) {
+    for (Token* token : file->tokens) EXPECT_EQ(token->file(), file);
+  }
+  EXPECT_EQ(first->tokens.back()->position(), 2u);
+  Token* c = second->tokens[1];
+  EXPECT_EQ(c->value, "c");
+  EXPECT_EQ(c->white_size(), long_white.size());
+  EXPECT_EQ(c->position(), 1 + long_white.size());
+  EXPECT_EQ(Token::line_number_get(c), 1u);
+  File::check(second, second->tokens, compiler);
+  EXPECT_EQ(messages_dump(compiler), "");
+  c->white_size_set(1);
+  EXPECT_EQ(c->white_space(), " ");
 }
 
 TEST(Tokenizer, TextFromMemoryWithoutAFinalLineFeed) {
@@ -244,7 +268,7 @@ TEST(Tokenizer, NextKeepsReturningTheEndOfFile) {
   EXPECT_EQ(tokenizer.next()->lexeme, Lexeme::symbol);
   Token* end = tokenizer.next();
   EXPECT_EQ(end->lexeme, Lexeme::end_of_file);
-  EXPECT_EQ(end->position, 1u);
+  EXPECT_EQ(end->position(), 1u);
   EXPECT_EQ(tokenizer.next(), end);
 }
 
@@ -383,7 +407,7 @@ TEST(Tokenizer, ArbitraryBytesGiveAWellFormedList) {
     for (std::size_t index = 0; index < tokens.size(); index++) {
       Token* token = tokens[index];
       ASSERT_EQ(token->lexeme == Lexeme::end_of_file, index + 1 == tokens.size()) << shown(text);
-      ASSERT_LE(token->position, text.size());
+      ASSERT_LE(token->position(), text.size());
       depth += token->lexeme == Lexeme::open_indent ? 1 : 0;
       depth -= token->lexeme == Lexeme::close_indent ? 1 : 0;
       ASSERT_GE(depth, 0) << shown(text);

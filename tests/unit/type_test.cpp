@@ -320,8 +320,8 @@ TEST_F(Type_Test, SimpleCreateKeepsItsOwnName) {
   name = "Changed!";
   EXPECT_EQ(text(created), "Unsigned");
   EXPECT_EQ(created->simple->lexeme, Lexeme::symbol);
-  EXPECT_EQ(created->simple->file, nullptr);
-  EXPECT_EQ(created->simple->position, 0u);
+  EXPECT_EQ(created->simple->file(), nullptr);
+  EXPECT_EQ(created->simple->position(), 0u);
   EXPECT_FALSE(created->replaced);
 }
 
