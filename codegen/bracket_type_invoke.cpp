@@ -3,6 +3,7 @@
 #include "codegen/bracket.h"
 #include "codegen/call.h"
 #include "codegen/code_chunk.h"
+#include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "declarations/routine_declaration.h"
@@ -34,6 +35,7 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
                    form("Cast routine %s%@%t% must be called with only 1 argument", name, first_type));
       return;
     }
+    Expression_conversion_check(arguments[0], cast, compiler);
     Compiler_scalar_cast_append(compiler, code_chunk, cast, first);
     return;
   }

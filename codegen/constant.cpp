@@ -1,12 +1,15 @@
 #include "codegen/constant.h"
 
 #include "codegen/code_chunk.h"
+#include "codegen/constant_value.h"
 #include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "syntax/root.h"
 
 namespace {
+
+Code_Chunk* constant_text(Expression* expression, Compiler& compiler, std::uint32_t level);
 
 /// Reports why `expression` is no constant.
 Code_Chunk* unable(Compiler& compiler, Expression* expression, std::string_view reason) {
@@ -106,7 +109,7 @@ Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std:
   if (level > constant_levels_most) {
     return unable(compiler, expression, "binary:nested too deeply");
   }
-  return Expression_constant_evaluate(object->constant->expression, compiler, level + 1);
+  return constant_text(object->constant->expression, compiler, level + 1);
 }
 
 /// Scalar@(x): x converted to a scalar type.
@@ -120,7 +123,7 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
     compiler.log(name, form("%s%@() is not a scalar conversion", name->value));
     return nullptr;
   }
-  Code_Chunk* value = Expression_constant_evaluate(bracket->expression2, compiler, level + 1);
+  Code_Chunk* value = constant_text(bracket->expression2, compiler, level + 1);
   if (value == nullptr) {
     return nullptr;
   }
@@ -145,7 +148,7 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
   Expression* previous = nullptr;
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
     Expression* member = list->expressions[index];
-    Code_Chunk* value = Expression_constant_evaluate(member, compiler, level + 1);
+    Code_Chunk* value = constant_text(member, compiler, level + 1);
     if (value == nullptr) {
       return unable(compiler, expression, "list:no constant");
     }
@@ -170,16 +173,15 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
 }
 
 Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
-  Code_Chunk* value = Expression_constant_evaluate(expression->unary->expression, compiler, level + 1);
+  Code_Chunk* value = constant_text(expression->unary->expression, compiler, level + 1);
   if (value == nullptr || value->types.size() != 1) {
     return nullptr;
   }
   return chunk_make(form("(%s%%s%)", expression->unary->operator_->value, value->code), value->types[0]);
 }
 
-}  // namespace
-
-Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compiler, std::uint32_t level) {
+/// The C text of a constant expression and its type.
+Code_Chunk* constant_text(Expression* expression, Compiler& compiler, std::uint32_t level) {
   switch (expression->kind) {
     case Expression_Kind::binary:
       if (expression->binary->operator_->lexeme != Lexeme::at_sign) return nullptr;
@@ -193,12 +195,20 @@ Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compi
     // its type. (A Character suffix c never reaches here: the tokenizer
     // takes it for a digit of a decimal number and reports it.)
     case Expression_Kind::number: return Expression_number_c_emit(expression->number, compiler);
-    case Expression_Kind::parenthesis:
-      return Expression_constant_evaluate(expression->parenthesis->expression, compiler, level + 1);
+    case Expression_Kind::parenthesis: return constant_text(expression->parenthesis->expression, compiler, level + 1);
     case Expression_Kind::string: return unable(compiler, expression, "string");
     case Expression_Kind::symbol: return unable(compiler, expression, "symbol");
     case Expression_Kind::unary: return unary_evaluate(compiler, expression, level);
     case Expression_Kind::error: break;
   }
   return nullptr;
+}
+
+}  // namespace
+
+Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compiler, std::uint32_t level) {
+  // C rejects a case value, and leaves a value undefined, where the
+  // constant's operators or conversions would fail at run time.
+  Expression_constant_value(expression, compiler);
+  return constant_text(expression, compiler, level);
 }

@@ -40,6 +40,12 @@ std::string& Expression_macro_evaluate(Expression* expression, Compiler& compile
 /// any value of 64 bits); logs at the number, once, if not.
 bool Expression_number_fits(Token* number, Type* type, Compiler& compiler);
 
+/// Reports what in the value of a whole-number constant would fail at run
+/// time, and what C leaves undefined in a constant: a division by zero, a
+/// shift count outside the width of its type, a conversion to a type that
+/// does not hold the value.
+void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& compiler);
+
 /// Whether the value of `constant` is given, through the constants its
 /// expression names, in terms of itself: such a constant has no value.
 bool Constant_Declaration_is_circular(const Constant_Declaration* constant, Compiler& compiler);

@@ -11,6 +11,8 @@
 // nullptr or a chunk without a type, and callers stop generating code for
 // the enclosing expression while the rest of the module is still checked.
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "codegen/code_chunk.h"
 
@@ -38,6 +40,9 @@ Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler);
 Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler);
 /// An integer literal: its type comes from its suffix.
 Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler);
+/// The value of an integer literal that is a well-formed number of the type
+/// of its suffix, and that type; nullopt, without a message, otherwise.
+std::optional<std::pair<std::uint64_t, Type*>> Expression_number_value(Token* number, Compiler& compiler);
 /// The C text of the digits of an `Unsigned` literal, typed `Unsigned` in C too.
 std::string unsigned_literal_c_text(std::string_view digits);
 /// Decimal digits without their leading zeros (one zero stays), since C

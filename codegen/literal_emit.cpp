@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "base/fail.h"
 #include "codegen/declaration_emit.h"
@@ -139,6 +141,15 @@ bool Expression_number_fits(Token* number, Type* type, Compiler& compiler) {
   if (message.empty()) return true;
   if (compiler.numbers_reported.insert(number).second) compiler.log(number, message);
   return false;
+}
+
+std::optional<std::pair<std::uint64_t, Type*>> Expression_number_value(Token* number, Compiler& compiler) {
+  const Number_Suffix& suffix = number_suffix(number->value);
+  std::string_view digits = number->value;
+  digits.remove_suffix(suffix.letters.size());
+  Type* type = compiler.*suffix.type;
+  if (!number_misfit(number, digits, type, compiler).empty()) return std::nullopt;
+  return std::pair{integer_digits_read(digits).value, type};
 }
 
 Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {

@@ -2,6 +2,7 @@
 
 #include "base/fail.h"
 #include "codegen/code_chunk.h"
+#include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/operator_list_form.h"
@@ -149,6 +150,7 @@ struct List_Builder {
       return false;
     }
     if (std::string routine = whole_routine(token, member.type, compiler); !routine.empty()) {
+      Expression_operand_check(token, member.expression, member.type, compiler);
       whole_join(member, routine);
       return true;
     }

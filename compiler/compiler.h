@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/private_directory.h"
@@ -105,19 +106,23 @@ struct Compiler final : Message_Sink, File_Source {
   /// Whether each constant looked into leads back to itself, through the
   /// constants its value names.
   std::unordered_map<const Constant_Declaration*, bool> constants_circular;
-  std::string middlefix;                   ///< between base name and extension of every generated file
-  const Settings* settings = nullptr;      ///< what the command line asks of the compilation
-  Parser* parser = nullptr;                ///< one parser, reused for every file
-  Phase phase = Phase::c_emit;             ///< the phase of the visit under way
-  Text_Table<Type*> scalar_table;          ///< scalar types by name
-  std::vector<Type*> scanned_types;        ///< types to initialise, from the link scan
-  std::vector<std::string> require_bases;  ///< C files named by `require`, in the order found
-  std::vector<std::string> searches;       ///< lookup directories, in order
-  std::string search_options;              ///< the -I options of every C compiler command
-  std::string other_typedefs;              ///< typedefs for the header's "Other typedefs" section
-  Text_Table<Type*> simple_table;          ///< what each simple type stands for
-  std::string simple_typedefs;             ///< nothing adds to it; a header empties it
-  Source* source = nullptr;                ///< the module whose tree is being registered
+  /// The value of each whole-number constant looked into (codegen/constant_value.h):
+  /// its type and bits, no type when it has no value known.
+  std::unordered_map<const Constant_Declaration*, std::pair<Type*, std::uint64_t>> constant_values;
+  std::unordered_set<Token*> constant_faults_reported;  ///< operators and conversions of constants, each reported once
+  std::string middlefix;                                ///< between base name and extension of every generated file
+  const Settings* settings = nullptr;                   ///< what the command line asks of the compilation
+  Parser* parser = nullptr;                             ///< one parser, reused for every file
+  Phase phase = Phase::c_emit;                          ///< the phase of the visit under way
+  Text_Table<Type*> scalar_table;                       ///< scalar types by name
+  std::vector<Type*> scanned_types;                     ///< types to initialise, from the link scan
+  std::vector<std::string> require_bases;               ///< C files named by `require`, in the order found
+  std::vector<std::string> searches;                    ///< lookup directories, in order
+  std::string search_options;                           ///< the -I options of every C compiler command
+  std::string other_typedefs;                           ///< typedefs for the header's "Other typedefs" section
+  Text_Table<Type*> simple_table;                       ///< what each simple type stands for
+  std::string simple_typedefs;                          ///< nothing adds to it; a header empties it
+  Source* source = nullptr;                             ///< the module whose tree is being registered
   /// The routine whose C function is being written (codegen/routine_context.h);
   /// nullptr between routines.
   Routine_Context* routine_context = nullptr;

@@ -129,6 +129,7 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
       !Expression_number_fits(declaration->expression->number, type, compiler)) {
     return;
   }
+  Constant_Declaration_value_check(declaration, compiler);
   std::string value;
   Expression_macro_evaluate(declaration->expression, compiler, value);
   form_append(buffer, "#define %s%__%s% ((%s%)%s%)\n", Type::base_name(declaration->typed_name->type),

@@ -1,0 +1,256 @@
+#include "codegen/constant_value.h"
+
+#include <string>
+
+#include "codegen/declaration_emit.h"
+#include "codegen/emit_support.h"
+#include "codegen/expression_emit.h"
+#include "syntax/root.h"
+
+namespace {
+
+/// A whole-number type: its width and the least and most values it holds.
+struct Whole_Type {
+  std::string_view name;
+  unsigned bits;
+  bool is_signed;
+  std::int64_t least;
+  std::uint64_t most;
+};
+
+constexpr Whole_Type whole_types[] = {
+    {"Byte", 8, false, 0, 255},
+    // A character is a byte's code, or all ones for the end of input.
+    {"Character", 32, false, 0, 255},
+    {"Short", 16, true, -32768, 32767},
+    {"Integer", 32, true, INT32_MIN, INT32_MAX},
+    {"Unsigned", 32, false, 0, UINT32_MAX},
+    {"Long_Integer", 64, true, INT64_MIN, INT64_MAX},
+    {"Long_Unsigned", 64, false, 0, UINT64_MAX},
+    {"Logical", 32, true, 0, 1},
+};
+
+/// How deep the evaluation follows expressions and the constants they name;
+/// deeper values are not known (a case value that deep is reported anyway).
+constexpr std::uint32_t levels_most = 500;
+
+const Whole_Type* whole_type(Type* type, Compiler& compiler) {
+  if (type == nullptr || type->kind != Type_Kind::simple) return nullptr;
+  std::string_view name = Type::c_base_name(type, compiler.type_context);
+  for (const Whole_Type& whole : whole_types) {
+    if (whole.name == name) return &whole;
+  }
+  return nullptr;
+}
+
+std::uint64_t width_mask(unsigned bits) { return bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1; }
+
+/// The value of `bits` of `whole` as a signed number, when its type is signed.
+std::int64_t signed_value(std::uint64_t bits, const Whole_Type& whole) {
+  if (whole.bits < 64 && (bits >> (whole.bits - 1)) != 0) bits |= ~width_mask(whole.bits);
+  return static_cast<std::int64_t>(bits);
+}
+
+bool is_negative(std::uint64_t bits, const Whole_Type& whole) {
+  return whole.is_signed && signed_value(bits, whole) < 0;
+}
+
+std::string value_text(std::uint64_t bits, const Whole_Type& whole) {
+  return whole.is_signed ? std::to_string(signed_value(bits, whole)) : std::to_string(bits);
+}
+
+/// `bits` of `from` as a value of `to`, wrapped round to its width as C's
+/// conversion does.
+std::uint64_t wrapped(std::uint64_t bits, const Whole_Type& from, const Whole_Type& to) {
+  std::uint64_t extended = from.is_signed ? static_cast<std::uint64_t>(signed_value(bits, from)) : bits;
+  return extended & width_mask(to.bits);
+}
+
+/// Whether `to` holds the value `bits` of `from`; hexadecimal digits may
+/// write any bit pattern of its width, as in a number of the type itself.
+bool holds(const Whole_Type& to, std::uint64_t bits, const Whole_Type& from, bool hexadecimal) {
+  if (is_negative(bits, from)) return signed_value(bits, from) >= to.least;
+  std::uint64_t value = from.is_signed ? static_cast<std::uint64_t>(signed_value(bits, from)) : bits;
+  std::uint64_t most = hexadecimal && to.is_signed && to.most > 1 ? width_mask(to.bits) : to.most;
+  return value <= most || (to.name == "Character" && value == UINT32_MAX);
+}
+
+/// The message for a divisor or shift count `operand` of `whole` under the
+/// operator `lexeme`, or "" when it is none of the faults.
+std::string operand_fault(Lexeme lexeme, std::uint64_t operand, const Whole_Type& whole) {
+  if ((lexeme == Lexeme::divide || lexeme == Lexeme::remainder) && operand == 0) return "Division by zero";
+  if ((lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift) &&
+      (is_negative(operand, whole) || operand >= whole.bits)) {
+    return form("Shift count %s% is outside the %d% bits of %s%", value_text(operand, whole), whole.bits, whole.name);
+  }
+  return "";
+}
+
+/// Logs `message` at `location` unless something was reported there already.
+void fault_report(Compiler& compiler, Token* location, const std::string& message) {
+  if (compiler.constant_faults_reported.insert(location).second) compiler.log(location, message);
+}
+
+/// `left` `lexeme` `right` in the width of `whole`; nullopt for an operator
+/// that gives no whole number.
+std::optional<std::uint64_t> operate(Lexeme lexeme, std::uint64_t left, std::uint64_t right, const Whole_Type& whole) {
+  std::uint64_t mask = width_mask(whole.bits);
+  bool minimum_by_minus_one = whole.is_signed && right == mask && left == (std::uint64_t{1} << (whole.bits - 1));
+  switch (lexeme) {
+    case Lexeme::add: return (left + right) & mask;
+    case Lexeme::minus: return (left - right) & mask;
+    case Lexeme::multiply: return (left * right) & mask;
+    case Lexeme::and_: return left & right;
+    case Lexeme::or_: return left | right;
+    case Lexeme::xor_: return left ^ right;
+    case Lexeme::divide:
+      if (minimum_by_minus_one) return left;
+      if (!whole.is_signed) return left / right;
+      return static_cast<std::uint64_t>(signed_value(left, whole) / signed_value(right, whole)) & mask;
+    case Lexeme::remainder:
+      if (minimum_by_minus_one) return 0;
+      if (!whole.is_signed) return left % right;
+      return static_cast<std::uint64_t>(signed_value(left, whole) % signed_value(right, whole)) & mask;
+    case Lexeme::left_shift: return (left << right) & mask;
+    case Lexeme::right_shift:
+      if (!whole.is_signed) return left >> right;
+      return static_cast<std::uint64_t>(signed_value(left, whole) >> right) & mask;
+    default: return std::nullopt;
+  }
+}
+
+struct Evaluator {
+  Compiler& compiler;
+
+  std::optional<Constant_Value> value(Expression* expression, std::uint32_t level) {
+    if (level > levels_most) return std::nullopt;
+    switch (expression->kind) {
+      case Expression_Kind::number: {
+        auto number = Expression_number_value(expression->number, compiler);
+        if (!number) return std::nullopt;
+        return Constant_Value{number->second, number->first};
+      }
+      case Expression_Kind::parenthesis: return value(expression->parenthesis->expression, level + 1);
+      case Expression_Kind::unary: return unary_value(expression->unary, level);
+      case Expression_Kind::list: return list_value(expression->list, level);
+      case Expression_Kind::binary: return typed_name_value(expression->binary, level);
+      case Expression_Kind::bracket: return conversion_value(expression->bracket, level);
+      default: return std::nullopt;
+    }
+  }
+
+  std::optional<Constant_Value> unary_value(Unary_Expression* unary, std::uint32_t level) {
+    std::optional<Constant_Value> operand = value(unary->expression, level + 1);
+    const Whole_Type* whole = operand ? whole_type(operand->type, compiler) : nullptr;
+    if (whole == nullptr) return std::nullopt;
+    std::string_view text = unary->operator_->value;
+    if (text == "-") return Constant_Value{operand->type, (0 - operand->bits) & width_mask(whole->bits)};
+    if (text == "~") return Constant_Value{operand->type, ~operand->bits & width_mask(whole->bits)};
+    if (text == "+") return operand;
+    return std::nullopt;
+  }
+
+  /// Every member is evaluated, so that a fault in any is reported.
+  std::optional<Constant_Value> list_value(List_Expression* list, std::uint32_t level) {
+    std::vector<std::optional<Constant_Value>> members;
+    for (Expression* member : list->expressions) members.push_back(value(member, level + 1));
+    if (members.empty() || !members[0]) return std::nullopt;
+    Constant_Value result = *members[0];
+    const Whole_Type* whole = whole_type(result.type, compiler);
+    for (std::size_t index = 1; index < members.size(); index++) {
+      Token* operator_ = list->operators[index];
+      if (whole == nullptr || !members[index] || whole_type(members[index]->type, compiler) != whole) {
+        return std::nullopt;
+      }
+      std::string fault = operand_fault(operator_->lexeme, members[index]->bits, *whole);
+      if (!fault.empty()) {
+        fault_report(compiler, operator_, fault);
+        return std::nullopt;
+      }
+      std::optional<std::uint64_t> bits = operate(operator_->lexeme, result.bits, members[index]->bits, *whole);
+      if (!bits) return std::nullopt;
+      result.bits = *bits;
+    }
+    return result;
+  }
+
+  /// name@Type of a constant: its value, worked out once.
+  std::optional<Constant_Value> typed_name_value(Binary_Expression* binary, std::uint32_t level) {
+    if (binary->operator_->lexeme != Lexeme::at_sign || binary->left->kind != Expression_Kind::symbol ||
+        binary->right->kind != Expression_Kind::symbol) {
+      return std::nullopt;
+    }
+    Typed_Name_Object* object = compiler.type_name_lookup(
+        binary->left->symbol->value, Type::simple_create(binary->right->symbol->value), nullptr);
+    if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) return std::nullopt;
+    return constant_value(object->constant, level);
+  }
+
+  std::optional<Constant_Value> constant_value(Constant_Declaration* constant, std::uint32_t level) {
+    // A constant met again while its value is worked out leads back to
+    // itself: its entry stays without a value.
+    auto [entry, is_new] = compiler.constant_values.try_emplace(constant, nullptr, 0);
+    if (!is_new) {
+      if (entry->second.first == nullptr) return std::nullopt;
+      return Constant_Value{entry->second.first, entry->second.second};
+    }
+    std::optional<Constant_Value> found = value(constant->expression, level + 1);
+    const Whole_Type* from = found ? whole_type(found->type, compiler) : nullptr;
+    const Whole_Type* to = whole_type(constant->type, compiler);
+    if (from == nullptr || to == nullptr) return std::nullopt;
+    Constant_Value result{constant->type, wrapped(found->bits, *from, *to)};
+    compiler.constant_values[constant] = {result.type, result.bits};
+    return result;
+  }
+
+  /// Scalar@(x) of a whole-number type.
+  std::optional<Constant_Value> conversion_value(Bracket_Expression* bracket, std::uint32_t level) {
+    if (bracket->open_bracket->lexeme != Lexeme::type_invoke || bracket->expression1->kind != Expression_Kind::symbol ||
+        compiler.scalar_lookup(bracket->expression1->symbol->value) == nullptr) {
+      return std::nullopt;
+    }
+    return converted(bracket->expression2, Type::simple_create(bracket->expression1->symbol->value), level);
+  }
+
+  /// `argument` converted to `type`, for an argument that the type holds.
+  std::optional<Constant_Value> converted(Expression* argument, Type* type, std::uint32_t level) {
+    std::optional<Constant_Value> found = value(argument, level + 1);
+    const Whole_Type* from = found ? whole_type(found->type, compiler) : nullptr;
+    const Whole_Type* to = whole_type(type, compiler);
+    if (from == nullptr || to == nullptr) return std::nullopt;
+    Expression* inner = Expression_parenthesis_remove(argument);
+    bool hexadecimal = inner->kind == Expression_Kind::number && inner->number->value.size() > 1 &&
+                       (inner->number->value[1] == 'x' || inner->number->value[1] == 'X');
+    if (!holds(*to, found->bits, *from, hexadecimal)) {
+      Token* location = Expression::location_get(inner);
+      fault_report(compiler, location,
+                   inner->kind == Expression_Kind::number
+                       ? form("Number %v% is out of the range of %t%", inner->number->value, type)
+                       : form("Value %s% is out of the range of %t%", value_text(found->bits, *from), type));
+      return std::nullopt;
+    }
+    return Constant_Value{type, wrapped(found->bits, *from, *to)};
+  }
+};
+
+}  // namespace
+
+std::optional<Constant_Value> Expression_constant_value(Expression* expression, Compiler& compiler) {
+  return Evaluator{compiler}.value(expression, 0);
+}
+
+void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& compiler) {
+  Evaluator{compiler}.constant_value(constant, 0);
+}
+
+void Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler) {
+  const Whole_Type* whole = whole_type(type, compiler);
+  std::optional<Constant_Value> value = Expression_constant_value(operand, compiler);
+  if (whole == nullptr || !value || whole_type(value->type, compiler) != whole) return;
+  std::string fault = operand_fault(operator_->lexeme, value->bits, *whole);
+  if (!fault.empty()) fault_report(compiler, operator_, fault);
+}
+
+void Expression_conversion_check(Expression* argument, Type* type, Compiler& compiler) {
+  Evaluator{compiler}.converted(argument, type, 0);
+}

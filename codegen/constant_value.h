@@ -1,0 +1,34 @@
+#pragma once
+// The values of whole-number constants, worked out while the program is
+// compiled, for the faults of their operators that would fail at run time or
+// that C leaves undefined in a constant: a division by zero, a shift by a
+// count outside the width of its type, a conversion to a type that does not
+// hold the value.
+#include <cstdint>
+#include <optional>
+
+struct Compiler;
+struct Expression;
+struct Token;
+struct Type;
+
+/// A whole number of `type`: the low bits of the type's width.
+struct Constant_Value {
+  Type* type;
+  std::uint64_t bits;
+};
+
+/// The value of `expression` when it is a whole-number constant: a number, a
+/// constant's typed name, or prefix operators, lists of operators and scalar
+/// conversions over those; nullopt for any other expression, and after a
+/// fault in it, which is reported once at its operator or conversion.
+std::optional<Constant_Value> Expression_constant_value(Expression* expression, Compiler& compiler);
+
+/// Reports at `operator_`, a divide, remainder or shift operator on values
+/// of `type`, a divisor of zero or a shift count outside the type's width
+/// when `operand`, the divisor or count, is a constant.
+void Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler);
+
+/// Reports `argument` when it is a constant that the whole-number `type` it
+/// is converted to does not hold.
+void Expression_conversion_check(Expression* argument, Type* type, Compiler& compiler);
