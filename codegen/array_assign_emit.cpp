@@ -94,7 +94,7 @@ Code_Chunk* element_assign_c_emit(Binary_Expression* assign, Bracket_Expression*
     return nullptr;
   }
   if (Routine_Declaration_c_array_access(routine)) {
-    return chunk_make(form("%c%[%c%] = %c%", container_chunk, index_chunk, value), nullptr);
+    return chunk_form(nullptr, "%c%[%c%] = %c%", container_chunk, index_chunk, value);
   }
   Code_Chunk* word = word_wrap(value, type_items(declared->routine->takes_types)[2],
                                type_items(replaced->routine->takes_types)[2], compiler);

@@ -12,7 +12,7 @@ namespace {
 
 /// "name = value", the name with the suffix that keeps it off C's keywords.
 Code_Chunk* store_make(std::string_view name, Code_Chunk* value) {
-  Code_Chunk* chunk = chunk_make(form("%k% = ", name), nullptr);
+  Code_Chunk* chunk = chunk_form(nullptr, "%k% = ", name);
   chunk->chunk_append(value);
   return chunk;
 }

@@ -26,7 +26,7 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
     emit_trace(compiler, "%p%external=%v%\n", level, external);
     routine_code->code = external;
   } else if (cast == nullptr) {
-    routine_code->code = form("%s%__%s%", Type::base_name(first_type), name);
+    form_append(routine_code->code, "%s%__%s%", Type::base_name(first_type), name);
     emit_trace(compiler, "%p%routine=%v%\n", level, routine_code->code);
   } else {
     emit_trace(compiler, "%p%scalar=%t%\n", level, cast);

@@ -9,14 +9,29 @@
 
 namespace {
 
-/// The chunks made since the last release; a deque keeps their addresses.
-std::deque<Code_Chunk> live_chunks;
+/// Every chunk made so far (a deque keeps their addresses), the first
+/// `live_count` of them in use since the last release. A released chunk is
+/// made again in place, so that its text and types keep the memory they grew:
+/// the chunks of one routine are mostly the size of those of the one before.
+std::deque<Code_Chunk> chunks;
+std::size_t live_count = 0;
 
 }  // namespace
 
-Code_Chunk* Code_Chunk::create() { return &live_chunks.emplace_back(); }
+Code_Chunk* Code_Chunk::create() {
+  if (live_count == chunks.size()) {
+    live_count++;
+    return &chunks.emplace_back();
+  }
+  Code_Chunk& chunk = chunks[live_count++];
+  chunk.types.clear();
+  chunk.code.clear();
+  chunk.contains_call = false;
+  chunk.scalar_cast = nullptr;
+  return &chunk;
+}
 
-void Code_Chunk_release_all() { live_chunks.clear(); }
+void Code_Chunk_release_all() { live_count = 0; }
 
 void Code_Chunk::decimal_append(std::uint32_t number) { code += std::to_string(number); }
 

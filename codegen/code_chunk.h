@@ -47,7 +47,7 @@ struct Code_Chunk {
 /// lines show; "{?? <>}" for no chunk.
 void f(std::string& out, std::string_view directive, Code_Chunk* chunk);
 
-/// Frees every code chunk made so far; called when a routine has been
-/// written, so that a large module does not keep the chunks of all its
-/// routines.
+/// Ends every code chunk made so far, their memory kept for the chunks made
+/// next; called when a routine has been written, so that a large module
+/// does not keep the chunks of all its routines.
 void Code_Chunk_release_all();

@@ -61,7 +61,7 @@ Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
     if (code > 127) return chunk_make(std::to_string(code), compiler.type_character);
     const char octal[] = {static_cast<char>('0' + ((code >> 6) & 3)), static_cast<char>('0' + ((code >> 3) & 7)),
                           static_cast<char>('0' + (code & 7)), '\0'};
-    return chunk_make(form("'\\%s%'", octal), compiler.type_character);
+    return chunk_form(compiler.type_character, "'\\%s%'", octal);
   }
   compiler.log(expression->character, form("Unrecognized character constant %e%", expression));
   return chunk_make("0", compiler.type_character);
@@ -77,7 +77,7 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
   } else if (last == 'd' || last == 'D') {
     text.remove_suffix(1);
   }
-  return chunk_make(form("((%s%)%s%)", Type::base_name(type), text), type);
+  return chunk_form(type, "((%s%)%s%)", Type::base_name(type), text);
 }
 
 /// How deep the value of a constant may be nested, constants naming
@@ -130,7 +130,7 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
   // The conversion gives the type it names: a numeric definition's entry in
   // the scalar table is the scalar it is stored as, not the type itself.
   Type* scalar = Type::simple_create(name->value);
-  return chunk_make(form("((%c%)(%s%))", scalar, value->code), scalar);
+  return chunk_form(scalar, "((%c%)(%s%))", scalar, value->code);
 }
 
 /// a op b op c: "(a op b op c)", all members of one type.
@@ -169,7 +169,7 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
     previous_type = previous_type == nullptr ? type : previous_type;
   }
   code += ')';
-  return chunk_make(std::move(code), previous_type);
+  return chunk_make(code, previous_type);
 }
 
 Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
@@ -177,7 +177,7 @@ Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint
   if (value == nullptr || value->types.size() != 1) {
     return nullptr;
   }
-  return chunk_make(form("(%s%%s%)", expression->unary->operator_->value, value->code), value->types[0]);
+  return chunk_form(value->types[0], "(%s%%s%)", expression->unary->operator_->value, value->code);
 }
 
 /// The C text of a constant expression and its type.

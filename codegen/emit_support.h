@@ -21,12 +21,21 @@ void emit_trace(Compiler& compiler, std::string_view format, const Values&... va
 }
 
 /// A chunk of `code` with `type` (none for nullptr).
-inline Code_Chunk* chunk_make(std::string code, Type* type) {
+inline Code_Chunk* chunk_make(std::string_view code, Type* type) {
   Code_Chunk* chunk = Code_Chunk::create();
-  chunk->code = std::move(code);
+  chunk->code.append(code);
   if (type != nullptr) {
     chunk->type_append(type);
   }
+  return chunk;
+}
+
+/// A chunk with `type` (none for nullptr) whose code is `format` with
+/// `values`, written straight into the chunk's text.
+template <typename... Values>
+Code_Chunk* chunk_form(Type* type, std::string_view format, const Values&... values) {
+  Code_Chunk* chunk = chunk_make("", type);
+  form_append(chunk->code, format, values...);
   return chunk;
 }
 

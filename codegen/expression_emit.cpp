@@ -104,7 +104,8 @@ Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler,
   std::string_view unsigned_name = type == nullptr ? "" : wrapping_unsigned(type, compiler);
   if (unary->operator_->lexeme == Lexeme::negative && !unsigned_name.empty() &&
       unary->expression->kind != Expression_Kind::number) {
-    chunk->code = form("(%s%)-(%s%)", Type::c_base_name(type, compiler.type_context), unsigned_name);
+    chunk->code.clear();
+    form_append(chunk->code, "(%s%)-(%s%)", Type::c_base_name(type, compiler.type_context), unsigned_name);
   }
   operand_append(chunk->code, operand->code);
   if (type != nullptr && prefix_fits(unary, type, compiler)) {

@@ -29,9 +29,9 @@ Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
   chunk->contains_call = word->contains_call;
   if (Type::is_scalar(type, compiler.type_context)) {
     const std::string& temporary = routine_context_get(compiler).variable_temporary(compiler.type_pointer_pointer);
-    chunk->code = form("(%s% = (Pointer_Pointer)(%c%), *(%s% *)(&%s%))", temporary, word, c_name, temporary);
+    form_append(chunk->code, "(%s% = (Pointer_Pointer)(%c%), *(%s% *)(&%s%))", temporary, word, c_name, temporary);
   } else {
-    chunk->code = form("((%s%)%c%)", c_name, word);
+    form_append(chunk->code, "((%s%)%c%)", c_name, word);
   }
   return chunk;
 }
@@ -39,13 +39,12 @@ Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
 Code_Chunk* register_read_c_emit(Define_Declaration* define, Token* field, Compiler& compiler) {
   std::string bit_name(Define_Declaration_register_bit_name(define, field->value, compiler));
   if (!bit_name.empty()) {
-    return chunk_make(form("((%s% & (1<<%s%)) != 0)",
-                           Define_Declaration_register_bit_byte_name(define, field->value, compiler), bit_name),
-                      compiler.type_logical);
+    return chunk_form(compiler.type_logical, "((%s% & (1<<%s%)) != 0)",
+                      Define_Declaration_register_bit_byte_name(define, field->value, compiler), bit_name);
   }
   std::string byte_name(Define_Declaration_register_byte_name(define, field->value, compiler));
   if (!byte_name.empty()) {
-    return chunk_make(std::move(byte_name), compiler.type_byte);
+    return chunk_make(byte_name, compiler.type_byte);
   }
   compiler.log(field, form("%s% is not a valid register/bit name", field->value));
   return nullptr;
@@ -105,7 +104,7 @@ Code_Chunk* get_routine_c_emit(Binary_Expression* binary, Expression* left, Toke
                  form("%s%@%t% needs %t% (not %t%) as arg.", name, record_type, takes.front(), record_type));
     return nullptr;
   }
-  Code_Chunk* call = chunk_make(form("%s%__%s%(%c%)", Type::base_name(record_type), name, record), returns.front());
+  Code_Chunk* call = chunk_form(returns.front(), "%s%__%s%(%c%)", Type::base_name(record_type), name, record);
   call->contains_call = true;
   return word_read(call, returns.front(), compiler);
 }
@@ -135,8 +134,7 @@ Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression* left, Expre
     Type* type =
         Type::replace(field_type, define->type, record_type, binary->operator_, level + 1, compiler.type_context);
     emit_trace(compiler, "%p%record_type= %t% => %t%\n", level, field_type, type);
-    Code_Chunk* word =
-        chunk_make(form("%c%->%k%", record, Define_Declaration_record_field_name(define, field->value)), type);
+    Code_Chunk* word = chunk_form(type, "%c%->%k%", record, Define_Declaration_record_field_name(define, field->value));
     return word_read(word, type, compiler);
   }
   if (Type* member_type = Define_Declaration_variant_field_type(define, field->value)) {

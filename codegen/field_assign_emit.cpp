@@ -84,18 +84,17 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
   if (!bit_name.empty()) {
     std::string byte_name(Define_Declaration_register_bit_byte_name(define, field->value, compiler));
     if (value->code == "1") {
-      return chunk_make(form("%s% |= 1<<%s%", byte_name, bit_name), nullptr);
+      return chunk_form(nullptr, "%s% |= 1<<%s%", byte_name, bit_name);
     }
     if (value->code == "0") {
-      return chunk_make(form("%s% &= ~(1<<%s%)", byte_name, bit_name), nullptr);
+      return chunk_form(nullptr, "%s% &= ~(1<<%s%)", byte_name, bit_name);
     }
-    return chunk_make(form("if (%c%) { %s% |= (1<<%s%); } else { %s% &= ~(1<<%s%); }", value, byte_name, bit_name,
-                           byte_name, bit_name),
-                      nullptr);
+    return chunk_form(nullptr, "if (%c%) { %s% |= (1<<%s%); } else { %s% &= ~(1<<%s%); }", value, byte_name, bit_name,
+                      byte_name, bit_name);
   }
   std::string byte_name(Define_Declaration_register_byte_name(define, field->value, compiler));
   if (!byte_name.empty()) {
-    return chunk_make(form("%s% = %c%", byte_name, value), nullptr);
+    return chunk_form(nullptr, "%s% = %c%", byte_name, value);
   }
   compiler.log(field, form("Field name %s% is not recoginized", field->value));
   return nullptr;
@@ -132,9 +131,8 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
     if (!types_agree(field_type, left, value_type, right, assign->operator_, compiler)) {
       return nullptr;
     }
-    return chunk_make(form("%c%->%k% = %s%", record, Define_Declaration_record_field_name(define, field->value),
-                           word_write(value, value_type, field_type, compiler)),
-                      nullptr);
+    return chunk_form(nullptr, "%c%->%k% = %s%", record, Define_Declaration_record_field_name(define, field->value),
+                      word_write(value, value_type, field_type, compiler));
   }
   Type* declared_member_type = Define_Declaration_variant_field_type(define, field->value);
   if (declared_member_type == nullptr) {

@@ -164,7 +164,7 @@ Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
   }
   std::string code(digits);
   code += suffix.c_suffix;
-  return chunk_make(std::move(code), compiler.*suffix.type);
+  return chunk_make(code, compiler.*suffix.type);
 }
 
 std::string_view decimal_c_digits(std::string_view digits) {
@@ -224,7 +224,7 @@ Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler) {
   if (byte >= 128) {
     code += std::to_string(byte);
     code += ')';
-    return chunk_make(std::move(code), compiler.type_character);
+    return chunk_make(code, compiler.type_character);
   }
   code += '\'';
   if (is_printing(byte) && byte != '\'' && byte != '\\') {
@@ -233,7 +233,7 @@ Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler) {
     octal_append(code, byte);
   }
   code += "')";
-  return chunk_make(std::move(code), compiler.type_character);
+  return chunk_make(code, compiler.type_character);
 }
 
 Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler) {
@@ -260,5 +260,5 @@ Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler) {
     }
   }
   code += "\")";
-  return chunk_make(std::move(code), compiler.type_string);
+  return chunk_make(code, compiler.type_string);
 }

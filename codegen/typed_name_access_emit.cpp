@@ -18,17 +18,18 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
       chunk->typed_name_append(object->constant->typed_name);
       return chunk;
     }
-    case Typed_Name_Object_Kind::external: return chunk_make(std::move(c_name), object->external->type);
+    case Typed_Name_Object_Kind::external: return chunk_make(c_name, object->external->type);
     case Typed_Name_Object_Kind::external_named:
       return chunk_make(Token::string_convert(object->external_named->string, compiler), type);
-    case Typed_Name_Object_Kind::global: return chunk_make(std::move(c_name), object->global->type);
+    case Typed_Name_Object_Kind::global: return chunk_make(c_name, object->global->type);
     case Typed_Name_Object_Kind::routine: {
       Routine_Declaration* routine = object->routine;
       std::string external(Routine_Declaration_external(routine));
       Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, type,
                                       name, level + 1, compiler.type_context);
       emit_trace(compiler, "%p%prototype=%t%\n", level, prototype);
-      Code_Chunk* chunk = chunk_make(external.empty() ? std::move(c_name) : std::move(external), prototype);
+      Code_Chunk* chunk =
+          chunk_make(external.empty() ? std::string_view(c_name) : std::string_view(external), prototype);
       chunk->scalar_cast = Routine_Declaration_scalar_cast(routine);
       return chunk;
     }
