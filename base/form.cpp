@@ -311,6 +311,13 @@ void value_missing(std::string_view format, std::string_view directive) {
 
 void f(std::string& out, std::string_view directive, std::string_view text) {
   std::string_view letters = directive_letters(directive);
+  // The common cases, text as it is and names kept off what C reserves, read
+  // no further letters.
+  if (letters == "s" || letters == "k") {
+    out += text;
+    if (letters == "k" && is_c_reserved(text)) out += "___k";
+    return;
+  }
   Text_Letters wanted = text_letters_read(letters);
   std::string transformed;
   std::string_view shown = text;
