@@ -91,8 +91,11 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   compiler.enumeration_prefixes.clear();
   if (source->zrc == nullptr || source->zrc->root == nullptr) return 1;
   compiler.define_datas = &source->zrc->define_datas;
+  std::uint32_t logged = compiler.messages->size_get();
   Root_visit(source->zrc->root, compiler.buffer, compiler, Phase::prefix_scan);
   if (compiler.defines_prefixes.empty() && compiler.enumeration_prefixes.empty()) return 0;
+  // An include reported above would make the preprocessor's own errors.
+  if (compiler.messages->size_get() != logged) return 0;
   if (compiler.includes.empty()) {
     compiler.log(prefix_location(compiler), "There are no 'include' declarations to fetch from");
     return 0;
