@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -63,11 +64,30 @@ constexpr std::string_view c_headers[] = {
     "stddef", "stdint", "stdio", "stdlib",   "string", "strings", "time",   "unistd",
 };
 
-/// True, after a message per module, when a module is named like one of them.
-bool header_names_refused(const Compiler& compiler) {
-  bool refused = false;
+/// The headers that the program's modules name in `include` declarations
+/// (the C halves of the runtime and the libraries among them): a module's
+/// header of that name, beside the C that includes it, is found first.
+std::set<std::string, std::less<>> included_headers(Compiler& compiler) {
+  std::set<std::string, std::less<>> headers;
   for (const Source* source : compiler.sources) {
-    if (std::ranges::find(c_headers, source->base_name) == std::end(c_headers)) continue;
+    if (source->zrc == nullptr || source->zrc->root == nullptr) continue;
+    for (const Declaration* declaration : source->zrc->root->declarations) {
+      if (declaration->kind != Declaration_Kind::include_string) continue;
+      headers.insert(Token::string_convert_quiet(declaration->include_string->string, compiler));
+    }
+  }
+  return headers;
+}
+
+/// True, after a message per module, when a module is named like one of them.
+bool header_names_refused(Compiler& compiler) {
+  bool refused = false;
+  std::set<std::string, std::less<>> included = included_headers(compiler);
+  for (const Source* source : compiler.sources) {
+    if (std::ranges::find(c_headers, source->base_name) == std::end(c_headers) &&
+        !included.contains(source->base_name + ".h")) {
+      continue;
+    }
     std::fputs(form("Module %s% is named like the C header %s%.h, which its own header would stand in for\n",
                     source->base_name, source->base_name)
                    .c_str(),
