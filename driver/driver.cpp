@@ -21,6 +21,7 @@
 #include "driver/options.h"
 #include "driver/stage_clock.h"
 #include "syntax/root.h"
+#include "syntax/routine_clause.h"
 
 namespace {
 
@@ -97,6 +98,36 @@ bool header_names_refused(Compiler& compiler) {
   return refused;
 }
 
+/// The clause of `routine` that leaves it without a C function under the
+/// name `entry` (an interrupt handler, a C function of another name, a cast
+/// or C indexing): its keyword, or nullptr.
+Token* entry_clause(Routine_Declaration* routine, std::string_view entry) {
+  for (Routine_Clause* clause : routine->routine_clauses) {
+    switch (clause->kind) {
+      case Routine_Clause_Kind::interrupt: return clause->interrupt->interrupt->keyword;
+      case Routine_Clause_Kind::c_array_access: return clause->c_array_access->c_array_access->keyword;
+      case Routine_Clause_Kind::scalar_cast: return clause->scalar_cast->scalar_cast->keyword;
+      case Routine_Clause_Kind::external:
+        if (clause->external->name->value != entry) return clause->external->external->keyword;
+        break;
+      default: break;
+    }
+  }
+  return nullptr;
+}
+
+/// The entry file calls main@Zarn_C's C function (with -M, it is `main`):
+/// true, after a message at the clause, when main@Zarn_C has none.
+bool main_form_refused(Compiler& compiler, const Build& build) {
+  if (build.library_generate) return false;
+  Typed_Name_Object* main = compiler.type_name_lookup("main", Type::simple_create("Zarn_C"), nullptr);
+  if (main == nullptr || main->kind != Typed_Name_Object_Kind::routine) return false;
+  Token* clause = entry_clause(main->routine, build.options->plain_main ? "main" : "Zarn_C__main");
+  if (clause == nullptr) return false;
+  compiler.log(clause, form("main@Zarn_C, where the program starts, can not have a %s% clause", clause->value));
+  return compiler.messages_dump();
+}
+
 /// A program's entry calls main@Zarn_C (or is it, with -M): a link that
 /// failed for want of the routine says so after the linker's messages. (A
 /// linker such as `true` makes a program of the objects without it.)
@@ -146,7 +177,9 @@ int stages_run(Compiler& compiler, const Options& options) {
   Stage_Clock clock;
   if (Zarn_C::translate(compiler, options, clock)) return 1;
   Build build = Build::create(compiler, options);
-  if (library_refused(compiler, build) || header_names_refused(compiler)) return 1;
+  if (library_refused(compiler, build) || header_names_refused(compiler) || main_form_refused(compiler, build)) {
+    return 1;
+  }
   Object_Cache cache = Object_Cache::open(options.compiler_executable);
   std::vector<Compile> compiles = compiles_prepare(compiler, build, cache);
   std::uint32_t failures = compiles_run(compiler, compiles, parallel_jobs(options), cache);
