@@ -280,6 +280,9 @@ void new_emit(Define_Declaration* define, std::string& buffer, Compiler& compile
   form_append(buffer, "    extern void *%s%(__SIZE_TYPE__);\n", allocate);
   buffer += "\n";
   form_append(buffer, "    %lk% = (%k%)%s%(sizeof(*%lk%));\n", name, name, allocate, name);
+  // A new variant starts as the null object does, tag and member zero: left
+  // as allocated, the tag that reads check and the member are indeterminate.
+  if (Define_Declaration_is_variant(define)) form_append(buffer, "    *%lk% = %s%__Initial;\n", name, name);
   for (Field* field : record_fields(define)) new_field_emit(define, field, buffer, compiler);
   form_append(buffer, "    return %lk%;\n", name);
   buffer += "}\n\n";

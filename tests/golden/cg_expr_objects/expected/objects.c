@@ -154,6 +154,7 @@ Shape Shape__new(void)
     extern void *malloc(__SIZE_TYPE__);
 
     shape = (Shape)malloc(sizeof(*shape));
+    *shape = Shape__Initial;
     return shape;
 }
 

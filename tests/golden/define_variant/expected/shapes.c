@@ -82,6 +82,7 @@ Shape Shape__new(void)
     extern void *malloc(__SIZE_TYPE__);
 
     shape = (Shape)malloc(sizeof(*shape));
+    *shape = Shape__Initial;
     return shape;
 }
 
