@@ -98,6 +98,29 @@ bool header_names_refused(Compiler& compiler) {
   return refused;
 }
 
+/// A C file that a module of the build requires and no search directory
+/// holds would be named by the link as an object that no compile made (an
+/// object made before, without its C file, is linked as it is): true, after
+/// a message at the first `require` of each, when one is missing.
+bool requires_missing(Compiler& compiler) {
+  std::uint32_t logged = compiler.messages->size_get();
+  std::set<std::string, std::less<>> reported;
+  for (const Source* source : compiler.sources) {
+    if (!source->should_compile(compiler) || source->zrc == nullptr || source->zrc->root == nullptr) continue;
+    for (const Declaration* declaration : source->zrc->root->declarations) {
+      if (declaration->kind != Declaration_Kind::require) continue;
+      Token* name = declaration->require->name;
+      if (reported.contains(name->value) || File::read(name->value, "", ".c", compiler) != nullptr ||
+          ::access(form("%s%%s%.o", name->value, compiler.middlefix).c_str(), F_OK) == 0) {
+        continue;
+      }
+      reported.emplace(name->value);
+      compiler.log(name, form("require names the C file %s%.c, which no search directory holds", name->value));
+    }
+  }
+  return compiler.messages->size_get() != logged && compiler.messages_dump();
+}
+
 /// The clause of `routine` that leaves it without a C function under the
 /// name `entry` (an interrupt handler, a C function of another name, a cast
 /// or C indexing): its keyword, or nullptr.
@@ -177,7 +200,8 @@ int stages_run(Compiler& compiler, const Options& options) {
   Stage_Clock clock;
   if (Zarn_C::translate(compiler, options, clock)) return 1;
   Build build = Build::create(compiler, options);
-  if (library_refused(compiler, build) || header_names_refused(compiler) || main_form_refused(compiler, build)) {
+  if (library_refused(compiler, build) || header_names_refused(compiler) || requires_missing(compiler) ||
+      main_form_refused(compiler, build)) {
     return 1;
   }
   Object_Cache cache = Object_Cache::open(options.compiler_executable);
