@@ -80,7 +80,7 @@ const Objects_Case objects_cases[] = {
      "Shape Shape__null = &Shape__Initial;\n"
      "void Shape__erase(\n  Shape shape)\n{\n}\n\n"
      "Shape Shape__new(void)\n{\n    Shape shape;\n    extern void *malloc(__SIZE_TYPE__);\n\n"
-     "    shape = (Shape)malloc(sizeof(*shape));\n    return shape;\n}\n\n"
+     "    shape = (Shape)malloc(sizeof(*shape));\n    *shape = Shape__Initial;\n    return shape;\n}\n\n"
      "void Shape__Initialize(void)\n{\n    Shape__erase(Shape__null);\n}\n\n",
      "extern Shape_Kind Shape_Kind__circle;/*D9*/\nextern Shape_Kind Shape_Kind__name;/*D9*/\n"
      "extern Shape Shape__null;/*D10*/\nextern Shape Shape__new(void);/*D11*/\n"
@@ -98,7 +98,7 @@ const Objects_Case objects_cases[] = {
      "void Shape__erase(\n  Shape shape)\n{\n    shape->line = 0;\n    shape->origin = Point__null;\n"
      "    shape->default___k = 0;\n}\n\n"
      "Shape Shape__new(void)\n{\n    Shape shape;\n    extern void *malloc(__SIZE_TYPE__);\n\n"
-     "    shape = (Shape)malloc(sizeof(*shape));\n    shape->line = Unsigned__null;\n"
+     "    shape = (Shape)malloc(sizeof(*shape));\n    *shape = Shape__Initial;\n    shape->line = Unsigned__null;\n"
      "    shape->origin = Point__null;\n    shape->default___k = Unsigned__null;\n    return shape;\n}\n\n"
      "void Shape__Initialize(void)\n{\n    Shape__erase(Shape__null);\n}\n\n",
      "extern Shape_Kind Shape_Kind__circle;/*D9*/\nextern Shape Shape__null;/*D10*/\n"
