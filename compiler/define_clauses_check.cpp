@@ -68,9 +68,9 @@ void fields_add(const std::vector<Field_Clause*>& clauses, Names& names, Define_
 void c_texts_check(Define_Declaration* define, Compiler& compiler) {
   for (const Define_Clause* clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::base_type) {
-      c_text_check(clause->base_type->string, "base_type", compiler);
+      c_type_check(clause->base_type->string, "base_type", compiler);
     } else if (clause->kind == Define_Clause_Kind::record_import) {
-      c_text_check(clause->record_import->string, "record_import", compiler);
+      c_type_check(clause->record_import->string, "record_import", compiler);
     } else if (clause->kind == Define_Clause_Kind::registers) {
       for (const Register_Clause* line : clause->registers->register_clauses) {
         if (line->kind == Register_Clause_Kind::bit) c_text_check(line->bit->string, "bit", compiler);

@@ -75,7 +75,7 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
       return;
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);
-      c_text_check(declaration->string, "external", compiler);
+      c_name_check(declaration->string, "external", compiler);
       return;
     default: return;
   }

@@ -68,6 +68,35 @@ TEST(Robust, EmptyCTextIsReportedWhereItIsWritten) {
   }
 }
 
+TEST(Robust, CTextThatNamesNoCObjectOrTypeIsReportedWhereItIsWritten) {
+  const Empty_Text_Case cases[] = {
+      {"define Size\n    base_type \"\\n\\\"\n", "robust.zrc:4: base_type requires a C type name, not \"\\n\\\"\n"},
+      {"define Stat\n    record_import \"struct stat */\"\n        st_size = size Unsigned\n",
+       "robust.zrc:4: record_import requires a C type name, not \"struct stat */\"\n"},
+      {"external total@Robust Unsigned\nexternal shared@Robust = \"%d%%v%\"\n",
+       "robust.zrc:4: external requires a C name, not \"%d%%v%\"\n"},
+      {"external shared@Robust = \"9lives\"\n", "robust.zrc:3: external requires a C name, not \"9lives\"\n"},
+  };
+  for (const Empty_Text_Case& example : cases) {
+    bool stopped = false;
+    std::string text = "library Zarn_C\n\n" + std::string(example.declaration) + main_routine;
+    std::string messages = stages_messages(text, stopped);
+    EXPECT_TRUE(stopped) << example.declaration;
+    EXPECT_EQ(messages, example.message) << example.declaration;
+  }
+}
+
+TEST(Robust, CNamesAndTypeNamesAreTaken) {
+  bool stopped = true;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\ndefine Handle\n    base_type \"unsigned long *\"\ndefine Stat\n    record_import \"struct "
+      "stat *\"\n        st_size = size Unsigned\nexternal out@Robust = \"stdout\"\n" +
+          main_routine,
+      stopped);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(messages, "");
+}
+
 TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
   bool stopped = true;
   std::string messages =
