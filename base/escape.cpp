@@ -1,5 +1,6 @@
 #include "base/escape.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,12 @@ constexpr std::array<std::string_view, 36> c_keywords = {
     "double", "else",   "enum",     "extern",   "float",  "for",      "goto",     "if",       "inline",
     "int",    "long",   "register", "restrict", "return", "short",    "signed",   "sizeof",   "static",
     "struct", "switch", "typedef",  "typeof",   "union",  "unsigned", "void",     "volatile", "while"};
+
+/// The keywords that C99 and C11 added, spelled so that no earlier program
+/// could have used them: an underscore and a capital.
+constexpr std::array<std::string_view, 10> underscore_keywords = {
+    "_Alignas", "_Alignof",   "_Atomic",   "_Bool",          "_Complex",
+    "_Generic", "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local"};
 
 /// Where the keywords of each initial letter begin in `c_keywords`, which is
 /// grouped by initial letter; entry 26 is the end. Every C name the compiler
@@ -81,6 +88,7 @@ bool visual_character_append(std::string& out, bool group_open, unsigned char ch
 }
 
 bool is_c_keyword(std::string_view text) {
+  if (text.starts_with('_')) return std::ranges::find(underscore_keywords, text) != underscore_keywords.end();
   if (text.size() < 2 || text.size() > 8 || text[0] < 'a' || text[0] > 'z') {
     return false;
   }
