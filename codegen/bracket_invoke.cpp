@@ -5,6 +5,7 @@
 #include "codegen/code_chunk.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "codegen/routine_context.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
 
@@ -40,7 +41,16 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
   emit_trace(compiler, "%p%=>invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
              bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
   Code_Chunk* code_chunk = Code_Chunk::create();
-  Code_Chunk* routine = Expression_c_emit(bracket->expression1, compiler, level + 1);
+  // A cast routine may be read here, as the routine of the call.
+  Expression* callee = bracket->expression1;
+  Routine_Context* context = compiler.routine_context;
+  Token* outer_callee = context != nullptr ? context->callee_name : nullptr;
+  if (context != nullptr && callee->kind == Expression_Kind::binary &&
+      callee->binary->operator_->lexeme == Lexeme::at_sign && callee->binary->left->kind == Expression_Kind::symbol) {
+    context->callee_name = callee->binary->left->symbol;
+  }
+  Code_Chunk* routine = Expression_c_emit(callee, compiler, level + 1);
+  if (context != nullptr) context->callee_name = outer_callee;
   Expression* arguments = Expression_comma_listify(bracket->expression2);
   Type* type = Code_Chunk::type(routine, bracket->expression1, compiler);
   if (Type::is_routine(type) && routine->scalar_cast != nullptr) {

@@ -28,6 +28,7 @@ struct Routine_Context {
   std::vector<std::uint32_t> switch_levels;    ///< the level of each enclosing switch
   std::uint32_t label_count = 0;               ///< generated C labels so far
   bool cast_suppress = false;                  ///< set while a call statement's expression is emitted
+  Token* callee_name = nullptr;                ///< the name of the routine that the call being emitted reads
   std::uint32_t level = 0;                     ///< block nesting depth
   std::uint32_t c_indent = 0;                  ///< C indentation depth: four blanks a level
   std::vector<Variable*> variables;            ///< arguments and locals, in insertion order

@@ -3,14 +3,16 @@
 #include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/emit_support.h"
+#include "codegen/routine_context.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 
 namespace {
 
-/// The C text and type of what the typed-name table holds for name@type.
+/// The C text and type of what the typed-name table holds for name@type;
+/// `called` when the read is the routine of a call.
 Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type, Compiler& compiler,
-                              std::uint32_t level) {
+                              std::uint32_t level, bool called) {
   std::string c_name = form("%s%__%s%", Type::base_name(type), name->value);
   switch (object->kind) {
     case Typed_Name_Object_Kind::constant: {
@@ -24,6 +26,13 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
     case Typed_Name_Object_Kind::global: return chunk_make(c_name, object->global->type);
     case Typed_Name_Object_Kind::routine: {
       Routine_Declaration* routine = object->routine;
+      // A cast or C indexing is written where it is called: no C function
+      // stands behind it to be passed on as a value.
+      if (!called &&
+          (Routine_Declaration_scalar_cast(routine) != nullptr || Routine_Declaration_c_array_access(routine))) {
+        compiler.log(name, form("%s%@%t% is a C cast or C indexing, which can only be called, not taken as a value",
+                                name->value, type));
+      }
       std::string external(Routine_Declaration_external(routine));
       Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, type,
                                       name, level + 1, compiler.type_context);
@@ -54,7 +63,9 @@ Code_Chunk* typed_name_read_c_emit(Expression* left, Expression* right, Compiler
     return nullptr;
   }
   emit_trace(compiler, "%p%Found %s%@%t%\n", level, name->value, type);
-  return entry_read_c_emit(object, name, type, compiler, level);
+  // Outside a routine's body (where no call reads it) nothing is reported.
+  bool called = compiler.routine_context == nullptr || compiler.routine_context->callee_name == name;
+  return entry_read_c_emit(object, name, type, compiler, level, called);
 }
 
 }  // namespace

@@ -97,6 +97,21 @@ TEST(Robust, CNamesAndTypeNamesAreTaken) {
   EXPECT_EQ(messages, "");
 }
 
+TEST(Robust, ACastRoutineIsCalledButNotTakenAsAValue) {
+  bool stopped = false;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\ndefine Meters\n    simple_numeric Unsigned\n\n"
+      "routine meters@Unsigned\n    takes value Unsigned\n    returns Meters\n    scalar_cast Meters\n\n"
+      "routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n"
+      "    length :@= meters@Unsigned(3)\n    also :@= meters@(4)\n    convert :@= meters@Unsigned\n"
+      "    return 0i\n",
+      stopped);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(messages,
+            "robust.zrc:16: meters@Unsigned is a C cast or C indexing, which can only be called, not taken as a "
+            "value\n");
+}
+
 TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
   bool stopped = true;
   std::string messages =
