@@ -90,7 +90,7 @@ TEST(Robust, CNamesAndTypeNamesAreTaken) {
   bool stopped = true;
   std::string messages = stages_messages(
       "library Zarn_C\n\ndefine Handle\n    base_type \"unsigned long *\"\ndefine Stat\n    record_import \"struct "
-      "stat *\"\n        st_size = size Unsigned\nexternal out@Robust = \"stdout\"\n" +
+      "stat *\"\n        st_size = size Unsigned\nexternal out@Out_Stream = \"stdout\"\n" +
           main_routine,
       stopped);
   EXPECT_FALSE(stopped);

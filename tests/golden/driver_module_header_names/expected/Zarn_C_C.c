@@ -1,4 +1,0 @@
-#include "Zarn_C_C.h"/*cc2*/
-/* # A module of its own. */
-#include "Zarn_C.h"/*D1*/
-

@@ -1,4 +1,0 @@
-#include "setjmp.h"/*cc2*/
-/* # A module of its own. */
-#include "Zarn_C.h"/*D1*/
-
