@@ -940,17 +940,37 @@ static void table_hash_bytes(struct table_hash_state *state, const unsigned char
     state->pending_size = count;
 }
 
+/* The hash of a text in one run, as table_hash_bytes and the last word
+ * would give it, without copying bytes to `pending` but the last few. */
+static uint64_t table_hash_run(const unsigned char *bytes, Unsigned count)
+{
+    struct table_hash_state state = {0x243F6A8885A308D3u, {0}, 0};
+
+    for (; count >= 8; bytes += 8, count -= 8) {
+        table_hash_mix(&state, table_hash_word_read(bytes));
+    }
+    memcpy(state.pending, bytes, count);
+    table_hash_mix(&state, table_hash_word_read(state.pending));
+    return state.hash;
+}
+
 Unsigned String__table_hash(String string)
 {
     struct string_pieces pieces = string_pieces_get(string);
-    struct table_hash_state state = {0x243F6A8885A308D3u, {0}, 0};
     uint64_t hash;
 
-    table_hash_bytes(&state, pieces.front, pieces.front_size);
-    table_hash_bytes(&state, pieces.back, pieces.back_size);
-    memset(state.pending + state.pending_size, 0, 8 - state.pending_size);
-    table_hash_mix(&state, table_hash_word_read(state.pending));
-    hash = state.hash ^ ((uint64_t)pieces.front_size + pieces.back_size);
+    if (pieces.back_size == 0) {
+        hash = table_hash_run(pieces.front, pieces.front_size);
+    } else {
+        struct table_hash_state state = {0x243F6A8885A308D3u, {0}, 0};
+
+        table_hash_bytes(&state, pieces.front, pieces.front_size);
+        table_hash_bytes(&state, pieces.back, pieces.back_size);
+        memset(state.pending + state.pending_size, 0, 8 - state.pending_size);
+        table_hash_mix(&state, table_hash_word_read(state.pending));
+        hash = state.hash;
+    }
+    hash ^= (uint64_t)pieces.front_size + pieces.back_size;
     hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9u;
     hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EBu;
     hash ^= hash >> 31;
@@ -1094,7 +1114,9 @@ void Array__erase(Array array)
     array->size = 0;
 }
 
-/* Doubles the limit until `needed` slots fit, then reallocates once. */
+/* Doubles the limit until `needed` slots fit, then reallocates once.
+ * Storage of one slot is replaced, not reallocated: the rows of a hash
+ * table keep theirs inside a larger block (Hash_Table_Row__rows_double). */
 static void array_room_make(Array array, Unsigned needed)
 {
     uint64_t new_limit = array->limit;
@@ -1109,8 +1131,14 @@ static void array_room_make(Array array, Unsigned needed)
     if (new_limit > UNSIGNED_LIMIT) {
         new_limit = needed;
     }
-    data = ZARN_C_C_REALLOCATE(array->data, (size_t)new_limit * sizeof *data);
-    ARRAY_CHECK(data != NULL);
+    if (array->limit == 1) {
+        data = ZARN_C_C_ALLOCATE((size_t)new_limit * sizeof *data);
+        ARRAY_CHECK(data != NULL);
+        memcpy(data, array->data, (size_t)array->size * sizeof *data);
+    } else {
+        data = ZARN_C_C_REALLOCATE(array->data, (size_t)new_limit * sizeof *data);
+        ARRAY_CHECK(data != NULL);
+    }
     array->data = data;
     array->limit = (Unsigned)new_limit;
 }
@@ -1261,6 +1289,71 @@ void Array__sort(Array array, Integer (*compare_routine)(void *, void *))
 }
 
 void Array__Initialize(void) {}
+
+/* ---------------------------------------------------------------- */
+/* Hash tables                                                      */
+/* ---------------------------------------------------------------- */
+
+/* The record Hash_Table_Row as Zarn_C.zrc defines it (the generated
+ * header, which gives the same structure, is not included here). */
+struct Hash_Table_Row__Struct {
+    Unsigned index;
+    Unsigned mask;
+    Array pairs;
+};
+
+/* A row as a doubling makes it: most rows hold no pair or one, so the
+ * one slot beside the array serves it until a second pair comes (see
+ * array_room_make).  The rows of one doubling form one block, and the
+ * rows before it are as many, so a row's entry is found from its index
+ * and the first row of its block. */
+struct row_entry {
+    struct Hash_Table_Row__Struct row;
+    struct Array__Struct pairs;
+    void *slot;
+};
+
+void Hash_Table_Row__rows_double(Array rows)
+{
+    Unsigned count = rows->size;
+    struct row_entry *entries = ZARN_C_C_ALLOCATE((size_t)count * sizeof *entries);
+    Unsigned index;
+
+    ARRAY_CHECK(entries != NULL);
+    Array__range_insert(rows, count, count, NULL);
+    for (index = 0; index < count; index++) {
+        struct row_entry *entry = &entries[index];
+
+        entry->row.index = count + index;
+        entry->row.mask = 0;
+        entry->row.pairs = &entry->pairs;
+        entry->pairs.size = 0;
+        entry->pairs.limit = 1;
+        entry->pairs.data = &entry->slot;
+        rows->data[count + index] = &entry->row;
+    }
+}
+
+/* Row 0 and row 1 begin blocks of their own; from row 2 on, the first
+ * row of a row's block is the highest power of two not above its index.
+ * The address is only a hint to the processor: were it wrong, the row
+ * would still be the one the array points to. */
+struct Hash_Table_Row__Struct *Hash_Table_Row__fetch(Array rows, Unsigned index)
+{
+    if (index >= rows->size) {
+        Zarn_C_C__array_index_fail();
+    }
+#if defined(__GNUC__) && !defined(__TINYC__)
+    if (index >= 2) {
+        Unsigned first = 1u << (31 - __builtin_clz(index));
+        const struct row_entry *entry = (const struct row_entry *)rows->data[first] + (index - first);
+
+        __builtin_prefetch(entry);
+        __builtin_prefetch((const char *)(entry + 1) - 1);
+    }
+#endif
+    return rows->data[index];
+}
 
 /* ---------------------------------------------------------------- */
 /* Streams                                                          */

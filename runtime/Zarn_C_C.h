@@ -306,6 +306,25 @@ extern void Array__sort(Array array, Integer (*compare_routine)(void *, void *))
 extern void Array__Initialize(void);
 
 /* ---------------------------------------------------------------- */
+/* Hash tables                                                      */
+/* ---------------------------------------------------------------- */
+
+/* The record Hash_Table_Row is Zarn_C.zrc's, and the header generated
+ * from it defines the structure; the C half only lays out the rows a
+ * table adds as it doubles. */
+struct Hash_Table_Row__Struct;
+
+/// Appends as many new empty rows to `rows` as it holds, each with its
+/// position as index and row mask 0.  They lie in one block, each beside
+/// its pairs array and that array's first slot, so that one fetch of a
+/// row brings what a search reads of it.
+extern void Hash_Table_Row__rows_double(Array rows);
+/// rows[index] of a table whose rows past the first came from
+/// Hash_Table_Row__rows_double: the row is fetched from where its block
+/// puts it while the pointer to it is read.
+extern struct Hash_Table_Row__Struct *Hash_Table_Row__fetch(Array rows, Unsigned index);
+
+/* ---------------------------------------------------------------- */
 /* Characters                                                       */
 /* ---------------------------------------------------------------- */
 
