@@ -180,8 +180,8 @@ struct Evaluator {
         binary->right->kind != Expression_Kind::symbol) {
       return std::nullopt;
     }
-    Typed_Name_Object* object = compiler.type_name_lookup(
-        binary->left->symbol->value, Type::simple_create(binary->right->symbol->value), nullptr);
+    Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value,
+                                                          Type::simple_create(binary->right->symbol->value), nullptr);
     if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) return std::nullopt;
     return constant_value(object->constant, level);
   }

@@ -59,6 +59,12 @@ void Zarn_C_C__arithmetic_fail(void)
     ZARN_C_C_FAIL("\012Arithmetic");
 }
 
+/* A store into a string constant of the program (see String__store1). */
+void Zarn_C_C__literal_store_fail(void)
+{
+    ZARN_C_C_FAIL("\024String literal store");
+}
+
 static int stream_is_usable(FILE *stream);
 #define STREAM_CHECK(stream) (stream_is_usable(stream) ? (void)0 : stream_fail())
 #define WRITE_CHECK(condition) ((condition) ? (void)0 : write_fail())
@@ -395,6 +401,58 @@ String String__writable_copy(String string)
 
     string_text_append(copy, string);
     return copy;
+}
+
+/* The memory of the program and of the libraries loaded with it, where
+ * C puts string constants (read-only, or, by some compilers, writable):
+ * the mappings of their files, read from /proc/self/maps at the first
+ * look.  A read-only copy, on the heap, lies outside them.  A library
+ * loaded later is not among them; a store into its constants ends in a
+ * Memory failure, or goes through where its compiler made them writable.
+ * Without /proc nothing is known to be static. */
+#define STATIC_RANGE_LIMIT 256
+
+static uintptr_t static_ranges[STATIC_RANGE_LIMIT][2];
+static int static_range_count = -1;
+
+static void static_ranges_read(void)
+{
+    FILE *maps = fopen("/proc/self/maps", "r");
+    char line[1024];
+    unsigned long start;
+    unsigned long end;
+    int path;
+
+    static_range_count = 0;
+    if (maps == NULL) {
+        return;
+    }
+    while (static_range_count < STATIC_RANGE_LIMIT && fgets(line, sizeof line, maps) != NULL) {
+        path = 0;
+        if (sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &start, &end, &path) >= 2 && path > 0 &&
+            line[path] == '/') {
+            static_ranges[static_range_count][0] = start;
+            static_ranges[static_range_count][1] = end;
+            static_range_count++;
+        }
+    }
+    fclose(maps);
+}
+
+Logical Zarn_C_C__is_static(const void *address)
+{
+    uintptr_t place = (uintptr_t)address;
+    int index;
+
+    if (static_range_count < 0) {
+        static_ranges_read();
+    }
+    for (index = 0; index < static_range_count; index++) {
+        if (place >= static_ranges[index][0] && place < static_ranges[index][1]) {
+            return 1;
+        }
+    }
+    return 0;
 }
 
 String String__read_only_copy(String string)

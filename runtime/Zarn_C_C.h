@@ -196,7 +196,8 @@ extern Unsigned String__limit_get(String string);
 /// The gap position of a buffered string, the size of a literal.
 extern Unsigned String__front_size_get(String string);
 extern Unsigned String__fetch1(String string, Unsigned index);
-/// Only literals in writable storage (read-only copies) may be stored into.
+/// Only literals in writable storage (read-only copies) may be stored into:
+/// a store into a string constant of the program is a failure.
 extern void String__store1(String string, Unsigned index, Character character);
 extern void String__gap_set(String string, Unsigned gap);
 extern void String__Realloc(String string, Unsigned new_limit);
@@ -492,6 +493,11 @@ extern void Zarn_C__Initialize(void);
  * reports name the runtime's C file. */
 extern ZARN_C_C_NORETURN void Zarn_C_C__string_index_fail(void);
 extern ZARN_C_C_NORETURN void Zarn_C_C__array_index_fail(void);
+/* The failing end of a store into a string constant of the program, and
+ * whether an address lies in the program's own memory (or a library's),
+ * where its constants are, rather than on the heap or a stack. */
+extern ZARN_C_C_NORETURN void Zarn_C_C__literal_store_fail(void);
+extern Logical Zarn_C_C__is_static(const void *address);
 
 /* Division, remainder and shifts of whole numbers, where C leaves the
  * result undefined, mean one thing: generated code calls
@@ -602,9 +608,16 @@ ZARN_C_C_HOT Unsigned String__fetch1(String string, Unsigned index)
     return *Zarn_C_C__string_byte(string, index);
 }
 
+/* A literal in writable storage (a read-only copy) may be stored into; a
+ * string constant of the program may not. */
 ZARN_C_C_HOT void String__store1(String string, Unsigned index, Character character)
 {
-    *Zarn_C_C__string_byte(string, index) = (unsigned char)character;
+    unsigned char *byte = Zarn_C_C__string_byte(string, index);
+
+    if (String__is_literal(string) && Zarn_C_C__is_static(string)) {
+        Zarn_C_C__literal_store_fail();
+    }
+    *byte = (unsigned char)character;
 }
 
 /* Appending at a gap that already lies at the end of the text and has
