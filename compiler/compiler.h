@@ -13,6 +13,7 @@
 
 #include "base/private_directory.h"
 #include "compiler/declarations.h"
+#include "compiler/module_visibility.h"
 #include "compiler/phase.h"
 #include "compiler/settings.h"
 #include "compiler/source.h"
@@ -163,6 +164,7 @@ struct Compiler final : Message_Sink, File_Source {
   std::string word_adapters_pending;
   Declaration_Routines declarations;    ///< what the passes ask of each declaration
   Private_Directory private_directory;  ///< the run's own directory for files outside "."
+  Module_Visibility visibility;         ///< which modules' headers each module's C sees
   Compiler_Type_Context type_context;   ///< what the operations on types consult
   /// When set, called with the name of every module before it is looked up:
   /// it may write the module file (an interface extracted from C headers).

@@ -6,11 +6,6 @@
 #include "compiler/compiler.h"
 #include "syntax/root.h"
 
-namespace {
-
-/// The modules whose headers the header of `source` includes, in its order:
-/// those named by `library`, `interface` and `global_library` declarations,
-/// in the module's tree and then its companion's.
 const std::vector<Source*>& headers_named(const Source* source, Compiler& compiler) {
   auto [entry, added] = compiler.headers_named.try_emplace(source);
   if (!added) return entry->second;
@@ -27,8 +22,6 @@ const std::vector<Source*>& headers_named(const Source* source, Compiler& compil
   }
   return entry->second;
 }
-
-}  // namespace
 
 std::vector<Source*> include_prefix(Source* source, Compiler& compiler) {
   struct Open {

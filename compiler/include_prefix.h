@@ -10,6 +10,11 @@
 struct Compiler;
 struct Source;
 
+/// The modules whose headers the header of `source` includes, in its order:
+/// those named by `library`, `interface` and `global_library` declarations,
+/// in the module's tree and then its companion's.
+const std::vector<Source*>& headers_named(const Source* source, Compiler& compiler);
+
 /// How deep the includes of a C file may nest before a header is included
 /// ahead of its own.
 constexpr std::size_t include_nesting_most = 16;

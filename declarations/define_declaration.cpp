@@ -40,10 +40,16 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
 }
 
 /// The types an alias names and a variant's members hold exist, before C
-/// names them (record fields have their own message).
+/// names them (record fields have their own message), and the module sees
+/// every type its fields name.
 void named_types_check(Define_Declaration* define, Compiler& compiler) {
   for (Define_Clause* clause : define->define_clauses) {
     switch (clause->kind) {
+      case Define_Clause_Kind::record:
+        for (Field* field : fields_of(clause->record->field_clauses)) {
+          Type_visible_check(field->type, define->type, compiler);
+        }
+        break;
       case Define_Clause_Kind::simple: Type_defined_check(clause->simple->type, define->type, compiler); break;
       case Define_Clause_Kind::simple_numeric:
         Type_defined_check(clause->simple_numeric->type, define->type, compiler);

@@ -1,8 +1,10 @@
-// Types named by declarations exist.
+// Types named by declarations exist, and the C of the module that names
+// them sees their definitions.
 #include "declarations/type_defined.h"
 
 #include "base/form.h"
 #include "compiler/compiler.h"
+#include "syntax/root.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
 
@@ -10,35 +12,70 @@ namespace {
 
 constexpr std::string_view undefined = "Type %t% is not defined";
 
-}  // namespace
+/// Logs, once for the two modules, a type whose C definition lies in a
+/// module whose header the C of the module that writes it does not include.
+/// An alias is spelled in C as the type it stands for, which is the one
+/// looked at.
+void visibility_check(Type* type, Define_Declaration* define, Compiler& compiler) {
+  Token* location = Type::location_get(type);
+  std::string_view c_name = Type::c_base_name(type, compiler.type_context);
+  if (c_name != Type::base_name(type)) define = table_lookup(compiler.define_table, c_name);
+  if (location == nullptr || define == nullptr || define->define == nullptr) return;
+  Module_Visibility& visibility = compiler.visibility;
+  const Source* user = visibility.source_of(location->file(), compiler);
+  const Source* owner = visibility.source_of(define->define->keyword->file(), compiler);
+  if (user == nullptr || owner == nullptr || visibility.sees(user, owner, compiler) ||
+      !visibility.first_report(user, owner)) {
+    return;
+  }
+  compiler.log(location, form("Type %s% is defined in module %s%, which this module does not name (library %s%)",
+                              c_name, owner->base_name, owner->base_name));
+}
 
-void Type_defined_check(Type* type, Type* parameters_type, Compiler& compiler) {
-  // The runtime's C header, which every module's header includes, names
-  // types of its own: without the runtime's declarations they cannot be
-  // told from undefined ones.
-  if (type == nullptr || table_lookup(compiler.define_table, "Zarn_C") == nullptr) return;
+void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler& compiler) {
+  if (type == nullptr) return;
   switch (type->kind) {
-    case Type_Kind::simple:
-      if (Type::is_parameter(type, parameters_type) || Type::is_scalar(type, compiler.type_context) ||
-          table_lookup(compiler.define_table, type->simple->value) != nullptr) {
-        return;
+    case Type_Kind::simple: {
+      if (Type::is_parameter(type, parameters_type)) return;
+      if (Define_Declaration* define = table_lookup(compiler.define_table, type->simple->value)) {
+        visibility_check(type, define, compiler);
+      } else if (undefined_reported && !Type::is_scalar(type, compiler.type_context)) {
+        compiler.log(Type::location_get(type), form(undefined, type));
       }
-      compiler.log(Type::location_get(type), form(undefined, type));
       return;
+    }
     case Type_Kind::parameterized:
-      if (table_lookup(compiler.define_table, Type::base_name(type)) == nullptr) {
+      if (Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type))) {
+        visibility_check(type, define, compiler);
+      } else if (undefined_reported) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
       for (Type* sub_type : type_items(type->parameterized->sub_types)) {
-        Type_defined_check(sub_type, parameters_type, compiler);
+        check(sub_type, parameters_type, undefined_reported, compiler);
       }
       return;
     case Type_Kind::routine:
-      for (Type* result : type_items(type->routine->return_types))
-        Type_defined_check(result, parameters_type, compiler);
+      for (Type* result : type_items(type->routine->return_types)) {
+        check(result, parameters_type, undefined_reported, compiler);
+      }
       for (Type* argument : type_items(type->routine->takes_types)) {
-        Type_defined_check(argument, parameters_type, compiler);
+        check(argument, parameters_type, undefined_reported, compiler);
       }
       return;
   }
+}
+
+/// The runtime's C header, which every module's header includes, names
+/// types of its own: without the runtime's declarations they cannot be told
+/// from undefined ones.
+bool has_runtime(const Compiler& compiler) { return table_lookup(compiler.define_table, "Zarn_C") != nullptr; }
+
+}  // namespace
+
+void Type_defined_check(Type* type, Type* parameters_type, Compiler& compiler) {
+  if (has_runtime(compiler)) check(type, parameters_type, true, compiler);
+}
+
+void Type_visible_check(Type* type, Type* parameters_type, Compiler& compiler) {
+  if (has_runtime(compiler)) check(type, parameters_type, false, compiler);
 }

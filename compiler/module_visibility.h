@@ -1,0 +1,42 @@
+#pragma once
+// What the C of a module sees: the declarations of its own header and of
+// the headers that header includes, directly or through the headers they
+// include. A module that uses a type of another module which it does not
+// reach that way would be C that names an undeclared type.
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct Compiler;
+struct File;
+struct Source;
+struct Typed_Name_Object;
+
+class Module_Visibility {
+ public:
+  /// The module whose tree or companion `file` holds, or nullptr. Asked
+  /// once the modules have their companions.
+  const Source* source_of(const File* file, const Compiler& compiler);
+  /// Whether the C of `user` sees what the header of `owner` declares.
+  /// Linear in the modules and what they name for each `owner` asked about
+  /// that `user` does not name itself.
+  bool sees(const Source* user, const Source* owner, Compiler& compiler);
+  /// True the first time it is asked for `user` and `owner`: one missing
+  /// declaration is reported once.
+  bool first_report(const Source* user, const Source* owner);
+  /// Records that `file` declares `entry` too, as its first declaration does.
+  void also_declared(const Typed_Name_Object* entry, const File* file) { other_declarations[entry].push_back(file); }
+  /// The files that declare `entry` besides its first declaration.
+  const std::vector<const File*>& others_declaring(const Typed_Name_Object* entry) { return other_declarations[entry]; }
+
+ private:
+  std::unordered_map<const File*, const Source*> file_sources;
+  std::size_t sources_mapped = 0;  ///< how many modules `file_sources` holds
+  /// The modules whose headers include each module's, directly.
+  std::unordered_map<const Source*, std::vector<const Source*>> includers;
+  /// For each module asked about, every module whose C sees its header.
+  std::unordered_map<const Source*, std::unordered_set<const Source*>> seers;
+  std::unordered_set<std::string> reported;
+  std::unordered_map<const Typed_Name_Object*, std::vector<const File*>> other_declarations;
+};
