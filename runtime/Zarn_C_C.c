@@ -891,15 +891,17 @@ String String__number_format(String value, Long_Unsigned magnitude, Logical nega
  * multiplication. */
 Unsigned String__sample_hash(String string)
 {
-    Unsigned size = String__size_get(string);
-    const unsigned char *run = Zarn_C_C__string_run(string, 0, size);
+    Unsigned size;
+    const unsigned char *run = Zarn_C_C__string_whole_run(string, &size);
     uint64_t hash = size;
-    Unsigned index;
 
-    for (index = 0; size != 0 && index < 4; index++) {
-        Unsigned at = index == 3 ? size - 1 : size / 4 * index;
+    if (size != 0) {
+        Unsigned at[4] = {0, size / 4, size / 2, size - 1};
+        Unsigned index;
 
-        hash = hash << 8 ^ (run != NULL ? run[at] : String__fetch1(string, at));
+        for (index = 0; index < 4; index++) {
+            hash = hash << 8 ^ (run != NULL ? run[at[index]] : String__fetch1(string, at[index]));
+        }
     }
     hash *= 0x9E3779B97F4A7C15u;
     return (Unsigned)(hash >> 32);

@@ -487,6 +487,12 @@ extern void Zarn_C__Initialize(void);
  * copy. */
 #if !defined(ZARN_C_C_HOT) && defined(__GNUC__) && !defined(__TINYC__)
 #define ZARN_C_C_HOT extern __inline__ __attribute__((__gnu_inline__))
+/* The few moves of the short-run helpers: inline even where the C
+ * compiler would judge their callers too large already. */
+#define ZARN_C_C_HOT_MOVES ZARN_C_C_HOT __attribute__((__always_inline__))
+#endif
+#ifndef ZARN_C_C_HOT_MOVES
+#define ZARN_C_C_HOT_MOVES ZARN_C_C_HOT
 #endif
 
 /* The failing ends of the index checks below, out of line so that the
@@ -699,37 +705,40 @@ ZARN_C_C_HOT unsigned char *Zarn_C_C__string_end_room(String string, Unsigned co
 }
 
 /* Copies `count` bytes between runs that do not overlap.  Runs of up to
- * 16 bytes, most appends of text, take two moves of a fixed size that
- * the C compiler keeps inline instead of a call. */
-ZARN_C_C_HOT void Zarn_C_C__bytes_copy(unsigned char *to, const unsigned char *from,
-                                      Unsigned count)
+ * 15 bytes, most appends of text, take a move of 8, 4, 2 and 1 bytes for
+ * each bit of their size, which the C compiler keeps inline instead of a
+ * call; the moves never overlap, so a later copy of the same run reads
+ * each piece whole from the one write that made it. */
+ZARN_C_C_HOT_MOVES void Zarn_C_C__bytes_copy(unsigned char *to, const unsigned char *from,
+                                            Unsigned count)
 {
-    if (count >= 8 && count <= 16) {
-        Long_Unsigned head, tail;
-
-        memcpy(&head, from, 8);
-        memcpy(&tail, from + count - 8, 8);
-        memcpy(to, &head, 8);
-        memcpy(to + count - 8, &tail, 8);
-    } else if (count >= 4 && count < 8) {
-        Unsigned head, tail;
-
-        memcpy(&head, from, 4);
-        memcpy(&tail, from + count - 4, 4);
-        memcpy(to, &head, 4);
-        memcpy(to + count - 4, &tail, 4);
-    } else if (count != 0 && count < 4) {
-        to[0] = from[0];
-        to[count / 2] = from[count / 2];
-        to[count - 1] = from[count - 1];
-    } else if (count > 16) {
+    if (count >= 16) {
         memcpy(to, from, count);
+        return;
+    }
+    if (count & 8) {
+        memcpy(to, from, 8);
+        to += 8;
+        from += 8;
+    }
+    if (count & 4) {
+        memcpy(to, from, 4);
+        to += 4;
+        from += 4;
+    }
+    if (count & 2) {
+        memcpy(to, from, 2);
+        to += 2;
+        from += 2;
+    }
+    if (count & 1) {
+        *to = *from;
     }
 }
 
 /* Whether `count` bytes at `bytes1` and `bytes2` are equal; up to 16
  * bytes, the size of most formats and keys, are compared as two words. */
-ZARN_C_C_HOT Logical Zarn_C_C__bytes_equal(const unsigned char *bytes1,
+ZARN_C_C_HOT_MOVES Logical Zarn_C_C__bytes_equal(const unsigned char *bytes1,
                                           const unsigned char *bytes2, Unsigned count)
 {
     if (count >= 8 && count <= 16) {
