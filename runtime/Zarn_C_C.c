@@ -701,11 +701,7 @@ static unsigned char *digits_write(unsigned char *end, Long_Unsigned number, Lon
 /* Appends `count` bytes, which lie outside the string, at its end. */
 static void string_outside_append(String string, const unsigned char *bytes, Unsigned count)
 {
-    unsigned char *room = Zarn_C_C__string_end_room(string, count);
-
-    if (room != NULL) {
-        Zarn_C_C__bytes_copy(room, bytes, count);
-    } else {
+    if (!Zarn_C_C__string_end_append(string, bytes, count)) {
         string_bytes_append(string, bytes, count);
     }
 }

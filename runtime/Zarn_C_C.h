@@ -627,7 +627,8 @@ ZARN_C_C_HOT void String__store1(String string, Unsigned index, Character charac
 }
 
 /* Appending at a gap that already lies at the end of the text and has
- * room needs neither a gap move nor growth; otherwise the byte is
+ * room needs neither a gap move nor growth (the sizes written around the
+ * byte, as in Zarn_C_C__string_end_append); otherwise the byte is
  * inserted at the end and stored. */
 ZARN_C_C_HOT void String__character_append(String string, Character character)
 {
@@ -636,10 +637,11 @@ ZARN_C_C_HOT void String__character_append(String string, Character character)
     if (String__is_buffered(string)) {
         struct String__Header *header = &string->header;
 
-        if (header->front_size == header->total_size && header->total_size < header->limit) {
-            header->buffer[header->total_size] = (unsigned char)character;
-            header->front_size++;
-            header->total_size++;
+        size = header->total_size;
+        if (header->front_size == size && size < header->limit) {
+            header->total_size = size + 1;
+            header->buffer[size] = (unsigned char)character;
+            header->front_size = size + 1;
             return;
         }
     }
@@ -648,11 +650,14 @@ ZARN_C_C_HOT void String__character_append(String string, Character character)
     String__store1(string, size, character);
 }
 
+/* The two sizes are two writes, as in Zarn_C_C__string_end_append: the
+ * empty asm, which may read any memory, stands between them. */
 ZARN_C_C_HOT void String__erase(String string)
 {
     if (String__is_buffered(string)) {
-        string->header.front_size = 0;
         string->header.total_size = 0;
+        __asm__("" ::: "memory");
+        string->header.front_size = 0;
     }
 }
 
@@ -688,22 +693,6 @@ ZARN_C_C_HOT const unsigned char *Zarn_C_C__string_run(String string, Unsigned o
     return NULL;
 }
 
-/* Room for `count` more bytes at the end of a buffered string whose gap
- * lies at the end and holds them, already counted in its sizes; NULL,
- * with nothing changed, otherwise. */
-ZARN_C_C_HOT unsigned char *Zarn_C_C__string_end_room(String string, Unsigned count)
-{
-    struct String__Header *header = &string->header;
-
-    if (!String__is_buffered(string) || header->front_size != header->total_size ||
-        count > header->limit - header->total_size) {
-        return NULL;
-    }
-    header->front_size += count;
-    header->total_size += count;
-    return header->buffer + header->total_size - count;
-}
-
 /* Copies `count` bytes between runs that do not overlap.  Runs of up to
  * 15 bytes, most appends of text, take a move of 8, 4, 2 and 1 bytes for
  * each bit of their size, which the C compiler keeps inline instead of a
@@ -734,6 +723,31 @@ ZARN_C_C_HOT_MOVES void Zarn_C_C__bytes_copy(unsigned char *to, const unsigned c
     if (count & 1) {
         *to = *from;
     }
+}
+
+/* Appends `count` bytes, which lie outside the string, at the end of a
+ * buffered string whose gap lies at the end and holds them; false, with
+ * nothing changed, otherwise.  The total size is written before the
+ * bytes and the gap position after them, so that the C compiler can not
+ * merge the two sizes into one wide write: the next read of one of them
+ * could not take its value straight from such a write. */
+ZARN_C_C_HOT Logical Zarn_C_C__string_end_append(String string, const unsigned char *bytes,
+                                                Unsigned count)
+{
+    struct String__Header *header = &string->header;
+    Unsigned size;
+
+    if (!String__is_buffered(string)) {
+        return 0;
+    }
+    size = header->total_size;
+    if (header->front_size != size || count > header->limit - size) {
+        return 0;
+    }
+    header->total_size = size + count;
+    Zarn_C_C__bytes_copy(header->buffer + size, bytes, count);
+    header->front_size = size + count;
+    return 1;
 }
 
 /* Whether `count` bytes at `bytes1` and `bytes2` are equal; up to 16
@@ -801,11 +815,9 @@ ZARN_C_C_HOT void String__range_append(String to_string, String from_string,
                                        Unsigned from_offset, Unsigned count)
 {
     const unsigned char *run = Zarn_C_C__string_run(from_string, from_offset, count);
-    unsigned char *room;
 
     if (run != NULL && to_string != from_string &&
-        (room = Zarn_C_C__string_end_room(to_string, count)) != NULL) {
-        Zarn_C_C__bytes_copy(room, run, count);
+        Zarn_C_C__string_end_append(to_string, run, count)) {
         return;
     }
     String__range_insert(to_string, String__size_get(to_string), from_string, from_offset,
@@ -819,11 +831,9 @@ ZARN_C_C_HOT void String__string_append(String to_string, String from_string)
 {
     Unsigned count;
     const unsigned char *run = Zarn_C_C__string_whole_run(from_string, &count);
-    unsigned char *room;
 
     if (run != NULL && to_string != from_string &&
-        (room = Zarn_C_C__string_end_room(to_string, count)) != NULL) {
-        Zarn_C_C__bytes_copy(room, run, count);
+        Zarn_C_C__string_end_append(to_string, run, count)) {
         return;
     }
     String__range_append(to_string, from_string, 0, count);
