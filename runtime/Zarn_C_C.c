@@ -84,6 +84,9 @@ void *Zarn_C__allocate(size_t size)
     return ZARN_C_C_ALLOCATE(size);
 }
 
+/* malloc and its kin themselves, for the many small blocks of a program. */
+#include "Zarn_C_C_blocks.c"
+
 #ifdef ZARN_C_C_COLLECT
 /* The collector starts before the program entry's first allocation. */
 __attribute__((constructor)) static void collector_start(void)
