@@ -29,7 +29,8 @@ extern "C" {
 /* ---------------------------------------------------------------- */
 
 /* Every allocation of the runtime and of the libraries' C halves goes
- * through these macros: the C library's heap, or, when compiled with
+ * through these macros: malloc (whose small blocks the runtime serves
+ * itself, see Zarn_C_C_blocks.c), or, when compiled with
  * ZARN_C_C_COLLECT (ZRCC -G), the Boehm-Demers-Weiser collector, which
  * takes back what no pointer reaches any more.  It sees pointers in its
  * own memory, on the stacks and in static data, not in memory from

@@ -26,10 +26,10 @@
  * Blocks are taken without a lock until the process starts a second
  * thread, and under a lock from then on.
  *
- * Under the collector (ZRCC -G) and the sanitizers, which provide their
- * own malloc, and off glibc, the C library's heap is used as it is.
- * valgrind's memcheck replaces this heap too when it is started with
- * --soname-synonyms=somalloc=NONE. */
+ * Under the collector (ZRCC -G), under the sanitizers, which provide
+ * their own malloc, and off glibc, the C library's heap is used as it is;
+ * valgrind's memcheck replaces this malloc with its own, as it does the C
+ * library's. */
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \

@@ -16,6 +16,15 @@ namespace {
 
 using runtime_test::run_in_child;
 
+// Under AddressSanitizer the heap is the sanitizer's, which stops the
+// program at an overflowing size and does not allocate in a child forked
+// while other threads allocate.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool heap_is_the_sanitizers = true;
+#else
+constexpr bool heap_is_the_sanitizers = false;
+#endif
+
 // Fills the block with a pattern of its own, which holds() checks.
 void stamp(void* block, size_t size, unsigned seed) {
   auto* bytes = static_cast<unsigned char*>(block);
@@ -99,12 +108,21 @@ TEST(Memory, ReallocKeepsTheContents) {
 }
 
 // The edges the C library defines: free(NULL), realloc of NULL and to 0,
-// calloc and reallocarray of sizes that overflow.
+// malloc(0).
 TEST(Memory, Edges) {
   std::free(nullptr);
   void* block = std::realloc(nullptr, 24);
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(std::realloc(block, 0), nullptr);
+  void* none = std::malloc(0);
+  std::free(none);
+}
+
+// calloc and reallocarray of sizes that overflow.
+TEST(Memory, SizesThatOverflow) {
+  if (heap_is_the_sanitizers) {
+    GTEST_SKIP() << "the heap is AddressSanitizer's";
+  }
   // Sizes the compiler does not see, so that it does not warn.
   volatile size_t too_many = SIZE_MAX / 8;
   errno = 0;
@@ -113,8 +131,6 @@ TEST(Memory, Edges) {
   errno = 0;
   EXPECT_EQ(reallocarray(nullptr, too_many, 16), nullptr);
   EXPECT_EQ(errno, ENOMEM);
-  void* none = std::malloc(0);
-  std::free(none);
 }
 
 // Blocks of memalign and its kin, and those the C library allocates for
@@ -201,6 +217,9 @@ TEST(Memory, Threads) {
 
 // A child forked while other threads allocate can allocate itself.
 TEST(Memory, ForkWhileThreadsAllocate) {
+  if (heap_is_the_sanitizers) {
+    GTEST_SKIP() << "the heap is AddressSanitizer's";
+  }
   std::atomic<bool> stop{false};
   std::vector<std::thread> threads;
   for (int number = 0; number < 3; number++) {
