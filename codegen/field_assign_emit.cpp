@@ -118,6 +118,15 @@ std::string word_write(Code_Chunk* value, Type* value_type, Type* type, Compiler
   return value->code;
 }
 
+/// The record a field store writes into: checked by the runtime not to be
+/// its type's null object, which every null@T shares, unless the type keeps
+/// its null object as its one object (it has a one_and_only routine).
+std::string stored_record(std::string_view record, Type* record_type, Compiler& compiler) {
+  if (compiler.type_name_lookup("one_and_only", record_type, nullptr) != nullptr) return std::string(record);
+  std::string_view c_name = Type::c_base_name(record_type, compiler.type_context);
+  return form("((%s%)Zarn_C_C__object_store(%s%, %s%__null))", c_name, record, c_name);
+}
+
 /// A record field, a variant's tag, an imported field, or a variant member
 /// (whose tag is set along with it).
 Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* define, Expression* left, Token* field,
@@ -131,7 +140,8 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
     if (!types_agree(field_type, left, value_type, right, assign->operator_, compiler)) {
       return nullptr;
     }
-    return chunk_form(nullptr, "%c%->%k% = %s%", record, Define_Declaration_record_field_name(define, field->value),
+    return chunk_form(nullptr, "%s%->%k% = %s%", stored_record(record->code, record_type, compiler),
+                      Define_Declaration_record_field_name(define, field->value),
                       word_write(value, value_type, field_type, compiler));
   }
   Type* declared_member_type = Define_Declaration_variant_field_type(define, field->value);
@@ -148,8 +158,9 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   std::string_view tag = variant->kind_name->value;
   Record_Twice named = record_twice(record, record_type, compiler);
   return chunk_make(
-      form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", named.first, tag, Type::base_name(variant->kind_type),
-           field->value, named.again, tag, field->value, word_write(value, value_type, member_type, compiler)),
+      form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", stored_record(named.first, record_type, compiler), tag,
+           Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
+           word_write(value, value_type, member_type, compiler)),
       nullptr);
 }
 

@@ -65,6 +65,12 @@ void Zarn_C_C__literal_store_fail(void)
     ZARN_C_C_FAIL("\024String literal store");
 }
 
+/* A store into a field of a null object (see Zarn_C_C__object_store). */
+void Zarn_C_C__null_store_fail(void)
+{
+    ZARN_C_C_FAIL("\021Null object store");
+}
+
 static int stream_is_usable(FILE *stream);
 #define STREAM_CHECK(stream) (stream_is_usable(stream) ? (void)0 : stream_fail())
 #define WRITE_CHECK(condition) ((condition) ? (void)0 : write_fail())

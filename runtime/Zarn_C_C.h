@@ -505,6 +505,13 @@ extern ZARN_C_C_NORETURN void Zarn_C_C__array_index_fail(void);
  * where its constants are, rather than on the heap or a stack. */
 extern ZARN_C_C_NORETURN void Zarn_C_C__literal_store_fail(void);
 extern Logical Zarn_C_C__is_static(const void *address);
+/* The null object of a record or variant type stands for no object and
+ * is shared by every use of null@T: generated code stores into a field of
+ * an object through Zarn_C_C__object_store, which fails for the null
+ * object of its type (a type with a one_and_only routine keeps its null
+ * object as the one object of the type, and stores into it directly). */
+extern ZARN_C_C_NORETURN void Zarn_C_C__null_store_fail(void);
+extern void *Zarn_C_C__object_store(void *object, void *null_object);
 
 /* Division, remainder and shifts of whole numbers, where C leaves the
  * result undefined, mean one thing: generated code calls
@@ -908,6 +915,14 @@ ZARN_C_C_DIVIDED(ZARN_C_C_DIVIDE_DEFINE)
     }
 ZARN_C_C_SHIFTED(ZARN_C_C_SHIFT_DEFINE)
 #undef ZARN_C_C_SHIFT_DEFINE
+
+ZARN_C_C_HOT void *Zarn_C_C__object_store(void *object, void *null_object)
+{
+    if (object == null_object) {
+        Zarn_C_C__null_store_fail();
+    }
+    return object;
+}
 
 /* A full array grows as an insertion of one slot at the end. */
 ZARN_C_C_HOT void Array__append(Array array, void *element)

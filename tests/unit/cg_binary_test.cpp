@@ -177,15 +177,19 @@ TEST(Binary_emit, defined_locals_follow_their_blocks) {
 
 TEST(Binary_emit, field_and_global_assignments) {
   const Binary_Case cases[] = {
-      {"p.x := y", "{ p->x = y <[]> }", ""},
-      {"p.int := y", "{ p->int___k = y <[]> }", ""},
+      {"p.x := y", "{ ((Point)Zarn_C_C__object_store(p, Point__null))->x = y <[]> }", ""},
+      {"p.int := y", "{ ((Point)Zarn_C_C__object_store(p, Point__null))->int___k = y <[]> }", ""},
       {"p.x := s", "{  <[]> }", "Type mismatch: Unsigned (p.x) != String ( s)\n"},
       {"p.size := 1", "{  <[]> }", "Field size does not exist for type Point\n"},
-      {"e.count := x", "{ e->kind = Shape_Kind___count; e->kind__union.count = x <[]> }", ""},
-      {"e.kind := e.kind", "{ e->kind = e->kind <[]> }", ""},
+      {"e.count := x",
+       "{ ((Shape)Zarn_C_C__object_store(e, Shape__null))->kind = Shape_Kind___count; e->kind__union.count = x <[]> }",
+       ""},
+      {"e.kind := e.kind", "{ ((Shape)Zarn_C_C__object_store(e, Shape__null))->kind = e->kind <[]> }", ""},
       // A record that comes from a call is made once.
       {"shape@Point(p).count := x",
-       "{ (t__0 = Point__shape(p))->kind = Shape_Kind___count; t__0->kind__union.count = x <[]> }", ""},
+       "{ ((Shape)Zarn_C_C__object_store((t__0 = Point__shape(p)), Shape__null))->kind = Shape_Kind___count; "
+       "t__0->kind__union.count = x <[]> }",
+       ""},
       {"r.ready := 1", "{ PORTB |= 1<<PB0 <[]> }", ""},
       {"r.ready := 0", "{ PORTB &= ~(1<<PB0) <[]> }", ""},
       {"r.ready := b", "{ if (b) { PORTB |= (1<<PB0); } else { PORTB &= ~(1<<PB0); } <[]> }", ""},

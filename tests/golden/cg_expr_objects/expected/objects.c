@@ -39,12 +39,12 @@ Unsigned Point__fields(
     Pointer_Pointer t__0;
     Shape t__1;
     Shape t__2;
-    p->x = p->default___k;
-    p->default___k = Point__total;
+    ((Point)Zarn_C_C__object_store(p, Point__null))->x = p->default___k;
+    ((Point)Zarn_C_C__object_store(p, Point__null))->default___k = Point__total;
     Point__total = Point__limit;
-    p->name = ((String)q->left);
-    e->kind = Shape_Kind___count; e->kind__union.count = (t__0 = (Pointer_Pointer)(q->right), *(Unsigned *)(&t__0));
-    e->kind = e->kind;
+    ((Point)Zarn_C_C__object_store(p, Point__null))->name = ((String)q->left);
+    ((Shape)Zarn_C_C__object_store(e, Shape__null))->kind = Shape_Kind___count; e->kind__union.count = (t__0 = (Pointer_Pointer)(q->right), *(Unsigned *)(&t__0));
+    ((Shape)Zarn_C_C__object_store(e, Shape__null))->kind = e->kind;
     PORTB |= 1<<PORTB_READY;
     PORTB &= ~(1<<PORTB_READY);
     if (on) { PORTB |= (1<<PORTB_READY); } else { PORTB &= ~(1<<PORTB_READY); };
@@ -53,7 +53,7 @@ Unsigned Point__fields(
     control = PORTB;
     circle = ((e->kind == Shape_Kind___circle) ? e->kind__union.circle : (Point)System__variant_object_fail((String)"\013objects.zrc", 84));
     count = ((e->kind == Shape_Kind___count) ? e->kind__union.count : (Unsigned)System__variant_scalar_fail((String)"\013objects.zrc", 85));
-    (t__1 = Point__shape_of(e))->kind = Shape_Kind___count; t__1->kind__union.count = count;
+    ((Shape)Zarn_C_C__object_store((t__1 = Point__shape_of(e)), Shape__null))->kind = Shape_Kind___count; t__1->kind__union.count = count;
     count = (((t__2 = Point__shape_of(e))->kind == Shape_Kind___count) ? t__2->kind__union.count : (Unsigned)System__variant_scalar_fail((String)"\013objects.zrc", 87));
     return (Point__size_get(p)+Point__zero);
 }

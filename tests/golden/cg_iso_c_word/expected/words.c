@@ -28,7 +28,7 @@ Integer Zarn_C__main(
     letters = Array__new();
     (void)Array__append(letters, ((CAST){.xcharacter = (((Character)'z'))}).xpointer);
     box = Box__new();
-    box->item = ((CAST){.xfloat = (1.5f)}).xpointer;
+    ((Box)Zarn_C_C__object_store(box, Box__null))->item = ((CAST){.xfloat = (1.5f)}).xpointer;
     return 0;
 }
 
