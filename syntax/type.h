@@ -40,8 +40,11 @@ struct Type {
 
   /// A simple type named by a new symbol token of its own (no file, position 0).
   static Type* simple_create(std::string_view name);
-  /// A deep copy that shares the tokens; the copy is never `replaced`.
+  /// A copy that carries no replaced mark anywhere. It shares the tokens,
+  /// and every part that carries no mark: types are never changed once made.
   static Type* copy(Type* type);
+  /// Whether the type or any type inside it is `replaced`.
+  static bool carries_mark(Type* type);
 
   /// Orders routine < parameterized < simple, then by names and sub-types;
   /// `replaced` plays no part. No type sorts before every type.

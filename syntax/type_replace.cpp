@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "base/arena.h"
 #include "base/form.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
@@ -32,42 +33,61 @@ bool shapes_agree(Type* formal_type, Type* actual_type, Token* location, Type_Co
   return true;
 }
 
-/// `list` with every item replaced, into the same list of a copy.
-void replace_items(Comma_Separated<Type>* list, Type* formal_type, Type* actual_type, Token* location,
-                   std::uint32_t level, Type_Context& context) {
-  if (list == nullptr) return;
-  for (Type*& item : list->sub_types) {
-    item = Type::replace(item, formal_type, actual_type, location, level + 1, context);
+/// `list` with every item replaced; `list` itself when no item changes.
+Comma_Separated<Type>* replace_list(Comma_Separated<Type>* list, Type* formal_type, Type* actual_type, Token* location,
+                                    std::uint32_t level, Type_Context& context) {
+  if (list == nullptr) return nullptr;
+  Comma_Separated<Type>* replaced = nullptr;
+  for (std::size_t index = 0; index < list->sub_types.size(); index++) {
+    Type* item = list->sub_types[index];
+    Type* replacement = Type::replace(item, formal_type, actual_type, location, level + 1, context);
+    if (replacement == item) continue;
+    if (replaced == nullptr) replaced = arena_new<Comma_Separated<Type>>(*list);
+    replaced->sub_types[index] = replacement;
   }
+  return replaced == nullptr ? list : replaced;
 }
 
-/// Both shapes agree: the substitution proper.
+/// Both shapes agree: the substitution proper. A type that changes is made
+/// anew, from new records up to the changed parts; an unchanged part is
+/// shared when it carries no replaced mark, and copied without its marks
+/// otherwise, so the result never carries the marks of `type`.
 Type* substitute(Type* type, Type* formal_type, Type* actual_type, Token* location, std::uint32_t level,
                  Type_Context& context) {
   if (type == nullptr) return nullptr;
-  switch (type->kind) {
-    case Type_Kind::simple: {
-      const auto& formals = type_items(formal_type->parameterized->sub_types);
-      const auto& actuals = type_items(actual_type->parameterized->sub_types);
-      for (std::size_t i = 0; i < formals.size(); i++) {
-        if (!Type::equal(formals[i], type)) continue;
-        Type* replacement = Type::copy(actuals[i]);
-        replacement->replaced = true;
-        return replacement;
-      }
-      return type;
+  if (type->kind == Type_Kind::simple) {
+    const auto& formals = type_items(formal_type->parameterized->sub_types);
+    const auto& actuals = type_items(actual_type->parameterized->sub_types);
+    for (std::size_t i = 0; i < formals.size(); i++) {
+      if (!Type::equal(formals[i], type)) continue;
+      Type* replacement = Type::copy(actuals[i]);
+      replacement->replaced = true;
+      return replacement;
     }
-    case Type_Kind::parameterized: {
-      Type* copy = Type::copy(type);
-      replace_items(copy->parameterized->sub_types, formal_type, actual_type, location, level, context);
-      return copy;
-    }
-    case Type_Kind::routine: break;
+    return type;
   }
-  Type* copy = Type::copy(type);
-  replace_items(copy->routine->return_types, formal_type, actual_type, location, level, context);
-  replace_items(copy->routine->takes_types, formal_type, actual_type, location, level, context);
-  return copy;
+  Type* unmarked = Type::carries_mark(type) ? Type::copy(type) : type;
+  auto replace = [&](Comma_Separated<Type>* list) {
+    return replace_list(list, formal_type, actual_type, location, level, context);
+  };
+  if (type->kind == Type_Kind::parameterized) {
+    Comma_Separated<Type>* sub_types = replace(unmarked->parameterized->sub_types);
+    if (sub_types == unmarked->parameterized->sub_types) return unmarked;
+    auto* result = arena_new<Type>(*unmarked);
+    result->parameterized = arena_new<Parameterized_Type>(*unmarked->parameterized);
+    result->parameterized->sub_types = sub_types;
+    return result;
+  }
+  Comma_Separated<Type>* return_types = replace(unmarked->routine->return_types);
+  Comma_Separated<Type>* takes_types = replace(unmarked->routine->takes_types);
+  if (return_types == unmarked->routine->return_types && takes_types == unmarked->routine->takes_types) {
+    return unmarked;
+  }
+  auto* result = arena_new<Type>(*unmarked);
+  result->routine = arena_new<Routine_Type>(*unmarked->routine);
+  result->routine->return_types = return_types;
+  result->routine->takes_types = takes_types;
+  return result;
 }
 
 void trace_write(const std::string& text) { std::fputs(text.c_str(), stderr); }

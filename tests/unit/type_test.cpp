@@ -395,14 +395,25 @@ TEST_F(Type_Test, ReplaceSubstitutesTypeParameters) {
       {"Array[Element]", "Array[Element]", "Array[String]", "Array[<String>]"},
       {"[Element <= Array[Element], Unsigned]", "Array[Element]", "Array[Byte]", "[<Byte> <= Array[<Byte>], Unsigned]"},
       {"Element", "Element", "String", "Element"},
+      // The marks of an earlier substitution do not survive a later one.
+      {"Table[<Integer>, Element]", "Array[Element]", "Array[String]", "Table[Integer, <String>]"},
+      {"<Array[Unsigned]>", "Array[Element]", "Array[String]", "Array[Unsigned]"},
+      {"[<Byte> <= Unsigned]", "Array[Element]", "Array[String]", "[Byte <= Unsigned]"},
+      {"Element", "Array[Element]", "Array[Table[<Byte>, Integer]]", "<Table[Byte, Integer]>"},
   };
   for (const auto& c : cases) {
-    Type* result = Type::replace(type(c.type), type(c.formal), type(c.actual), nullptr, 0, tables());
+    Type* original = type(c.type);
+    Type* result = Type::replace(original, type(c.formal), type(c.actual), nullptr, 0, tables());
     EXPECT_EQ(text(result), c.expected) << c.type << " from " << c.formal << " to " << c.actual;
+    EXPECT_EQ(text(original), c.type) << "changed by the substitution";
   }
   EXPECT_EQ(tables().messages->size_get(), 0u);
-  Type* unchanged = type("Unsigned");
-  EXPECT_EQ(Type::replace(unchanged, type("Array[Element]"), type("Array[String]"), nullptr, 0, tables()), unchanged);
+  // What mentions no parameter and carries no mark is the type itself.
+  for (std::string_view same : {"Unsigned", "Table[String, Array[Integer]]", "[Integer <= Array[Byte]]"}) {
+    Type* unchanged = type(same);
+    EXPECT_EQ(Type::replace(unchanged, type("Array[Element]"), type("Array[String]"), nullptr, 0, tables()), unchanged)
+        << same;
+  }
 }
 
 TEST_F(Type_Test, ReplaceReportsMismatchedShapes) {
