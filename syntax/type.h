@@ -27,12 +27,12 @@ std::string_view string_convert(Type_Kind kind);
 /// A type; nullptr stands for "no type".
 struct Type {
   Type_Kind kind = Type_Kind::simple;
+  bool replaced = false;  ///< made by substitution in place of a type parameter
   union {
     Parameterized_Type* parameterized;
     Token* simple;  ///< the symbol naming the type
     Routine_Type* routine;
   };
-  bool replaced = false;  ///< made by substitution in place of a type parameter
 
   Type() : simple(nullptr) {}
   static Type* parse(Parser& parser);
