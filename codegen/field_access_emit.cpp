@@ -65,7 +65,7 @@ Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* b
   std::string_view tag = variant->kind_name->value;
   Record_Twice named = record_twice(record, record_type, compiler);
   Code_Chunk* word = chunk_make(
-      form("((%s%->%k% == %s%___%s%) ? %s%->%k%__union.%k% : (%s%)System__variant_%s%_fail((String)%e%, %d%))",
+      form("((%s%->%k% == %s%___%s%) ? %s%->%s%__union.%k% : (%s%)System__variant_%s%_fail((String)%e%, %d%))",
            named.first, tag, Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
            Type::c_type(declared_type, define->type, "", compiler.type_context),
            Type::is_scalar(declared_type, compiler.type_context) ? "scalar" : "object", Token::source_name_get(dot),

@@ -158,7 +158,7 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   std::string_view tag = variant->kind_name->value;
   Record_Twice named = record_twice(record, record_type, compiler);
   return chunk_make(
-      form("%s%->%k% = %s%___%s%; %s%->%k%__union.%k% = %s%", stored_record(named.first, record_type, compiler), tag,
+      form("%s%->%k% = %s%___%s%; %s%->%s%__union.%k% = %s%", stored_record(named.first, record_type, compiler), tag,
            Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
            word_write(value, value_type, member_type, compiler)),
       nullptr);
