@@ -45,13 +45,14 @@ void type_results_check(Type* type, Compiler& compiler) {
 }
 
 /// The types a clause names: the results of a `returns` clause, the type of
-/// an argument or a local; none for the other clauses.
+/// an argument or a local, the target of a cast; none for the other clauses.
 std::vector<Type*> clause_types(Routine_Clause* clause) {
   switch (clause->kind) {
     case Routine_Clause_Kind::returns: return type_items(clause->returns->return_types);
     case Routine_Clause_Kind::take: return {clause->take->type};
     case Routine_Clause_Kind::take_import: return {clause->take_import->type};
     case Routine_Clause_Kind::local: return {clause->local->type};
+    case Routine_Clause_Kind::scalar_cast: return {clause->scalar_cast->type};
     default: return {};
   }
 }

@@ -112,6 +112,17 @@ TEST(Robust, ACastRoutineIsCalledButNotTakenAsAValue) {
             "value\n");
 }
 
+TEST(Robust, ACastToAnUndefinedTypeIsReportedAtTheType) {
+  bool stopped = false;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\nroutine meters@Unsigned\n    takes value Unsigned\n    returns Unsigned\n"
+      "    scalar_cast Nowhere\n" +
+          main_routine,
+      stopped);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(messages, "robust.zrc:6: Type Nowhere is not defined\n");
+}
+
 TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
   bool stopped = true;
   std::string messages =
