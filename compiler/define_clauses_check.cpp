@@ -42,17 +42,28 @@ bool is_structure(Define_Clause_Kind kind) {
   return kind == Define_Clause_Kind::record || kind == Define_Clause_Kind::variant;
 }
 
+/// The names of an enumeration's own objects and routines in C (T__null,
+/// T__erase, ...), beside which each of its values is a global T__value: a
+/// variant's members are the values of its tag's enumeration.
+constexpr std::string_view enumeration_c_names[] = {"null", "erase", "string_convert", "Initialize"};
+
 /// Names met so far in one name space of a definition.
 struct Names {
-  std::string_view what;  ///< "Field", "Variant member", "Item"
+  std::string_view what;         ///< "Field", "Variant member", "Item"
+  std::string_view enumeration;  ///< the enumeration whose values the names are, or ""
   std::unordered_map<std::string_view, Token*> tokens;
 
-  /// Adds `name`, reporting it when an earlier name is the same.
+  /// Adds `name`, reporting it when an earlier name is the same, or when it
+  /// is a value named like one of the enumeration's own C names.
   void add(Token* name, Define_Declaration* define, Compiler& compiler) {
     auto [earlier, added] = tokens.emplace(name->value, name);
     if (!added) {
       compiler.messages->log2(name, earlier->second,
                               form("%s% %qv% is defined more than once in %t%", what, name->value, define->type));
+    } else if (!enumeration.empty() &&
+               std::ranges::find(enumeration_c_names, name->value) != std::end(enumeration_c_names)) {
+      compiler.log(name, form("%s% %qv% of %t% has the C name %s%__%s% of the enumeration's own %s%", what,
+                              name->value, define->type, enumeration, name->value, name->value));
     }
   }
 };
@@ -99,16 +110,16 @@ void forms_check(Define_Declaration* define, Compiler& compiler) {
 /// The structure's members (record fields and variant tags), each union's
 /// members and each enumeration's items.
 void names_check(Define_Declaration* define, Compiler& compiler) {
-  Names members{"Field", {}};
+  Names members{"Field", "", {}};
   for (const Define_Clause* clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::record) {
       fields_add(clause->record->field_clauses, members, define, compiler);
     } else if (clause->kind == Define_Clause_Kind::variant) {
       members.add(clause->variant->kind_name, define, compiler);
-      Names alternatives{"Variant member", {}};
+      Names alternatives{"Variant member", Type::base_name(clause->variant->kind_type), {}};
       fields_add(clause->variant->field_clauses, alternatives, define, compiler);
     } else if (clause->kind == Define_Clause_Kind::enumeration) {
-      Names items{"Item", {}};
+      Names items{"Item", Type::base_name(define->type), {}};
       for (Item_Clause* item : clause->enumeration->item_clauses) {
         if (item->kind == Item_Clause_Kind::item) items.add(item->item->name, define, compiler);
       }
