@@ -76,7 +76,10 @@ std::string& typed_name_append(Compiler& compiler, Expression* expression, std::
   if (type == nullptr) {
     return unable(compiler, expression, "macro:no type", result);
   }
-  form_append(result, "%s%__%s%", Type::base_name(type), binary->left->symbol->value);
+  // What the macro names must exist, or the C that uses it would not compile.
+  Token* name = binary->left->symbol;
+  if (compiler.type_name_lookup(name->value, type, name) == nullptr) return result;
+  form_append(result, "%s%__%s%", Type::base_name(type), name->value);
   return result;
 }
 

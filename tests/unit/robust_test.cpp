@@ -123,6 +123,17 @@ TEST(Robust, ACastToAnUndefinedTypeIsReportedAtTheType) {
   EXPECT_EQ(messages, "robust.zrc:6: Type Nowhere is not defined\n");
 }
 
+TEST(Robust, AConstantOfATypedNameThatDoesNotExistIsReported) {
+  bool stopped = false;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\nconstant base@Robust Unsigned = 10\nconstant derived@Robust Unsigned = basis@Robust * 2\n"
+      "constant twice@Robust Unsigned = base@Robust * 2\n" +
+          main_routine,
+      stopped);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(messages, "robust.zrc:4: Routine/global/external/constant basis@Robust does not exist\n");
+}
+
 TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
   bool stopped = true;
   std::string messages =
