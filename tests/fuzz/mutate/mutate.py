@@ -132,7 +132,9 @@ def run(directory, base):
     try:
         result = subprocess.run(["./" + base], cwd=directory, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=RUN_SECONDS)
-        outcome = (result.stdout, result.stderr.replace(directory.encode(), b"@DIR@"), result.returncode)
+        # The builds run in directories of their own, which a program may print.
+        outcome = (result.stdout.replace(directory.encode(), b"@DIR@"),
+                   result.stderr.replace(directory.encode(), b"@DIR@"), result.returncode)
     except subprocess.TimeoutExpired:
         outcome = ("timeout",)
     return outcome
@@ -327,7 +329,70 @@ EXPLAINED = ["has no routine main@Zarn_C to start from"]
 
 
 def missing_header(failures):
-    return "No such file or directory" in failures and "fatal error" in failures
+    """A header that no directory holds, or whose name no file system takes."""
+    return "fatal error" in failures and ("No such file or directory" in failures or
+                                          "File name too long" in failures)
+
+
+# What the program's Zarn says C defines: types declared `external` (with
+# the Initialize routine the entry calls for each), the words of base_type
+# and record_import texts, the C functions of `external` routine clauses and
+# the C objects of named externals; and the functions that its own C
+# headers declare, which the glue of its interfaces calls. When these are
+# all that C or the linker misses, the program's C side lacks them (a
+# `require` of the C file that defines them was mutated away, say): ZRCC
+# wrote what it was told.
+DEFINE = re.compile(r"^define +(\w+)[^\n]*\n((?:[ \t]+[^\n]*\n|[ \t]*\n)*)", re.M)
+C_TYPE_TEXT = re.compile(r'^[ \t]+(?:base_type|record_import) +"([^"\n]*)"', re.M)
+EXTERNAL_ROUTINE = re.compile(r"^[ \t]+external +(\w+)[ \t]*(?:#.*)?$", re.M)
+EXTERNAL_NAMED = re.compile(r'^external +\S+ *= *"(\w+)"', re.M)
+UNDEFINED = re.compile(r"undefined reference to `([^']*)'")
+UNKNOWN_TYPE = re.compile(r"error: (?:unknown type name|expected declaration specifiers or ‘...’ before) [‘'](\w+)[’']")
+
+
+def c_side_names(directories, headers):
+    """(types, objects): the names that the modules in `directories` leave to
+    C, and the functions that the C `headers` declare."""
+    types, objects = set(), set()
+    for path in headers:
+        with open(path, errors="replace") as header:
+            objects.update(re.findall(r"\b(\w+)\s*\(", header.read()))
+    for directory in directories:
+        for name in os.listdir(directory):
+            if not name.endswith(".zrc"):
+                continue
+            with open(os.path.join(directory, name), errors="replace") as module:
+                text = module.read()
+            for define, block in DEFINE.findall(text):
+                if re.search(r"^[ \t]+external[ \t]*(?:#.*)?$", block, re.M):
+                    types.add(define)
+                    objects.add(define + "__Initialize")
+            for words in C_TYPE_TEXT.findall(text):
+                types.update(re.findall(r"\w+", words))
+            objects.update(EXTERNAL_ROUTINE.findall(text))
+            objects.update(EXTERNAL_NAMED.findall(text))
+    return types, objects
+
+
+def c_side_missing(failures, directories, headers):
+    """True when every error in `failures` is a name of the program's C side that C lacks."""
+    types, objects = c_side_names(directories, headers)
+    errors = [line for line in failures.splitlines()
+              if ("error:" in line or "undefined reference" in line or re.match(r"\S*/ld: ", line)) and
+              "ld returned" not in line and "warning:" not in line and
+              not line.startswith("$ ") and not line.rstrip().endswith(":")]
+    if not errors:
+        return False
+    for line in errors:
+        missing = UNDEFINED.search(line)
+        if missing:
+            if missing.group(1) not in objects:
+                return False
+            continue
+        unknown = UNKNOWN_TYPE.search(line)
+        if unknown is None or unknown.group(1) not in types:
+            return False
+    return True
 
 
 def judge(zrcc, work, program):
@@ -346,6 +411,9 @@ def judge(zrcc, work, program):
                 return "crash", "status %s\n%s" % (status, stderr[-3000:])
             if failures:
                 if missing_header(failures) or any(line in stderr for line in EXPLAINED):
+                    return None
+                headers = [os.path.join(directory, name) for name in others if name.endswith(".h")]
+                if c_side_missing(failures, [directory, os.path.dirname(os.path.abspath(zrcc))], headers):
                     return None
                 command = failures.split("\n", 1)[0]
                 kind = "link" if " -c " not in command and " -E " not in command else compiler
