@@ -395,10 +395,22 @@ def c_side_missing(failures, directories, headers):
     return True
 
 
+# Why the mutants that reached the C compiler but are no finding are not,
+# counted by the worker that judged them: shown in the summary.
+EXCUSED = {}
+
+
+def excused(reason):
+    EXCUSED[reason] = EXCUSED.get(reason, 0) + 1
+
+
 def judge(zrcc, work, program):
     """None, or (class, details) for a finding."""
     modules, base, others = program
     results = {}
+    # A program that ran out of time once tells nothing by running again:
+    # the other builds are only checked to compile.
+    looping = False
     for compiler in ("gcc", "clang"):
         for optimise in (False, True):
             directory = os.path.join(work, "%s%s" % (compiler, "-O" if optimise else ""))
@@ -410,21 +422,25 @@ def judge(zrcc, work, program):
             if status not in (0, 1):
                 return "crash", "status %s\n%s" % (status, stderr[-3000:])
             if failures:
-                if missing_header(failures) or any(line in stderr for line in EXPLAINED):
-                    return None
+                if missing_header(failures):
+                    return excused("a header no directory holds")
+                if any(line in stderr for line in EXPLAINED):
+                    return excused("a tool failure ZRCC explains")
                 headers = [os.path.join(directory, name) for name in others if name.endswith(".h")]
                 if c_side_missing(failures, [directory, os.path.dirname(os.path.abspath(zrcc))], headers):
-                    return None
+                    return excused("a name the program leaves to C, which C lacks")
                 command = failures.split("\n", 1)[0]
                 kind = "link" if " -c " not in command and " -E " not in command else compiler
                 return "%s_rejected" % kind, failures[-6000:]
             if status != 0 or not os.path.exists(os.path.join(directory, base)):
                 return None
-            results[(compiler, optimise)] = run(directory, base)
+            results[(compiler, optimise)] = ("timeout",) if looping else run(directory, base)
+            looping = looping or results[(compiler, optimise)] == ("timeout",)
         plain, optimised = results[(compiler, False)], results[(compiler, True)]
         # A run that took too long tells nothing (the plain build is slower);
         # a program killed by a signal is killed either way.
         if "timeout" in (plain[0], optimised[0]) or (plain[2] < 0 and optimised[2] < 0):
+            excused("a run out of time" if "timeout" in (plain[0], optimised[0]) else "killed by a signal either way")
             continue
         if plain != optimised:
             return "O_difference", "%s:\n without -O: %r\n with -O:    %r" % (
@@ -465,6 +481,7 @@ def worker(arguments):
     os.environ["CCACHE_NOHASHDIR"] = "1"
     os.environ["ZRCC_NO_CACHE"] = "1"
     counts = {"mutants": 0, "accepted": 0}
+    EXCUSED.clear()
     findings = []
     work = tempfile.mkdtemp(prefix="mutant.", dir=out)
     while time.time() < deadline and counts["mutants"] < quota:
@@ -485,6 +502,7 @@ def worker(arguments):
         findings.append((signature(kind, details), where))
         print("finding: %s  (%s)" % (signature(kind, details), where), flush=True)
     shutil.rmtree(work, ignore_errors=True)
+    counts.update(("excused: " + reason, n) for reason, n in EXCUSED.items())
     return counts, findings
 
 
@@ -530,6 +548,9 @@ def main():
                                     for i in range(options.workers)])
     mutants = sum(c["mutants"] for c, _ in results)
     accepted = sum(c["accepted"] for c, _ in results)
+    reasons = sorted({key for c, _ in results for key in c if key.startswith("excused: ")})
+    for reason in reasons:
+        print("  %5d  %s" % (sum(c.get(reason, 0) for c, _ in results), reason))
     classes = {}
     for _, findings in results:
         for sig, _ in findings:
