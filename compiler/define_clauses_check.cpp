@@ -62,8 +62,8 @@ struct Names {
                               form("%s% %qv% is defined more than once in %t%", what, name->value, define->type));
     } else if (!enumeration.empty() &&
                std::ranges::find(enumeration_c_names, name->value) != std::end(enumeration_c_names)) {
-      compiler.log(name, form("%s% %qv% of %t% has the C name %s%__%s% of the enumeration's own %s%", what,
-                              name->value, define->type, enumeration, name->value, name->value));
+      compiler.log(name, form("%s% %qv% of %t% has the C name %s%__%s% of the enumeration's own %s%", what, name->value,
+                              define->type, enumeration, name->value, name->value));
     }
   }
 };
