@@ -6,7 +6,8 @@
  * and memory layout here is an external interface.  The rest of the
  * runtime (the editing, comparison and output routines of strings and
  * arrays, the formatter, hash tables) is written in Zarn on top of the
- * primitives declared here.
+ * primitives declared here, save a few inner loops that are C routines
+ * below (runs of text, string equality and hashes, number formatting).
  *
  * Constants and null objects are plain globals, not macros, so that
  * Zarn declares them as externals and generated `extern` lines match.
