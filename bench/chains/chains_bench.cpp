@@ -20,8 +20,9 @@
 // usage: chains_bench -g KIND LENGTH DIRECTORY
 //   writes the chain KIND of LENGTH into DIRECTORY (main.zrc and the modules
 //   it names); KIND is a kind above, or `type_circle` or `constant_circle`,
-//   chains whose last member leads back to the first, or `constant_case`,
-//   constants whose last is a case value.
+//   chains whose last member leads back to the first, `constant_case`,
+//   constants whose last is a case value, or `constants_backward`, constants
+//   each of which names the one declared after it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,18 @@ void constants_write(std::size_t length, bool circle, const Writer& write) {
   }
   text += main_routine + "    call p@(form@(\"%d%\\n\\\") / f@(c" + std::to_string(length - 1) +
           "@Unsigned))\n    return 0i\n";
+  write("main", text);
+}
+
+/// Each constant the one after it plus one, the last 1: every value names a
+/// constant declared after it.
+void constants_backward_write(std::size_t length, bool, const Writer& write) {
+  std::string text = "library Zarn_C\n\n";
+  for (std::size_t index = 0; index < length; ++index) {
+    std::string value = index + 1 < length ? "c" + std::to_string(index + 1) + "@Unsigned + 1" : "1";
+    text += "constant c" + std::to_string(index) + "@Unsigned Unsigned = " + value + "\n";
+  }
+  text += main_routine + "    call p@(form@(\"%d%\\n\\\") / f@(c0@Unsigned))\n    return 0i\n";
   write("main", text);
 }
 
@@ -136,6 +149,7 @@ const Kind kinds[] = {
     {"type_circle", 0, types_write, true},
     {"constant_circle", 0, constants_write, true},
     {"constant_case", 0, constant_case_write, false},
+    {"constants_backward", 0, constants_backward_write, false},
 };
 
 const Kind* kind_find(std::string_view name) {
