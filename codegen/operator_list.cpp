@@ -69,7 +69,7 @@ std::string whole_routine(Token* token, Type* type, Compiler& compiler) {
 /// A translated member.
 struct Member {
   Expression* expression;
-  std::string code;
+  std::string_view code;  ///< its chunk's text, or the temporary that holds its value
   Type* type;
   bool contains_call;
 };
@@ -239,7 +239,7 @@ std::string calls_first(Compiler& compiler, std::vector<Member>& members) {
     if (!member.contains_call) {
       continue;
     }
-    std::string temporary = routine_context_get(compiler).variable_temporary(member.type);
+    const std::string& temporary = routine_context_get(compiler).variable_temporary(member.type);
     prefix += prefix.empty() ? "(" : "";
     form_append(prefix, "%s% = %s%, ", temporary, member.code);
     member.code = temporary;
@@ -256,6 +256,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     return Code_Chunk::create();  // the contents of empty brackets have no value
   }
   std::vector<Member> members;
+  members.reserve(list->expressions.size());
   for (Expression* expression : list->expressions) {
     Code_Chunk* chunk = Expression_c_emit(expression, compiler, level + 1);
     Type* type = Code_Chunk::type(chunk, expression, compiler);
@@ -266,7 +267,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
   }
   if (members.size() == 1) {
     Code_Chunk* chunk = Code_Chunk::create();
-    chunk->code = members[0].code;
+    chunk->code.append(members[0].code);
     chunk->types.push_back(members[0].type);
     chunk->contains_call = members[0].contains_call;
     return chunk;
@@ -290,8 +291,8 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
       unsigned_name.empty()
           ? "("
           : form("((%s%)((%s%)", Type::c_base_name(members[0].type, compiler.type_context), unsigned_name);
-  List_Builder builder{compiler,     list_class, opening, unsigned_name.empty() ? ")" : "))", opening + members[0].code,
-                       unsigned_name};
+  List_Builder builder{compiler, list_class, opening, unsigned_name.empty() ? ")" : "))", opening, unsigned_name};
+  builder.code += members[0].code;
   for (std::size_t index = 1; index < members.size(); index++) {
     if (!builder.join(members[index - 1], members[index], list->operators[index])) {
       return nullptr;
@@ -301,7 +302,9 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     builder.code += builder.closing;
   }
   Code_Chunk* chunk = Code_Chunk::create();
-  chunk->code = prefix.empty() ? builder.code : prefix + builder.code + ")";
+  chunk->code += prefix;
+  chunk->code += builder.code;
+  if (!prefix.empty()) chunk->code += ')';
   chunk->contains_call = builder.contains_call;
   for (const Member& member : members) {
     chunk->contains_call = chunk->contains_call || member.contains_call;
