@@ -10,9 +10,10 @@
 
 namespace {
 
-/// "name = value", the name with the suffix that keeps it off C's keywords.
-Code_Chunk* store_make(std::string_view name, Code_Chunk* value) {
-  Code_Chunk* chunk = chunk_form(nullptr, "%k% = ", name);
+/// "name = value", in the variable's C name.
+Code_Chunk* store_make(const Variable* variable, Code_Chunk* value) {
+  Code_Chunk* chunk = chunk_make(variable->c_name, nullptr);
+  chunk->code += " = ";
   chunk->chunk_append(value);
   return chunk;
 }
@@ -58,7 +59,7 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
   if (variable->level == level_out_of_scope) {
     context.variable_define(variable);
   }
-  return store_make(name->value, fitted(compiler, value, type, variable->type));
+  return store_make(variable, fitted(compiler, value, type, variable->type));
 }
 
 Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expression* right, Compiler& compiler,
@@ -78,7 +79,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   if (variable == nullptr) {
     variable = context.variable_insert(name, type, false);
     context.variable_define(variable);
-    return store_make(name->value, value);
+    return store_make(variable, value);
   }
   if (!Type::equal(variable->type, type)) {
     compiler.log(binary->operator_, form("Previous variable %qv% type %t% != expr %e% type %dt%", name->value,
@@ -88,7 +89,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   // A local whose block has ended may be defined again.
   if (variable->level == level_out_of_scope) {
     context.variable_define(variable);
-    return store_make(name->value, fitted(compiler, value, type, variable->type));
+    return store_make(variable, fitted(compiler, value, type, variable->type));
   }
   compiler.log(binary->operator_, form("Variable %qv% defined earlier", name->value));
   return Code_Chunk::create();

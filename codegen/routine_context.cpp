@@ -8,6 +8,7 @@
 Variable* Variable::create(std::string_view name, Type* type) {
   auto* variable = arena_new<Variable>();
   variable->name = name;
+  variable->c_name = form("%k%", name);
   variable->type = type;
   return variable;
 }

@@ -12,6 +12,7 @@ constexpr std::uint32_t level_out_of_scope = 0xFFFFFFFFu;
 /// One argument, local or temporary.
 struct Variable {
   std::string name;
+  std::string c_name;  ///< the name as C code reads it, kept off what C reserves
   Type* type = nullptr;
   /// 0 for an argument; the block level at which a local was last defined;
   /// `level_out_of_scope` while it is not defined in the current scope.

@@ -12,5 +12,5 @@ Code_Chunk* Expression_symbol_c_emit(Token* symbol, Compiler& compiler) {
   if (variable->level == level_out_of_scope) {
     compiler.log(symbol, form("Variable/argument %ds% being used before being assigned to", symbol->value));
   }
-  return chunk_form(variable->type, "%k%", symbol->value);
+  return chunk_make(variable->c_name, variable->type);
 }
