@@ -7,6 +7,8 @@
 #include "codegen/call.h"
 #include "codegen/emit_support.h"
 #include "codegen/routine_context.h"
+#include "compiler/module_visibility.h"
+#include "declarations/routine_declaration.h"
 
 namespace {
 
@@ -79,6 +81,9 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   if (variable == nullptr) {
     variable = context.variable_insert(name, type, false);
     context.variable_define(variable);
+    // The routine's C declares the local with the C name of its type (a
+    // type parameter of the routine is a word).
+    if (!Routine_Declaration_is_parameter(context.routine, type)) type_visibility_check(type, name, compiler);
     return store_make(variable, value);
   }
   if (!Type::equal(variable->type, type)) {

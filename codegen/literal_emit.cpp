@@ -13,6 +13,7 @@
 #include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "compiler/module_visibility.h"
 
 namespace {
 
@@ -242,6 +243,8 @@ Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler) {
   if (contents.size() > string_literal_limit) {
     return Code_Chunk::create();
   }
+  // The literal is cast to the runtime's String.
+  type_visibility_check(compiler.type_string, string, compiler);
   std::string code = "((String)\"";
   octal_append(code, static_cast<unsigned char>(contents.size()));
   for (char character : contents) {

@@ -5,6 +5,7 @@
 #include "base/form.h"
 #include "compiler/compiler.h"
 #include "compiler/include_prefix.h"
+#include "syntax/root.h"
 
 const Source* Module_Visibility::source_of(const File* file, const Compiler& compiler) {
   if (file == nullptr) return nullptr;
@@ -49,4 +50,51 @@ bool Module_Visibility::sees(const Source* user, const Source* owner, Compiler& 
 
 bool Module_Visibility::first_report(const Source* user, const Source* owner) {
   return reported.insert(form("%s% %s%", user->base_name, owner->base_name)).second;
+}
+
+namespace {
+
+/// Logs at `location` that what `what` names is declared by the header of
+/// `owner`, unless the C there sees that header or the pair was told.
+void unseen_report(const Source* owner, Token* location, const std::string& what, Compiler& compiler) {
+  Module_Visibility& visibility = compiler.visibility;
+  const Source* user = visibility.source_of(location->file(), compiler);
+  if (user == nullptr || owner == nullptr || visibility.sees(user, owner, compiler) ||
+      !visibility.first_report(user, owner)) {
+    return;
+  }
+  compiler.log(location, form("%s% module %s%, which this module does not name (library %s%)", what, owner->base_name,
+                              owner->base_name));
+}
+
+}  // namespace
+
+void type_visibility_check(Type* type, Define_Declaration* define, Token* location, Compiler& compiler) {
+  std::string_view c_name = Type::c_base_name(type, compiler.type_context);
+  if (c_name != Type::base_name(type)) define = table_lookup(compiler.define_table, c_name);
+  if (location == nullptr || define == nullptr || define->define == nullptr) return;
+  const Source* owner = compiler.visibility.source_of(define->define->keyword->file(), compiler);
+  unseen_report(owner, location, form("Type %s% is defined in", c_name), compiler);
+}
+
+void type_visibility_check(Type* type, Token* location, Compiler& compiler) {
+  if (Type::is_routine(type)) return;
+  if (Define_Declaration* define =
+          table_lookup(compiler.define_table, Type::c_base_name(type, compiler.type_context))) {
+    type_visibility_check(type, define, location, compiler);
+  }
+}
+
+void typed_name_visibility_check(Typed_Name* typed_name, const Typed_Name_Object* object, Token* declared_at,
+                                 Token* location, Compiler& compiler) {
+  Module_Visibility& visibility = compiler.visibility;
+  const Source* user = visibility.source_of(location->file(), compiler);
+  if (user == nullptr) return;
+  // Another module may declare it the same way.
+  for (const File* file : visibility.others_declaring(object)) {
+    const Source* other = visibility.source_of(file, compiler);
+    if (other != nullptr && visibility.sees(user, other, compiler)) return;
+  }
+  const Source* owner = visibility.source_of(declared_at->file(), compiler);
+  unseen_report(owner, location, form("%t% is declared in", typed_name), compiler);
 }

@@ -9,8 +9,12 @@
 #include <vector>
 
 struct Compiler;
+struct Define_Declaration;
 struct File;
 struct Source;
+struct Token;
+struct Type;
+struct Typed_Name;
 struct Typed_Name_Object;
 
 class Module_Visibility {
@@ -40,3 +44,20 @@ class Module_Visibility {
   std::unordered_set<std::string> reported;
   std::unordered_map<const Typed_Name_Object*, std::vector<const File*>> other_declarations;
 };
+
+/// Logs at `location`, once for the two modules, that `type` (whose
+/// definition is `define`) is defined in a module whose header the C of the
+/// module of `location` does not include. An alias is spelled in C as the
+/// type it stands for, which is the one looked at.
+void type_visibility_check(Type* type, Define_Declaration* define, Token* location, Compiler& compiler);
+
+/// The same for `type` found by its C name, for the C declaration of a
+/// value of that type at `location` (a local, a string literal).
+void type_visibility_check(Type* type, Token* location, Compiler& compiler);
+
+/// The same for the entry `object` of `typed_name`, declared at
+/// `declared_at` and used at `location`: a routine, global, external or
+/// constant, declared by the header of its module, or of any other module
+/// that declares it the same way.
+void typed_name_visibility_check(Typed_Name* typed_name, const Typed_Name_Object* object, Token* declared_at,
+                                 Token* location, Compiler& compiler);

@@ -21,23 +21,6 @@ Token* location_get(Typed_Name_Object* object) {
   fail("Variant", __FILE_NAME__, __LINE__);
 }
 
-/// Logs, once for the two modules, a use at `location` of an entry that the
-/// header of a module declares whose header the C there does not include.
-void visibility_check(Compiler& compiler, Typed_Name* typed_name, Typed_Name_Object* object, Token* location) {
-  Module_Visibility& visibility = compiler.visibility;
-  const Source* user = visibility.source_of(location->file(), compiler);
-  const Source* owner = visibility.source_of(location_get(object)->file(), compiler);
-  if (user == nullptr || owner == nullptr || visibility.sees(user, owner, compiler)) return;
-  // Another module may declare it the same way.
-  for (const File* file : visibility.others_declaring(object)) {
-    const Source* other = visibility.source_of(file, compiler);
-    if (other != nullptr && visibility.sees(user, other, compiler)) return;
-  }
-  if (!visibility.first_report(user, owner)) return;
-  compiler.log(location, form("%t% is declared in module %s%, which this module does not name (library %s%)",
-                              typed_name, owner->base_name, owner->base_name));
-}
-
 }  // namespace
 
 void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_location) {
@@ -77,7 +60,8 @@ bool Compiler::typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* type
 Typed_Name_Object* Compiler::typed_name_lookup(Typed_Name* typed_name, Token* error_location) {
   auto found = typed_name_object_table.find(typed_name);
   if (found != typed_name_object_table.end()) {
-    if (error_location != nullptr) visibility_check(*this, typed_name, found->second, error_location);
+    if (error_location != nullptr)
+      typed_name_visibility_check(typed_name, found->second, location_get(found->second), error_location, *this);
     return found->second;
   }
   // Without a location the lookup only probes.

@@ -4,6 +4,7 @@
 
 #include "base/form.h"
 #include "compiler/compiler.h"
+#include "compiler/module_visibility.h"
 #include "syntax/root.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
@@ -12,33 +13,13 @@ namespace {
 
 constexpr std::string_view undefined = "Type %t% is not defined";
 
-/// Logs, once for the two modules, a type whose C definition lies in a
-/// module whose header the C of the module that writes it does not include.
-/// An alias is spelled in C as the type it stands for, which is the one
-/// looked at.
-void visibility_check(Type* type, Define_Declaration* define, Compiler& compiler) {
-  Token* location = Type::location_get(type);
-  std::string_view c_name = Type::c_base_name(type, compiler.type_context);
-  if (c_name != Type::base_name(type)) define = table_lookup(compiler.define_table, c_name);
-  if (location == nullptr || define == nullptr || define->define == nullptr) return;
-  Module_Visibility& visibility = compiler.visibility;
-  const Source* user = visibility.source_of(location->file(), compiler);
-  const Source* owner = visibility.source_of(define->define->keyword->file(), compiler);
-  if (user == nullptr || owner == nullptr || visibility.sees(user, owner, compiler) ||
-      !visibility.first_report(user, owner)) {
-    return;
-  }
-  compiler.log(location, form("Type %s% is defined in module %s%, which this module does not name (library %s%)",
-                              c_name, owner->base_name, owner->base_name));
-}
-
 void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler& compiler) {
   if (type == nullptr) return;
   switch (type->kind) {
     case Type_Kind::simple: {
       if (Type::is_parameter(type, parameters_type)) return;
       if (Define_Declaration* define = table_lookup(compiler.define_table, type->simple->value)) {
-        visibility_check(type, define, compiler);
+        type_visibility_check(type, define, Type::location_get(type), compiler);
       } else if (undefined_reported && !Type::is_scalar(type, compiler.type_context)) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
@@ -46,7 +27,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
     }
     case Type_Kind::parameterized:
       if (Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type))) {
-        visibility_check(type, define, compiler);
+        type_visibility_check(type, define, Type::location_get(type), compiler);
       } else if (undefined_reported) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
