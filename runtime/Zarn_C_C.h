@@ -659,14 +659,11 @@ ZARN_C_C_HOT void String__character_append(String string, Character character)
     String__store1(string, size, character);
 }
 
-/* The two sizes are two writes, as in Zarn_C_C__string_end_append: the
- * empty asm, which may read any memory, stands between them. */
 ZARN_C_C_HOT void String__erase(String string)
 {
     if (String__is_buffered(string)) {
-        string->header.total_size = 0;
-        __asm__("" ::: "memory");
         string->header.front_size = 0;
+        string->header.total_size = 0;
     }
 }
 
