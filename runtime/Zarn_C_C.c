@@ -1381,9 +1381,13 @@ struct row_entry {
 void Hash_Table_Row__rows_double(Array rows)
 {
     Unsigned count = rows->size;
-    struct row_entry *entries = ZARN_C_C_ALLOCATE((size_t)count * sizeof *entries);
+    struct row_entry *entries;
     Unsigned index;
 
+    if (count == 0) {
+        return;
+    }
+    entries = ZARN_C_C_ALLOCATE((size_t)count * sizeof *entries);
     ARRAY_CHECK(entries != NULL);
     Array__range_insert(rows, count, count, NULL);
     for (index = 0; index < count; index++) {
