@@ -67,6 +67,7 @@ extern void __libc_free(void *pointer);
 #define BLOCK_LIMIT (BLOCK_GRAIN * BLOCK_CLASSES)
 #define CLASS_SHIFT 32
 #define CLASS_SPACE ((uintptr_t)1 << CLASS_SHIFT)
+#define BLOCKS_SPACE (CLASS_SPACE * BLOCK_CLASSES)
 #define HUGE_PAGE ((uintptr_t)2 << 20)
 /* How much further into its space each class begins than the one before
  * it: a page and a cache line.  Unstaggered, the first blocks of every
@@ -83,7 +84,7 @@ struct Block_Class {
 };
 
 static struct {
-    uintptr_t start, end; /* the reserved space (0 and 0 before it is made or when refused) */
+    uintptr_t start; /* of the reserved space (0 before it is made or when refused) */
     int reserving_done;
     pthread_mutex_t lock;
     struct Block_Class classes[BLOCK_CLASSES];
@@ -94,13 +95,15 @@ static size_t block_size(unsigned class_index)
     return (class_index + 1) * BLOCK_GRAIN;
 }
 
-/* Whether the block at `pointer` is one of this heap's.  The bounds are
- * read without the lock: they are set once, before the first block is
- * given out, and a block of glibc's lies outside both the old and the
- * new ones. */
+/* Whether the block at `pointer` is one of this heap's.  The start is
+ * read without the lock: it is set once, before the first block is given
+ * out, and a block of glibc's lies outside the space whether the start
+ * read is the old 0 or the new one. */
 static int block_is_small(const void *pointer)
 {
-    return (uintptr_t)pointer >= blocks.start && (uintptr_t)pointer < blocks.end;
+    uintptr_t start = *(volatile uintptr_t *)&blocks.start; /* read once */
+
+    return start != 0 && (uintptr_t)pointer - start < BLOCKS_SPACE;
 }
 
 static unsigned block_class_index(const void *pointer)
@@ -145,22 +148,22 @@ __attribute__((constructor)) static void blocks_fork_handlers(void)
  * start is aligned to a huge page, and so is every class's. */
 static int blocks_reserve(void)
 {
-    size_t size = CLASS_SPACE * BLOCK_CLASSES;
     void *space;
+    uintptr_t start;
     unsigned index;
 
     if (blocks.reserving_done)
         return blocks.start != 0;
     blocks.reserving_done = 1;
-    space = mmap(NULL, size + HUGE_PAGE, PROT_READ | PROT_WRITE,
+    space = mmap(NULL, BLOCKS_SPACE + HUGE_PAGE, PROT_READ | PROT_WRITE,
                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (space == MAP_FAILED)
         return 0;
-    blocks.start = ((uintptr_t)space + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-    blocks.end = blocks.start + size;
+    start = ((uintptr_t)space + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
     for (index = 0; index < BLOCK_CLASSES; index++)
         blocks.classes[index].frontier = blocks.classes[index].end =
-            blocks.start + index * (CLASS_SPACE + CLASS_STAGGER);
+            start + index * (CLASS_SPACE + CLASS_STAGGER);
+    blocks.start = start;
     return 1;
 }
 
