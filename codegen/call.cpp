@@ -123,7 +123,17 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
 
 void Compiler_scalar_cast_append(Compiler& compiler, Code_Chunk* code_chunk, Type* cast, Code_Chunk* argument) {
   // A `simple` alias has no C typedef: the cast spells the type it stands for.
-  form_append(code_chunk->code, "((%s%)(%s%))", Type::c_base_name(cast, compiler.type_context), argument->code);
+  std::string_view name = Type::c_base_name(cast, compiler.type_context);
+  // C leaves a floating value beyond a whole type's range undefined; the
+  // runtime's conversion gives the nearest value.
+  std::string_view from =
+      argument->types.size() == 1 ? Type::c_base_name(argument->types[0], compiler.type_context) : "";
+  bool floating = from == "Float" || from == "Double" || from == "Quad";
+  if (floating && Type::is_whole_scalar(Type::simple_create(name))) {
+    form_append(code_chunk->code, "Zarn_C_C__%s%_of_%s%(%s%)", name, from, argument->code);
+  } else {
+    form_append(code_chunk->code, "((%s%)(%s%))", name, argument->code);
+  }
   code_chunk->contains_call = argument->contains_call;
   code_chunk->types.push_back(cast);
 }

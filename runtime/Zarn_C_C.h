@@ -537,6 +537,31 @@ extern void *Zarn_C_C__object_store(void *object, void *null_object);
 
 extern ZARN_C_C_NORETURN void Zarn_C_C__arithmetic_fail(void);
 
+/* A floating value converted to a whole-number type, where C leaves a
+ * value beyond the type's range undefined, means one thing too: generated
+ * code converts through Zarn_C_C__T_of_F, which gives the value without
+ * its fraction, the least or the most value of T for a value beyond them,
+ * and 0 for a NaN.  Each T with its least and most values, and the
+ * powers of two beyond them. */
+#define ZARN_C_C_CONVERTED(X)                                                     \
+    X(Byte, 0, 255, 0.0L, 256.0L)                                                \
+    X(Character, 0, 4294967295u, 0.0L, 4294967296.0L)                            \
+    X(Short, -32768, 32767, -32768.0L, 32768.0L)                                 \
+    X(Integer, (-2147483647 - 1), 2147483647, -2147483648.0L, 2147483648.0L)     \
+    X(Unsigned, 0, 4294967295u, 0.0L, 4294967296.0L)                             \
+    X(Long_Integer, (-9223372036854775807LL - 1), 9223372036854775807LL,         \
+      -9223372036854775808.0L, 9223372036854775808.0L)                           \
+    X(Long_Unsigned, 0, 18446744073709551615ULL, 0.0L, 18446744073709551616.0L)
+#define ZARN_C_C_FLOATING(X, ...) X(Float, __VA_ARGS__) X(Double, __VA_ARGS__) X(Quad, __VA_ARGS__)
+
+#define ZARN_C_C_CONVERT_DECLARE(floating, name, least, most, below, beyond)     \
+    extern name Zarn_C_C__##name##_of_##floating(floating value);
+#define ZARN_C_C_CONVERTS_DECLARE(name, least, most, below, beyond)              \
+    ZARN_C_C_FLOATING(ZARN_C_C_CONVERT_DECLARE, name, least, most, below, beyond)
+ZARN_C_C_CONVERTED(ZARN_C_C_CONVERTS_DECLARE)
+#undef ZARN_C_C_CONVERTS_DECLARE
+#undef ZARN_C_C_CONVERT_DECLARE
+
 #define ZARN_C_C_DIVIDE_DECLARE(name, unsigned_type, bits, is_signed)            \
     extern name Zarn_C_C__##name##_divide(name dividend, name divisor);         \
     extern name Zarn_C_C__##name##_remainder(name dividend, name divisor);
@@ -894,6 +919,27 @@ ZARN_C_C_HOT void Array__store1(Array array, Unsigned index, void *element)
     }
 ZARN_C_C_DIVIDED(ZARN_C_C_DIVIDE_DEFINE)
 #undef ZARN_C_C_DIVIDE_DEFINE
+
+/* The least and the powers of two are exact in every floating type. */
+#define ZARN_C_C_CONVERT_DEFINE(floating, name, least, most, below, beyond)      \
+    ZARN_C_C_HOT name Zarn_C_C__##name##_of_##floating(floating value)          \
+    {                                                                          \
+        if (value != value) {                                                  \
+            return 0;                                                          \
+        }                                                                      \
+        if (value <= (floating)(below)) {                                      \
+            return least;                                                      \
+        }                                                                      \
+        if (value >= (floating)(beyond)) {                                     \
+            return most;                                                       \
+        }                                                                      \
+        return (name)value;                                                    \
+    }
+#define ZARN_C_C_CONVERTS_DEFINE(name, least, most, below, beyond)               \
+    ZARN_C_C_FLOATING(ZARN_C_C_CONVERT_DEFINE, name, least, most, below, beyond)
+ZARN_C_C_CONVERTED(ZARN_C_C_CONVERTS_DEFINE)
+#undef ZARN_C_C_CONVERTS_DEFINE
+#undef ZARN_C_C_CONVERT_DEFINE
 
 /* A count of a signed type below 0 is, as unsigned, beyond the width. */
 #define ZARN_C_C_SHIFT_DEFINE(name, unsigned_type, bits, is_signed)               \
