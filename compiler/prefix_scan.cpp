@@ -58,8 +58,24 @@ void value_add(Compiler& compiler, Source* source, Value_Table& values, Define_D
   source->zrc->define_datas.push_back(entry->second);
 }
 
+/// Records a value of an `enumeration_prefix` clause, the clause's
+/// `position`-th of the module. Two macros whose names differ only in case
+/// would be one enumeration item.
+void item_add(Compiler& compiler, Value_Table& items, Define_Data data, Enumeration_Prefix_Clause* clause,
+              std::size_t position) {
+  auto [entry, added] = items.emplace(form("%s% %d%", data.new_name, static_cast<std::uint32_t>(position)), nullptr);
+  if (!added) {
+    compiler.log(clause->prefix, form("#define values %s% and %s% both become %s%", entry->second->old_name,
+                                      data.old_name, data.new_name));
+    return;
+  }
+  entry->second = arena_new<Define_Data>(std::move(data));
+  clause->define_datas_initialized = true;
+  clause->define_datas.push_back(entry->second);
+}
+
 /// Records `line` for every prefix it matches.
-void line_match(Compiler& compiler, Source* source, Value_Table& values, const Define_Line* line) {
+void line_match(Compiler& compiler, Source* source, Value_Table& values, Value_Table& items, const Define_Line* line) {
   std::string_view line_name = line->name->value;
   std::string name(line_name);
   std::string value(line->number->value);
@@ -70,10 +86,10 @@ void line_match(Compiler& compiler, Source* source, Value_Table& values, const D
     std::string type_name(prefix->type_name->value);
     value_add(compiler, source, values, Define_Data{name, new_name, value, type_name}, prefix);
   }
-  for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
+  for (std::size_t position = 0; position < compiler.enumeration_prefixes.size(); position++) {
+    Enumeration_Prefix_Clause* clause = compiler.enumeration_prefixes[position];
     if (!line_name.starts_with(clause->prefix->value)) continue;
-    clause->define_datas_initialized = true;
-    clause->define_datas.push_back(arena_new<Define_Data>(Define_Data{name, lower_case(name), value, ""}));
+    item_add(compiler, items, Define_Data{name, lower_case(name), value, ""}, clause, position);
   }
 }
 
@@ -104,7 +120,8 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   if (include_list_path.empty() || !text_write(include_list_path, include_list(compiler))) return 1;
   std::vector<Token*>& tokens = output_tokenize(compiler, "includes.c", listing_read(compiler, include_list_path));
   Value_Table values;
-  for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, values, line);
+  Value_Table items;
+  for (const Define_Line* line : define_lines_sorted(tokens)) line_match(compiler, source, values, items, line);
   // C has no empty enumeration, and a prefix that takes nothing is most
   // likely misspelt.
   for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
