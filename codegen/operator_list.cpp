@@ -75,10 +75,14 @@ struct Member {
 };
 
 /// The message for a member of the wrong kind of type for `list_class`
-/// without an operator routine, or "" when the type fits.
-std::string member_misfit(Compiler& compiler, List_Class list_class, const Member& member) {
+/// and the operator `lexeme` without an operator routine, or "" when the
+/// type fits. C has no remainder of floating values.
+std::string member_misfit(Compiler& compiler, List_Class list_class, Lexeme lexeme, const Member& member) {
   switch (list_class) {
     case List_Class::arithmetic:
+      if (lexeme == Lexeme::remainder && Type::is_float_scalar(member.type)) {
+        return form("%e% is neither Integer nor Unsigned", member.expression);
+      }
       if (Type::is_number_scalar(member.type, compiler.type_context)) return "";
       return form("%e% isn't Integer/Unsigned/Float/Double", member.expression);
     case List_Class::shift:
@@ -144,7 +148,7 @@ struct List_Builder {
     if (object != nullptr) {
       return routine_join(member, token, routine_name, object);
     }
-    std::string misfit = member_misfit(compiler, list_class, member);
+    std::string misfit = member_misfit(compiler, list_class, token->lexeme, member);
     if (!misfit.empty()) {
       compiler.log(token, misfit);
       return false;
