@@ -23,7 +23,8 @@ Code_Chunk* store_make(const Variable* variable, Code_Chunk* value) {
 /// The value as the variable holds it: a routine on words and the same
 /// routine on an instance's types differ in C.
 Code_Chunk* fitted(Compiler& compiler, Code_Chunk* value, Type* value_type, Type* variable_type) {
-  Code_Chunk* chunk = chunk_make(Compiler_routine_value_fit(compiler, value->code, value_type, variable_type), nullptr);
+  Code_Chunk* chunk = Code_Chunk::create();
+  Compiler_routine_value_fit(chunk->code, compiler, value->code, value_type, variable_type);
   chunk->contains_call = value->contains_call;
   return chunk;
 }

@@ -43,7 +43,7 @@ bool is_routine_name(Expression* expression) {
 void argument_append(std::string& code, Code_Chunk* argument, Type* argument_type, Type* takes_type,
                      Compiler& compiler) {
   if (Type::is_routine(argument_type) && !takes_type->replaced) {
-    code += Compiler_routine_value_fit(compiler, argument->code, argument_type, takes_type);
+    Compiler_routine_value_fit(code, compiler, argument->code, argument_type, takes_type);
   } else if (takes_type->replaced && Type::is_scalar(takes_type, compiler.type_context)) {
     code += Compiler_scalar_word(compiler, argument->code, takes_type);
   } else if (takes_type->replaced) {
@@ -146,11 +146,17 @@ std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type
   return form("((CAST)(%s%)).xpointer", code);
 }
 
-std::string Compiler_routine_value_fit(Compiler& compiler, std::string_view code, Type* value_type, Type* place_type) {
-  if (!Type::is_routine(value_type) || !Type::is_routine(place_type)) return std::string(code);
-  if (Type::is_replaced(place_type)) return form("((%s%)(%s%))", Type::replaced_c_type(place_type), code);
-  if (Type::is_replaced(value_type)) return form("((%s%)(%s%))", Compiler_word_c_type(compiler, place_type), code);
-  return std::string(code);
+void Compiler_routine_value_fit(std::string& out, Compiler& compiler, std::string_view code, Type* value_type,
+                                Type* place_type) {
+  if (!Type::is_routine(value_type) || !Type::is_routine(place_type)) {
+    out += code;
+  } else if (Type::is_replaced(place_type)) {
+    form_append(out, "((%s%)(%s%))", Type::replaced_c_type(place_type), code);
+  } else if (Type::is_replaced(value_type)) {
+    form_append(out, "((%s%)(%s%))", Compiler_word_c_type(compiler, place_type), code);
+  } else {
+    out += code;
+  }
 }
 
 std::string Compiler_word_c_type(Compiler& compiler, Type* type) {

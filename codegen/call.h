@@ -45,12 +45,14 @@ std::string Compiler_word_c_type(Compiler& compiler, Type* type);
 /// runtime's CAST union, or, for a scalar of another C type, by a cast.
 std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type* type);
 
-/// The C text of the routine value `code` of type `value_type` where a
-/// routine of `place_type` is wanted. A routine type some of whose parts
-/// stand for type parameters is, in C, a routine on words; the same type on
-/// the instance's own types is another pointer type to C, so the value is
-/// cast from the one to the other. Otherwise `code` as it is.
-std::string Compiler_routine_value_fit(Compiler& compiler, std::string_view code, Type* value_type, Type* place_type);
+/// Appends to `out` the C text of the routine value `code` of type
+/// `value_type` where a routine of `place_type` is wanted. A routine type
+/// some of whose parts stand for type parameters is, in C, a routine on
+/// words; the same type on the instance's own types is another pointer type
+/// to C, so the value is cast from the one to the other. Otherwise `code` as
+/// it is.
+void Compiler_routine_value_fit(std::string& out, Compiler& compiler, std::string_view code, Type* value_type,
+                                Type* place_type);
 
 /// Appends to `code_chunk` the call of the routine whose C text is
 /// `left_code_chunk` and whose type is `routine_type`, with `expressions`

@@ -72,7 +72,7 @@ Code_Chunk* global_assign_c_emit(Binary_Expression* assign, Binary_Expression* t
     return nullptr;
   }
   Code_Chunk* chunk = chunk_make(target.c_name + " = ", nullptr);
-  chunk->string_append(Compiler_routine_value_fit(compiler, value->code, value_type, target.type));
+  Compiler_routine_value_fit(chunk->code, compiler, value->code, value_type, target.type);
   chunk->contains_call = value->contains_call;
   return chunk;
 }
@@ -107,7 +107,9 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
 /// A field of a routine type on type parameters holds a routine on words.
 std::string word_write(Code_Chunk* value, Type* value_type, Type* type, Compiler& compiler) {
   if (!type->replaced) {
-    return Compiler_routine_value_fit(compiler, value->code, value_type, type);
+    std::string word;
+    Compiler_routine_value_fit(word, compiler, value->code, value_type, type);
+    return word;
   }
   switch (Compiler_result_form(compiler, type)) {
     case Result_Form::scalar: return Compiler_scalar_word(compiler, value->code, type);

@@ -205,7 +205,7 @@ void value_return(Return_Clause_Expression* clause, Type* result, std::string& b
   if (type == nullptr) {
     compiler.log(location, form("Expression %e% does not have a type", expression));
   } else if (Type::equal(type, result)) {
-    buffer += Compiler_routine_value_fit(compiler, chunk->code, type, result);
+    Compiler_routine_value_fit(buffer, compiler, chunk->code, type, result);
   } else {
     compiler.log(location, form("Returning '%e%' (type %t%) instead of type %t%", expression, type, result));
   }
