@@ -3,12 +3,14 @@
 // default end in their own break: there is no fall-through.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "codegen/constant.h"
+#include "codegen/constant_value.h"
 #include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
@@ -77,9 +79,12 @@ struct Scalar_Form final : Switch_Form {
   Scalar_Form(Compiler& compiler, Type* type) : compiler(compiler), type(type) {}
 
   /// C rejects a switch with two equal case values; values written alike,
-  /// or integers written differently (7 and 0x7), are reported here instead.
-  void case_write(Code_Chunk* constant, Token* location, std::string& buffer) {
-    auto [place, is_new] = used_values.try_emplace(value_key(constant->code), location, constant->code);
+  /// or integers written differently (7, 0x7 and 3 + 4), are reported here
+  /// instead.
+  void case_write(Expression* expression, Code_Chunk* constant, Token* location, std::string& buffer) {
+    std::optional<Constant_Value> value = Expression_constant_value(expression, compiler);
+    std::string key = value ? std::to_string(value->bits) : value_key(constant->code);
+    auto [place, is_new] = used_values.try_emplace(key, location, constant->code);
     if (!is_new) {
       compiler.log(location, form("Duplicate case value %qv% in switch", constant->code));
       compiler.log(place->second.first, form("Previous case value %qv% is here", place->second.second));
@@ -96,7 +101,7 @@ struct Scalar_Form final : Switch_Form {
       if (constant == nullptr) {
         compiler.log(location, form("case value %e% is not a const.", cases));
       } else if (Type::equal(constant->types[0], type)) {
-        case_write(constant, location, buffer);
+        case_write(cases, constant, location, buffer);
       } else {
         compiler.log(location, form("%e% has type %t%, not %t%", cases, constant->types[0], type));
       }
@@ -110,7 +115,7 @@ struct Scalar_Form final : Switch_Form {
       } else if (!Type::equal(constant->types[0], type)) {
         compiler.log(location, form("Type of %e% is wrong", element));
       } else {
-        case_write(constant, location, buffer);
+        case_write(element, constant, location, buffer);
       }
     }
   }

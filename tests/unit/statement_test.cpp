@@ -283,6 +283,12 @@ TEST(Statement, SwitchProblems) {
                                      "            do_nothing\n        case 0x11\n            do_nothing\n");
   EXPECT_EQ(hexadecimal.messages,
             at(3) + "Previous case value \"17\" is here\n" + at(5) + "Duplicate case value \"0x11\" in switch\n");
+  // Or as expressions of equal value.
+  Translated expression = translate(declarations(),
+                                    "    takes i Unsigned\n    switch i\n        case 2 << 3\n"
+                                    "            do_nothing\n        case 20 - 4\n            do_nothing\n");
+  EXPECT_EQ(expression.messages, at(3) + "Previous case value \"(2 << 3)\" is here\n" + at(5) +
+                                     "Duplicate case value \"(20 - 4)\" in switch\n");
 }
 
 }  // namespace
