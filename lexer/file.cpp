@@ -80,6 +80,7 @@ File* File::create(std::string_view file_name, std::string contents) {
   file->name = file_name;
   file->contents = std::move(contents);
   const std::string& text = file->contents;
+  file->positions.reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')));
   for (std::size_t offset = text.find('\n'); offset != std::string::npos; offset = text.find('\n', offset + 1)) {
     file->positions.push_back(static_cast<std::uint32_t>(offset));
   }

@@ -15,16 +15,14 @@ std::unordered_map<const Token*, std::uint32_t>& long_white_sizes() {
 
 }  // namespace
 
-std::uint32_t Token::white_size() const {
-  return white_short == long_white ? long_white_sizes().at(this) : white_short;
-}
+std::uint32_t Token::long_white_size() const { return long_white_sizes().at(this); }
 
-void Token::white_size_set(std::uint32_t size) {
+void Token::long_white_size_set(std::uint32_t size) {
   if (size >= long_white) {
     long_white_sizes()[this] = size;
     white_short = long_white;
   } else {
-    if (white_short == long_white) long_white_sizes().erase(this);
+    long_white_sizes().erase(this);
     white_short = size;
   }
 }

@@ -60,9 +60,18 @@ struct Token {
   static constexpr std::uint32_t long_white = (std::uint32_t{1} << 24) - 1;
 
   /// The length of the white space before the value.
-  std::uint32_t white_size() const;
+  std::uint32_t white_size() const { return white_short != long_white ? white_short : long_white_size(); }
   /// Makes `size` the length of the white space before the value.
-  void white_size_set(std::uint32_t size);
+  void white_size_set(std::uint32_t size) {
+    if (size < long_white && white_short != long_white) {
+      white_short = size;
+    } else {
+      long_white_size_set(size);
+    }
+  }
+  /// The length kept aside, and its setting, for a long white space.
+  std::uint32_t long_white_size() const;
+  void long_white_size_set(std::uint32_t size);
   /// The white space before the value.
   std::string_view white_space() const { return {value.data() - white_size(), white_size()}; }
   /// The file the token comes from; nullptr for none.
