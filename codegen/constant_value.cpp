@@ -243,12 +243,16 @@ void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& 
   Evaluator{compiler}.constant_value(constant, 0);
 }
 
-void Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler) {
+bool Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler) {
   const Whole_Type* whole = whole_type(type, compiler);
   std::optional<Constant_Value> value = Expression_constant_value(operand, compiler);
-  if (whole == nullptr || !value || whole_type(value->type, compiler) != whole) return;
+  if (whole == nullptr || !value || whole_type(value->type, compiler) != whole) return false;
   std::string fault = operand_fault(operator_->lexeme, value->bits, *whole);
-  if (!fault.empty()) fault_report(compiler, operator_, fault);
+  if (!fault.empty()) {
+    fault_report(compiler, operator_, fault);
+    return false;
+  }
+  return whole->name == "Unsigned" || whole->name == "Long_Unsigned";
 }
 
 void Expression_conversion_check(Expression* argument, Type* type, Compiler& compiler) {

@@ -26,8 +26,10 @@ std::optional<Constant_Value> Expression_constant_value(Expression* expression, 
 
 /// Reports at `operator_`, a divide, remainder or shift operator on values
 /// of `type`, a divisor of zero or a shift count outside the type's width
-/// when `operand`, the divisor or count, is a constant.
-void Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler);
+/// when `operand`, the divisor or count, is a constant. True when C's own
+/// operator takes it as it is: a constant without a fault for Unsigned or
+/// Long_Unsigned, which C neither promotes nor leaves undefined there.
+bool Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler);
 
 /// Reports `argument` when it is a constant that the whole-number `type` it
 /// is converted to does not hold.

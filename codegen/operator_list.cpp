@@ -153,8 +153,8 @@ struct List_Builder {
       compiler.log(token, misfit);
       return false;
     }
-    if (std::string routine = whole_routine(token, member.type, compiler); !routine.empty()) {
-      Expression_operand_check(token, member.expression, member.type, compiler);
+    if (std::string routine = whole_routine(token, member.type, compiler);
+        !routine.empty() && !Expression_operand_check(token, member.expression, member.type, compiler)) {
       whole_join(member, routine);
       return true;
     }

@@ -22,7 +22,7 @@ Unsigned Loops__count(
     index = 0;
     while ((index < limit)) {
         index = (index+1);
-        switch (Zarn_C_C__Unsigned_remainder(index, 3)) {
+        switch ((index%3)) {
             case 0:
                 goto continue__1;
                 break;
