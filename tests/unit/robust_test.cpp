@@ -134,6 +134,19 @@ TEST(Robust, AConstantOfATypedNameThatDoesNotExistIsReported) {
   EXPECT_EQ(messages, "robust.zrc:4: Routine/global/external/constant basis@Robust does not exist\n");
 }
 
+TEST(Robust, ASignBeforeAPointerBaseTypeIsReported) {
+  bool stopped = false;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\ndefine Text\n    base_type \"char *\"\ndefine Count\n    base_type \"unsigned long\"\n\n"
+      "routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n"
+      "    text :@= null@Text\n    count :@= null@Count\n    same :@= + text\n    other :@= - count\n    return 0i\n",
+      stopped);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(messages,
+            "robust.zrc:13:  text isn't Integer/Unsigned/Float/Double\n"
+            "robust.zrc:13: Expression  + text evaluates to 0 types\n");
+}
+
 TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
   bool stopped = true;
   std::string messages =
