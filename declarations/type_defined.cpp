@@ -2,6 +2,9 @@
 // them sees their definitions.
 #include "declarations/type_defined.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/form.h"
 #include "compiler/compiler.h"
 #include "compiler/module_visibility.h"
@@ -13,6 +16,23 @@ namespace {
 
 constexpr std::string_view undefined = "Type %t% is not defined";
 
+/// The types that the runtime's C header, which every module's header
+/// includes, declares beside the scalars: a program without the runtime's
+/// declarations may name them as its C side does.
+constexpr std::string_view runtime_header_types[] = {
+    "Array", "CAST", "In_Stream", "Out_Stream", "Pointer_Pointer", "String", "System", "System_Jump_Buffer",
+};
+
+bool has_runtime(const Compiler& compiler) { return table_lookup(compiler.define_table, "Zarn_C") != nullptr; }
+
+/// Whether a type of this name that no definition declares is still one
+/// that the module's C sees.
+bool declared_in_c(Type* type, Compiler& compiler) {
+  if (Type::is_scalar(type, compiler.type_context)) return true;
+  return !has_runtime(compiler) &&
+         std::ranges::find(runtime_header_types, Type::base_name(type)) != std::end(runtime_header_types);
+}
+
 void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler& compiler) {
   if (type == nullptr) return;
   switch (type->kind) {
@@ -20,7 +40,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
       if (Type::is_parameter(type, parameters_type)) return;
       if (Define_Declaration* define = table_lookup(compiler.define_table, type->simple->value)) {
         type_visibility_check(type, define, Type::location_get(type), compiler);
-      } else if (undefined_reported && !Type::is_scalar(type, compiler.type_context)) {
+      } else if (undefined_reported && !declared_in_c(type, compiler)) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
       return;
@@ -28,7 +48,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
     case Type_Kind::parameterized:
       if (Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type))) {
         type_visibility_check(type, define, Type::location_get(type), compiler);
-      } else if (undefined_reported) {
+      } else if (undefined_reported && !declared_in_c(type, compiler)) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
       for (Type* sub_type : type_items(type->parameterized->sub_types)) {
@@ -46,15 +66,10 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
   }
 }
 
-/// The runtime's C header, which every module's header includes, names
-/// types of its own: without the runtime's declarations they cannot be told
-/// from undefined ones.
-bool has_runtime(const Compiler& compiler) { return table_lookup(compiler.define_table, "Zarn_C") != nullptr; }
-
 }  // namespace
 
 void Type_defined_check(Type* type, Type* parameters_type, Compiler& compiler) {
-  if (has_runtime(compiler)) check(type, parameters_type, true, compiler);
+  check(type, parameters_type, true, compiler);
 }
 
 void Type_visible_check(Type* type, Type* parameters_type, Compiler& compiler) {

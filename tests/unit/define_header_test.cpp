@@ -38,7 +38,9 @@ const Header_Case header_cases[] = {
      "struct Empty__Struct {\n};\nextern struct Empty__Struct Empty__Initial;/*D1*/\n"},
     {"parameterized_record", "define Box[Element]\n    record\n        item Element\n        count Unsigned\n",
      "typedef struct Box__Struct *Box;\n", "struct Box__Struct {\n    void *item;\n    Unsigned count;\n};\n"},
-    {"variant_alone", "define Shape\n    variant kind Shape_Kind\n        circle Circle\n        name Token\n",
+    {"variant_alone",
+     "define Circle\n    external\ndefine Token\n    external\n"
+     "define Shape\n    variant kind Shape_Kind\n        circle Circle\n        name Token\n",
      "typedef struct Shape__Struct *Shape;\n",
      "struct Shape__Struct {\n    Shape_Kind kind;\n    union {\n\tCircle circle;/*u*/\n\tToken name;/*u*/\n"
      "    } kind__union;\n};\nextern struct Shape__Struct Shape__Initial;/*D1*/\n"},
