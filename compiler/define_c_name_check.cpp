@@ -18,6 +18,13 @@ bool has_clause(const Define_Declaration* define, std::initializer_list<Define_C
   });
 }
 
+/// The keywords that name a C type alone.
+bool is_c_type_keyword(std::string_view name) {
+  static constexpr std::string_view type_keywords[] = {"_Bool", "char",   "double", "float",    "int",
+                                                       "long",  "signed", "short",  "unsigned", "void"};
+  return std::ranges::find(type_keywords, name) != std::end(type_keywords);
+}
+
 bool is_lower_case(std::string_view name) {
   return std::ranges::none_of(name, [](char character) { return character >= 'A' && character <= 'Z'; });
 }
@@ -45,9 +52,13 @@ void c_name_report(Type* type, bool declared, bool has_routines, Compiler& compi
 
 void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   using enum Define_Clause_Kind;
-  if (has_clause(define, {external})) return;
-  bool has_routines = has_clause(define, {record, variant, enumeration, enumeration_prefix, record_import});
-  bool declared = has_routines || has_clause(define, {registers, simple_numeric, base_type});
+  // An external type is C's own: a C type keyword, or a name the C side
+  // declares, which no other keyword can be.
+  bool is_external = has_clause(define, {external});
+  if (is_external && is_c_type_keyword(Type::base_name(define->type))) return;
+  bool has_routines =
+      !is_external && has_clause(define, {record, variant, enumeration, enumeration_prefix, record_import});
+  bool declared = has_routines || (!is_external && has_clause(define, {registers, simple_numeric, base_type}));
   c_name_report(define->type, declared, has_routines, compiler);
   // A variant's tag type is an enumeration of its own.
   for (Define_Clause* clause : define->define_clauses) {
