@@ -76,11 +76,12 @@ struct Member {
 
 /// The message for a member of the wrong kind of type for `list_class`
 /// and the operator `lexeme` without an operator routine, or "" when the
-/// type fits. C has no remainder of floating values.
+/// type fits. C has no remainder and no bitwise operators of floating values.
 std::string member_misfit(Compiler& compiler, List_Class list_class, Lexeme lexeme, const Member& member) {
   switch (list_class) {
     case List_Class::arithmetic:
-      if (lexeme == Lexeme::remainder && Type::is_float_scalar(member.type)) {
+      if ((lexeme == Lexeme::remainder || lexeme == Lexeme::and_ || lexeme == Lexeme::or_ || lexeme == Lexeme::xor_) &&
+          Type::is_float_scalar(member.type)) {
         return form("%e% is neither Integer nor Unsigned", member.expression);
       }
       if (Type::is_number_scalar(member.type, compiler.type_context)) return "";

@@ -125,6 +125,9 @@ TEST(Operator_List, Problems) {
       {"    y :@= s * t\n", " t isn't Integer/Unsigned/Float/Double"},
       {"    y :@= d << e\n", " e is neither Integer nor Unsigned"},
       {"    y :@= d % e\n", " e is neither Integer nor Unsigned"},
+      {"    y :@= d | e\n", " e is neither Integer nor Unsigned"},
+      {"    y :@= d & e\n", " e is neither Integer nor Unsigned"},
+      {"    y :@= d ^ e\n", " e is neither Integer nor Unsigned"},
       {"    y :@= a << d\n", " a \"<<\"  d type mismatch (Unsigned != Double)"},
       {"    y :@= a && b\n", " b is an not of type Logical"},
   };
