@@ -58,7 +58,9 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   if (is_external && is_c_type_keyword(Type::base_name(define->type))) return;
   bool has_routines =
       !is_external && has_clause(define, {record, variant, enumeration, enumeration_prefix, record_import});
-  bool declared = has_routines || (!is_external && has_clause(define, {registers, simple_numeric, base_type}));
+  // A macro of the headers (NULL, EOF) names no type, not even an external one.
+  bool declared = has_routines || (!is_external && has_clause(define, {registers, simple_numeric, base_type})) ||
+                  (is_external && is_c_library_macro(Type::base_name(define->type)));
   c_name_report(define->type, declared, has_routines, compiler);
   // A variant's tag type is an enumeration of its own.
   for (Define_Clause* clause : define->define_clauses) {
