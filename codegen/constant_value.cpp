@@ -147,6 +147,8 @@ struct Evaluator {
     if (text == "-") return Constant_Value{operand->type, (0 - operand->bits) & width_mask(whole->bits)};
     if (text == "~") return Constant_Value{operand->type, ~operand->bits & width_mask(whole->bits)};
     if (text == "+") return operand;
+    // C's logical not, as the constant's C text reads it.
+    if (text == "!") return Constant_Value{operand->type, operand->bits == 0 ? 1u : 0u};
     return std::nullopt;
   }
 

@@ -289,6 +289,12 @@ TEST(Statement, SwitchProblems) {
                                     "            do_nothing\n        case 20 - 4\n            do_nothing\n");
   EXPECT_EQ(expression.messages, at(3) + "Previous case value \"(2 << 3)\" is here\n" + at(5) +
                                      "Duplicate case value \"(20 - 4)\" in switch\n");
+  // C reads `!` as a logical not: !3 is 0.
+  Translated negation = translate(declarations(),
+                                  "    takes i Unsigned\n    switch i\n        case 0\n"
+                                  "            do_nothing\n        case !3\n            do_nothing\n");
+  EXPECT_EQ(negation.messages,
+            at(3) + "Previous case value \"0\" is here\n" + at(5) + "Duplicate case value \"(!3)\" in switch\n");
 }
 
 }  // namespace
