@@ -39,6 +39,16 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
   }
 }
 
+/// The type a simple numeric type stands for exists and is a scalar, which
+/// C can take arithmetic of.
+void simple_numeric_check(Type* type, Define_Declaration* define, Compiler& compiler) {
+  Type_defined_check(type, define->type, compiler);
+  if (type->kind == Type_Kind::simple && table_lookup(compiler.define_table, Type::base_name(type)) != nullptr &&
+      compiler.scalar_lookup(Type::base_name(type)) == nullptr) {
+    compiler.log(Type::location_get(type), form("simple_numeric requires a scalar type, not %t%", type));
+  }
+}
+
 /// The types an alias names and a variant's members hold exist, before C
 /// names them (record fields have their own message), and the module sees
 /// every type its fields name.
@@ -52,7 +62,7 @@ void named_types_check(Define_Declaration* define, Compiler& compiler) {
         break;
       case Define_Clause_Kind::simple: Type_defined_check(clause->simple->type, define->type, compiler); break;
       case Define_Clause_Kind::simple_numeric:
-        Type_defined_check(clause->simple_numeric->type, define->type, compiler);
+        simple_numeric_check(clause->simple_numeric->type, define, compiler);
         break;
       case Define_Clause_Kind::variant:
         for (Field* member : fields_of(clause->variant->field_clauses)) {

@@ -123,6 +123,17 @@ TEST(Robust, ACastToAnUndefinedTypeIsReportedAtTheType) {
   EXPECT_EQ(messages, "robust.zrc:6: Type Nowhere is not defined\n");
 }
 
+TEST(Robust, ASimpleNumericTypeOfNoScalarIsReported) {
+  bool stopped = false;
+  std::string messages = stages_messages(
+      "library Zarn_C\n\ndefine Meters\n    simple_numeric Double\ndefine Feet\n    simple_numeric Meters\n"
+      "define Heap\n    simple_numeric Array\n" +
+          main_routine,
+      stopped);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(messages, "robust.zrc:8: simple_numeric requires a scalar type, not Array\n");
+}
+
 TEST(Robust, AConstantOfATypedNameThatDoesNotExistIsReported) {
   bool stopped = false;
   std::string messages = stages_messages(
