@@ -35,6 +35,14 @@ std::string stages_messages(const std::string& text, bool& stopped) {
   return testing::internal::GetCapturedStderr();
 }
 
+/// Runs the stages on `text`: whether they stop with messages, and what
+/// they print.
+void stages_expect(const std::string& text, bool stops, const std::string& messages) {
+  bool stopped = !stops;
+  EXPECT_EQ(stages_messages(text, stopped), messages);
+  EXPECT_EQ(stopped, stops);
+}
+
 const std::string main_routine =
     "\nroutine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n    return 0i\n";
 
@@ -60,11 +68,8 @@ TEST(Robust, EmptyCTextIsReportedWhereItIsWritten) {
        "robust.zrc:4: takes_import requires C text, not an empty string\n"},
   };
   for (const Empty_Text_Case& example : cases) {
-    bool stopped = false;
-    std::string text = "library Zarn_C\n\n" + std::string(example.declaration) + main_routine;
-    std::string messages = stages_messages(text, stopped);
-    EXPECT_TRUE(stopped) << example.declaration;
-    EXPECT_EQ(messages, example.message) << example.declaration;
+    SCOPED_TRACE(example.declaration);
+    stages_expect("library Zarn_C\n\n" + std::string(example.declaration) + main_routine, true, example.message);
   }
 }
 
@@ -78,104 +83,76 @@ TEST(Robust, CTextThatNamesNoCObjectOrTypeIsReportedWhereItIsWritten) {
       {"external shared@Robust = \"9lives\"\n", "robust.zrc:3: external requires a C name, not \"9lives\"\n"},
   };
   for (const Empty_Text_Case& example : cases) {
-    bool stopped = false;
-    std::string text = "library Zarn_C\n\n" + std::string(example.declaration) + main_routine;
-    std::string messages = stages_messages(text, stopped);
-    EXPECT_TRUE(stopped) << example.declaration;
-    EXPECT_EQ(messages, example.message) << example.declaration;
+    SCOPED_TRACE(example.declaration);
+    stages_expect("library Zarn_C\n\n" + std::string(example.declaration) + main_routine, true, example.message);
   }
 }
 
 TEST(Robust, CNamesAndTypeNamesAreTaken) {
-  bool stopped = true;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\ndefine Handle\n    base_type \"unsigned long *\"\ndefine Stat\n    record_import \"struct "
       "stat *\"\n        st_size = size Unsigned\nexternal out@Out_Stream = \"stdout\"\n" +
           main_routine,
-      stopped);
-  EXPECT_FALSE(stopped);
-  EXPECT_EQ(messages, "");
+      false, "");
 }
 
 TEST(Robust, ACastRoutineIsCalledButNotTakenAsAValue) {
-  bool stopped = false;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\ndefine Meters\n    simple_numeric Unsigned\n\n"
       "routine meters@Unsigned\n    takes value Unsigned\n    returns Meters\n    scalar_cast Meters\n\n"
       "routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n"
       "    length :@= meters@Unsigned(3)\n    also :@= meters@(4)\n    convert :@= meters@Unsigned\n"
       "    return 0i\n",
-      stopped);
-  EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages,
-            "robust.zrc:16: meters@Unsigned is a C cast or C indexing, which can only be called, not taken as a "
-            "value\n");
+      true,
+      "robust.zrc:16: meters@Unsigned is a C cast or C indexing, which can only be called, not taken as a "
+      "value\n");
 }
 
 TEST(Robust, ACastToAnUndefinedTypeIsReportedAtTheType) {
-  bool stopped = false;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\nroutine meters@Unsigned\n    takes value Unsigned\n    returns Unsigned\n"
       "    scalar_cast Nowhere\n" +
           main_routine,
-      stopped);
-  EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages, "robust.zrc:6: Type Nowhere is not defined\n");
+      true, "robust.zrc:6: Type Nowhere is not defined\n");
 }
 
 TEST(Robust, ASimpleNumericTypeOfNoScalarIsReported) {
-  bool stopped = false;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\ndefine Meters\n    simple_numeric Double\ndefine Feet\n    simple_numeric Meters\n"
       "define Heap\n    simple_numeric Array\n" +
           main_routine,
-      stopped);
-  EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages, "robust.zrc:8: simple_numeric requires a scalar type, not Array\n");
+      true, "robust.zrc:8: simple_numeric requires a scalar type, not Array\n");
 }
 
 TEST(Robust, AConstantOfATypedNameThatDoesNotExistIsReported) {
-  bool stopped = false;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\nconstant base@Robust Unsigned = 10\nconstant derived@Robust Unsigned = basis@Robust * 2\n"
       "constant twice@Robust Unsigned = base@Robust * 2\n" +
           main_routine,
-      stopped);
-  EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages, "robust.zrc:4: Routine/global/external/constant basis@Robust does not exist\n");
+      true, "robust.zrc:4: Routine/global/external/constant basis@Robust does not exist\n");
 }
 
 TEST(Robust, ASignBeforeAPointerBaseTypeIsReported) {
-  bool stopped = false;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\ndefine Text\n    base_type \"char *\"\ndefine Count\n    base_type \"unsigned long\"\n\n"
       "routine main@Zarn_C\n    takes arguments Array[String]\n    returns Integer\n"
       "    text :@= null@Text\n    count :@= null@Count\n    same :@= + text\n    other :@= - count\n    return 0i\n",
-      stopped);
-  EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages,
-            "robust.zrc:13:  text isn't Integer/Unsigned/Float/Double\n"
-            "robust.zrc:13: Expression  + text evaluates to 0 types\n");
+      true,
+      "robust.zrc:13:  text isn't Integer/Unsigned/Float/Double\n"
+      "robust.zrc:13: Expression  + text evaluates to 0 types\n");
 }
 
 TEST(Robust, CTextOfBlanksAroundAWordIsTaken) {
-  bool stopped = true;
-  std::string messages =
-      stages_messages("library Zarn_C\n\ndefine Handle\n    base_type \" int \"\n" + main_routine, stopped);
-  EXPECT_FALSE(stopped);
-  EXPECT_EQ(messages, "");
+  stages_expect("library Zarn_C\n\ndefine Handle\n    base_type \" int \"\n" + main_routine, false, "");
 }
 
 TEST(Robust, ASimpleTypeThatLeadsBackToItselfIsReported) {
-  bool stopped = false;
-  std::string messages = stages_messages(
+  stages_expect(
       "library Zarn_C\n\ndefine Self\n    simple Self\ndefine First\n    simple Second\ndefine Second\n    simple "
       "First\ndefine Outside\n    simple First\n\nglobal handle@Robust First\n" +
           main_routine,
-      stopped);
-  EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages,
-            "robust.zrc:4: Simple type Self stands for itself\n"
-            "robust.zrc:6: Simple type First stands for itself\n"
-            "robust.zrc:8: Simple type Second stands for itself\n");
+      true,
+      "robust.zrc:4: Simple type Self stands for itself\n"
+      "robust.zrc:6: Simple type First stands for itself\n"
+      "robust.zrc:8: Simple type Second stands for itself\n");
 }
