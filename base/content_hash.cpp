@@ -1,21 +1,24 @@
 #include "base/content_hash.h"
 
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 std::string content_hash(std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr);
+  sha256_ctx context;
+  sha256_init(&context);
+  sha256_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+  std::uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&context, sizeof digest, digest);
   static constexpr char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int index = 0; index < size; index++) {
-    hex += digits[digest[index] >> 4];
-    hex += digits[digest[index] & 15];
+  std::string hex(2 * sizeof digest, '0');
+  for (std::size_t index = 0; index < sizeof digest; index++) {
+    hex[2 * index] = digits[digest[index] >> 4];
+    hex[2 * index + 1] = digits[digest[index] & 15];
   }
   return hex;
 }
