@@ -21,7 +21,7 @@ RECORD_TRAVERSE(C_Typedef)
 C_Typedef* C_Typedef::parse(Parser& parser) {
   C_Typedef* declaration = grammar::record_parse<C_Typedef>(parser, C_Typedef_fields);
   if (declaration != nullptr) {
-    C_Type::typedef_record(parser, declaration->name->value, *declaration->type);
+    C_Type::typedef_record(parser, declaration->name->value(), *declaration->type);
   }
   return declaration;
 }

@@ -32,8 +32,8 @@ void unsigned_type(const Parser& parser, std::uint32_t& offset, C_Type& type) {
   Token* next = symbol_at(parser, offset);
   if (next == nullptr) return;
   offset += 1;
-  if (next->value == "char") type.type = "Character";
-  if (next->value != "int") type.form = C_Form::converted;
+  if (next->value() == "char") type.type = "Character";
+  if (next->value() != "int") type.form = C_Form::converted;
 }
 
 /// `struct X`, and a `*` after it: the structure's pointer type, X with its
@@ -44,7 +44,7 @@ bool struct_type(const Parser& parser, std::uint32_t& offset, bool constant, C_T
   Token* name = symbol_at(parser, offset);
   if (name == nullptr) return false;
   offset += 1;
-  type.type = name->value;
+  type.type = name->value();
   if (type.type[0] >= 'a' && type.type[0] <= 'z') type.type[0] = static_cast<char>(type.type[0] - 'a' + 'A');
   if ((*parser.tokens)[parser.index + offset]->lexeme == Lexeme::multiply) {
     offset += 1;
@@ -68,7 +68,7 @@ bool typedef_type(const Parser& parser, std::string_view word, C_Type& type) {
 
 /// The type the word at `offset` begins; false when it names none.
 bool word_type(const Parser& parser, std::uint32_t& offset, bool constant, C_Type& type) {
-  std::string_view word = symbol_at(parser, offset)->value;
+  std::string_view word = symbol_at(parser, offset)->value();
   offset += 1;
   type.constant = constant;
   if (word == "unsigned") {
@@ -92,8 +92,8 @@ C_Type* C_Type::parse(Parser& parser) {
   // Every look-ahead stops at the end-of-file token, which is no symbol.
   std::uint32_t offset = 0;
   if (symbol_at(parser, offset) == nullptr) return nullptr;
-  for (std::string_view word = symbol_at(parser, offset)->value; word == "const" || word == "__const";
-       word = symbol_at(parser, offset)->value) {
+  for (std::string_view word = symbol_at(parser, offset)->value(); word == "const" || word == "__const";
+       word = symbol_at(parser, offset)->value()) {
     offset += 1;
     if (symbol_at(parser, offset) == nullptr) return nullptr;
   }

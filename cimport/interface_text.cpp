@@ -12,7 +12,7 @@ namespace {
 
 /// The Zarn type of a structure: its name with the first letter in upper case.
 std::string structure_type(const C_Struct* structure) {
-  std::string type(structure->name->value);
+  std::string type(structure->name->value());
   if (type[0] >= 'a' && type[0] <= 'z') type[0] = static_cast<char>(type[0] - 'a' + 'A');
   return type;
 }
@@ -36,13 +36,13 @@ std::string value_parameter(const Interface_Structure& structure, std::string_vi
 
 /// An argument's name without its leading underscores (`__fd` is `fd`).
 std::string_view argument_name(const C_Argument* argument) {
-  std::string_view name = argument->name->value;
+  std::string_view name = argument->name->value();
   return name.substr(std::min(name.find_first_not_of('_'), name.size()));
 }
 
 /// Whether a macro gets a C global: only names that begin with an upper-case letter.
 bool has_global(const Define_Line* macro) {
-  char first = macro->name->value[0];
+  char first = macro->name->value()[0];
   return first >= 'A' && first <= 'Z';
 }
 
@@ -96,7 +96,7 @@ bool function_glued(const C_Function& function) {
 }
 
 void routine_emit(std::string& text, const C_Function& function, const Interface& interface) {
-  form_append(text, "routine %s%@%s%\n", function.name->value, interface.name);
+  form_append(text, "routine %s%@%s%\n", function.name->value(), interface.name);
   for (const C_Argument* argument : function.arguments->sub_types) {
     form_append(text, "    takes %s% %s%\n", argument_name(argument), argument->type->type);
   }
@@ -106,9 +106,9 @@ void routine_emit(std::string& text, const C_Function& function, const Interface
     form_append(text, "    returns %s%\n", function.return_type->type);
   }
   if (function_glued(function)) {
-    form_append(text, "    external %s%__%s%\n\n", interface.name, function.name->value);
+    form_append(text, "    external %s%__%s%\n\n", interface.name, function.name->value());
   } else {
-    form_append(text, "    external %s%\n\n", function.name->value);
+    form_append(text, "    external %s%\n\n", function.name->value());
   }
 }
 
@@ -116,7 +116,7 @@ void routine_emit(std::string& text, const C_Function& function, const Interface
 void accessors_emit(std::string& text, const Interface_Structure& structure) {
   const std::string& type = structure.type;
   for (const C_Field2* field : structure.fields) {
-    std::string_view name = field->name->value;
+    std::string_view name = field->name->value();
     form_append(text, "routine %s%_get@%s%\n", name, type);
     form_append(text, "    takes %s% %s%\n", structure.variable, type);
     form_append(text, "    returns %s%\n", field->type->type);
@@ -151,7 +151,7 @@ void allocation_emit(std::string& text, const Interface_Structure& structure) {
 void initialize_emit(std::string& text, const Interface& interface, const std::string& type) {
   for (const Define_Line* macro : interface.macros) {
     if (has_global(macro)) {
-      form_append(text, "Unsigned Unsigned__%s%_%l%;\n", interface.lower_name, macro->name->value);
+      form_append(text, "Unsigned Unsigned__%s%_%l%;\n", interface.lower_name, macro->name->value());
     }
   }
   form_append(text, "void %s%__Initialize(void)\n", type);
@@ -159,7 +159,8 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
   form_append(text, "    %s%__null = %s%__new();\n", type, type);
   for (const Define_Line* macro : interface.macros) {
     if (has_global(macro)) {
-      form_append(text, "    Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value, macro->name->value);
+      form_append(text, "    Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value(),
+                  macro->name->value());
     }
   }
   text += "}\n\n";
@@ -170,8 +171,8 @@ void initialize_emit(std::string& text, const Interface& interface, const std::s
 void macro_globals_emit(std::string& text, const Interface& interface) {
   for (const Define_Line* macro : interface.macros) {
     if (has_global(macro)) {
-      form_append(text, "Unsigned Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value,
-                  macro->name->value);
+      form_append(text, "Unsigned Unsigned__%s%_%l% = %s%;\n", interface.lower_name, macro->name->value(),
+                  macro->name->value());
     }
   }
 }
@@ -183,7 +184,7 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
   const std::string& type = structure.type;
   const std::string& variable = structure.variable;
   for (const C_Field2* field : structure.fields) {
-    std::string_view name = field->name->value;
+    std::string_view name = field->name->value();
     const C_Type* field_type = field->type;
     form_append(text, "%s% %s%__%s%_get(%s% %s%)\n", field_type->type, type, name, type, variable);
     text += "{\n";
@@ -214,7 +215,7 @@ void field_routines_emit(std::string& text, const Interface_Structure& structure
 
 bool argument_named(const C_Function& function, std::string_view name) {
   return std::ranges::any_of(function.arguments->sub_types,
-                             [name](const C_Argument* argument) { return argument->name->value == name; });
+                             [name](const C_Argument* argument) { return argument->name->value() == name; });
 }
 
 /// The local that holds the copy of a structure a glue routine returns:
@@ -229,19 +230,19 @@ std::string result_variable(const C_Function& function) {
 /// argument points at, and one returned is copied into a new one.
 void function_glue_emit(std::string& text, const C_Function& function, const Interface& interface) {
   const C_Type* result = function.return_type;
-  std::string call = form("%s%(", function.name->value);
+  std::string call = form("%s%(", function.name->value());
   std::string parameters;
   for (const C_Argument* argument : function.arguments->sub_types) {
     if (!parameters.empty()) {
       parameters += ", ";
       call += ", ";
     }
-    form_append(parameters, "%s% %s%", argument->type->type, argument->name->value);
-    form_append(call, "%s%%s%", argument->type->form == C_Form::structure ? "*" : "", argument->name->value);
+    form_append(parameters, "%s% %s%", argument->type->type, argument->name->value());
+    form_append(call, "%s%%s%", argument->type->form == C_Form::structure ? "*" : "", argument->name->value());
   }
   call += ")";
   form_append(text, "%s% %s%__%s%(%s%)\n", result->type.empty() ? "void" : result->type, interface.name,
-              function.name->value, parameters);
+              function.name->value(), parameters);
   text += "{\n";
   if (result->type.empty()) {
     form_append(text, "    %s%;\n", call);
@@ -256,7 +257,7 @@ void function_glue_emit(std::string& text, const C_Function& function, const Int
       std::string value = name_beside("value", [&function, &variable](std::string_view name) {
         return name == variable || argument_named(function, name);
       });
-      form_append(text, "    struct %s% %s% = %s%;\n\n", structure->declaration->name->value, value, call);
+      form_append(text, "    struct %s% %s% = %s%;\n\n", structure->declaration->name->value(), value, call);
       form_append(text, "    __builtin_memcpy(%s%, &%s%, sizeof %s%);\n", variable, value, value);
     }
     form_append(text, "    return %s%;\n", variable);
@@ -297,7 +298,7 @@ Interface Interface::create(std::string_view name, C_Root* root, const std::vect
     if (function_known(function, interface.structures)) interface.functions.push_back(function);
   }
   for (Define_Line* macro : macros) {
-    if (!macro->name->value.starts_with('_')) interface.macros.push_back(macro);
+    if (!macro->name->value().starts_with('_')) interface.macros.push_back(macro);
   }
   return interface;
 }
@@ -317,8 +318,8 @@ std::string interface_zrc_text(const Interface& interface) {
   for (const C_Function& function : interface.functions) routine_emit(text, function, interface);
   for (const Interface_Structure& structure : interface.structures) accessors_emit(text, structure);
   for (const Define_Line* macro : interface.macros) {
-    form_append(text, "external %s%_%l%@Unsigned Unsigned\t# =%s%\n", interface.lower_name, macro->name->value,
-                macro->number->value);
+    form_append(text, "external %s%_%l%@Unsigned Unsigned\t# =%s%\n", interface.lower_name, macro->name->value(),
+                macro->number->value());
   }
   return text;
 }
@@ -333,7 +334,7 @@ std::string interface_h_text(const Interface& interface) {
   for (const Interface_Structure& structure : interface.structures) {
     // The structure's own tag: a lower-cased Zarn name would miss a tag
     // with capitals in it.
-    form_append(text, "typedef struct %s% *%s%;\n", structure.declaration->name->value, structure.type);
+    form_append(text, "typedef struct %s% *%s%;\n", structure.declaration->name->value(), structure.type);
   }
   text += "\n";
   form_append(text, "#endif /* %s%_INCLUDED */\n", guard);
@@ -352,7 +353,7 @@ std::string interface_c_text(const Interface& interface) {
   // defined once.
   std::set<std::string_view> glued;
   for (const C_Function& function : interface.functions) {
-    if (function_glued(function) && glued.insert(function.name->value).second) {
+    if (function_glued(function) && glued.insert(function.name->value()).second) {
       function_glue_emit(text, function, interface);
     }
   }

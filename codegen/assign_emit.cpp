@@ -46,9 +46,9 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
                                 std::uint32_t level) {
   Routine_Context& context = routine_context_get(compiler);
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
-  Variable* variable = context.variable_lookup(name->value);
+  Variable* variable = context.variable_lookup(name->value());
   if (variable == nullptr) {
-    compiler.log(name, form("Argument/global/local %qv% is not defined", name->value));
+    compiler.log(name, form("Argument/global/local %qv% is not defined", name->value()));
     return Code_Chunk::create();
   }
   Type* type = Code_Chunk::type(value, right, compiler);
@@ -56,8 +56,8 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
     return Code_Chunk::create();
   }
   if (!Type::equal(variable->type, type)) {
-    compiler.log(binary->operator_,
-                 form("Variable %qv% type %t% != expression %e% type %dt%", name->value, variable->type, right, type));
+    compiler.log(binary->operator_, form("Variable %qv% type %t% != expression %e% type %dt%", name->value(),
+                                         variable->type, right, type));
   }
   if (variable->level == level_out_of_scope) {
     context.variable_define(variable);
@@ -78,7 +78,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
   if (type == nullptr) {
     return Code_Chunk::create();
   }
-  Variable* variable = context.variable_lookup(name->value);
+  Variable* variable = context.variable_lookup(name->value());
   if (variable == nullptr) {
     variable = context.variable_insert(name, type, false);
     context.variable_define(variable);
@@ -88,7 +88,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
     return store_make(variable, value);
   }
   if (!Type::equal(variable->type, type)) {
-    compiler.log(binary->operator_, form("Previous variable %qv% type %t% != expr %e% type %dt%", name->value,
+    compiler.log(binary->operator_, form("Previous variable %qv% type %t% != expr %e% type %dt%", name->value(),
                                          variable->type, right, type));
     return Code_Chunk::create();
   }
@@ -97,7 +97,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expressio
     context.variable_define(variable);
     return store_make(variable, fitted(compiler, value, type, variable->type));
   }
-  compiler.log(binary->operator_, form("Variable %qv% defined earlier", name->value));
+  compiler.log(binary->operator_, form("Variable %qv% defined earlier", name->value()));
   return Code_Chunk::create();
 }
 

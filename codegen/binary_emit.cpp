@@ -59,7 +59,7 @@ Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& compa
     return nullptr;
   }
   if (!Type::equal(left_type, right_type)) {
-    compiler.log(binary->operator_, form("%e% %s% %e% Type mismatch (%t% != %t%)", left, binary->operator_->value,
+    compiler.log(binary->operator_, form("%e% %s% %e% Type mismatch (%t% != %t%)", left, binary->operator_->value(),
                                          right, left_type, right_type));
     return nullptr;
   }

@@ -90,11 +90,11 @@ Code_Chunk* Bracket_Expression_array_access_c_emit(Bracket_Expression* bracket, 
                                                    std::uint32_t level) {
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::open_bracket);
   emit_trace(compiler, "%p%=>array_access_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
-             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
+             bracket->open_bracket->value(), bracket->expression2, bracket->close_bracket->value());
   Code_Chunk* code_chunk = Code_Chunk::create();
   array_access(compiler, bracket, code_chunk, level);
   emit_trace(compiler, "%p%<=array_access_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
-             bracket->expression1, bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value,
-             code_chunk);
+             bracket->expression1, bracket->open_bracket->value(), bracket->expression2,
+             bracket->close_bracket->value(), code_chunk);
   return code_chunk;
 }

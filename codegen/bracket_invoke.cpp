@@ -39,7 +39,7 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::open_invoke);
   ZRCC_ASSERT(bracket->close_bracket->lexeme == Lexeme::close_invoke);
   emit_trace(compiler, "%p%=>invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
-             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
+             bracket->open_bracket->value(), bracket->expression2, bracket->close_bracket->value());
   Code_Chunk* code_chunk = Code_Chunk::create();
   // A cast routine may be read here, as the routine of the call.
   Expression* callee = bracket->expression1;
@@ -62,6 +62,6 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
     compiler.log(Expression::location_get(bracket->expression1), form("%qe% is not a routine", bracket->expression1));
   }
   emit_trace(compiler, "%p%<=invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level, bracket->expression1,
-             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value, code_chunk);
+             bracket->open_bracket->value(), bracket->expression2, bracket->close_bracket->value(), code_chunk);
   return code_chunk;
 }

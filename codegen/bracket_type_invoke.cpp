@@ -18,7 +18,7 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
                     std::uint32_t level) {
   Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, first_type,
                                   bracket->open_bracket, level + 1, compiler.type_context);
-  std::string_view name = bracket->expression1->symbol->value;
+  std::string_view name = bracket->expression1->symbol->value();
   Code_Chunk* routine_code = Code_Chunk::create();
   std::string_view external = Routine_Declaration_external(routine);
   Type* cast = Routine_Declaration_scalar_cast(routine);
@@ -48,7 +48,7 @@ void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* co
     compiler.log(bracket->open_bracket, form("%e% @(...) is not a routine name", bracket->expression1));
     return;
   }
-  std::string_view name = bracket->expression1->symbol->value;
+  std::string_view name = bracket->expression1->symbol->value();
   const std::vector<Expression*>& arguments = Expression_comma_listify(bracket->expression2)->list->expressions;
   if (arguments.empty()) {
     compiler.log(bracket->open_bracket, form("'%s%@(' must be followed by at least one argument", name));
@@ -78,11 +78,11 @@ Code_Chunk* Bracket_Expression_type_invoke_c_emit(Bracket_Expression* bracket, C
   ZRCC_ASSERT(bracket->open_bracket->lexeme == Lexeme::type_invoke);
   ZRCC_ASSERT(bracket->close_bracket->lexeme == Lexeme::close_invoke);
   emit_trace(compiler, "%p%=>type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%)\n", level, bracket->expression1,
-             bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value);
+             bracket->open_bracket->value(), bracket->expression2, bracket->close_bracket->value());
   Code_Chunk* code_chunk = Code_Chunk::create();
   type_invoke(compiler, bracket, code_chunk, level);
   emit_trace(compiler, "%p%<=type_invoke_c_emit@bracket_expression(%e% %s% %e% %s%) => %x%\n", level,
-             bracket->expression1, bracket->open_bracket->value, bracket->expression2, bracket->close_bracket->value,
-             code_chunk);
+             bracket->expression1, bracket->open_bracket->value(), bracket->expression2,
+             bracket->close_bracket->value(), code_chunk);
   return code_chunk;
 }

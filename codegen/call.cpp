@@ -17,10 +17,10 @@ namespace {
 /// stands for the constant's value; nullptr otherwise.
 Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* expected, std::uint32_t level) {
   if (argument->kind != Expression_Kind::symbol ||
-      routine_context_get(compiler).variable_lookup(argument->symbol->value) != nullptr) {
+      routine_context_get(compiler).variable_lookup(argument->symbol->value()) != nullptr) {
     return nullptr;
   }
-  Typed_Name_Object* object = compiler.type_name_lookup(argument->symbol->value, expected, nullptr);
+  Typed_Name_Object* object = compiler.type_name_lookup(argument->symbol->value(), expected, nullptr);
   if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) {
     return nullptr;
   }
@@ -169,7 +169,7 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
                            const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
                            Code_Chunk* code_chunk, std::uint32_t level) {
   emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
-             routine_type, left_code_chunk, open_bracket->value);
+             routine_type, left_code_chunk, open_bracket->value());
   const std::vector<Type*>& takes = type_items(routine_type->takes_types);
   const std::vector<Type*>& returns = type_items(routine_type->return_types);
   if (expressions.size() != takes.size()) {
@@ -203,5 +203,5 @@ void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Rout
     }
   }
   emit_trace(compiler, "%p%<=routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
-             routine_type, left_code_chunk, open_bracket->value);
+             routine_type, left_code_chunk, open_bracket->value());
 }

@@ -43,7 +43,7 @@ void Code_Chunk::chunk_append(const Code_Chunk* from) {
 void Code_Chunk::typed_name_append(Typed_Name* typed_name) {
   code += Type::base_name(typed_name->type);
   code += "__";
-  code += typed_name->name->value;
+  code += typed_name->name->value();
 }
 
 void Code_Chunk::types_append(const std::vector<Type*>& more_types) {

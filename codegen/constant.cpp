@@ -39,7 +39,7 @@ int escape_code(std::string_view escape) {
 /// Codes beyond 127 are written in decimal: C's character constant for one
 /// is negative where char is signed, and would match no Character.
 Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
-  std::string_view text = expression->character->value;
+  std::string_view text = expression->character->value();
   if (text.size() == 3) {
     auto byte = static_cast<unsigned char>(text[1]);
     // A C character constant beyond 127 is negative where char is signed.
@@ -68,7 +68,7 @@ Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
 }
 
 Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
-  std::string_view text = token->value;
+  std::string_view text = token->value();
   Type* type = compiler.type_double;
   char last = text.empty() ? '\0' : text.back();
   if (last == 'f' || last == 'F') {
@@ -96,7 +96,7 @@ Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std:
   if (type == nullptr) {
     return unable(compiler, expression, "binary:no type");
   }
-  Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value, type, binary->operator_);
+  Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value(), type, binary->operator_);
   if (object == nullptr) {
     return unable(compiler, expression, "binary:no typed_name");
   }
@@ -119,8 +119,8 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
     return unable(compiler, expression, "bracket");
   }
   Token* name = bracket->expression1->symbol;
-  if (compiler.scalar_lookup(name->value) == nullptr) {
-    compiler.log(name, form("%s%@() is not a scalar conversion", name->value));
+  if (compiler.scalar_lookup(name->value()) == nullptr) {
+    compiler.log(name, form("%s%@() is not a scalar conversion", name->value()));
     return nullptr;
   }
   Code_Chunk* value = constant_text(bracket->expression2, compiler, level + 1);
@@ -129,7 +129,7 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
   }
   // The conversion gives the type it names: a numeric definition's entry in
   // the scalar table is the scalar it is stored as, not the type itself.
-  Type* scalar = Type::simple_create(name->value);
+  Type* scalar = Type::simple_create(name->value());
   return chunk_form(scalar, "((%c%)(%s%))", scalar, value->code);
 }
 
@@ -162,7 +162,7 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
       return unable(compiler, expression, "list: type diff");
     }
     if (previous != nullptr) {
-      form_append(code, " %s% ", list->operators[index]->value);
+      form_append(code, " %s% ", list->operators[index]->value());
     }
     code += value->code;
     previous = member;
@@ -177,7 +177,7 @@ Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint
   if (value == nullptr || value->types.size() != 1) {
     return nullptr;
   }
-  return chunk_form(value->types[0], "(%s%%s%)", expression->unary->operator_->value, value->code);
+  return chunk_form(value->types[0], "(%s%%s%)", expression->unary->operator_->value(), value->code);
 }
 
 /// The C text of a constant expression and its type.

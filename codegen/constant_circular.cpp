@@ -20,8 +20,8 @@ Constant_Declaration* constant_named(const Binary_Expression* binary, Compiler& 
   const Expression* type_part = binary->right;
   if (type_part->kind == Expression_Kind::bracket) type_part = type_part->bracket->expression1;
   if (binary->left->kind != Expression_Kind::symbol || type_part->kind != Expression_Kind::symbol) return nullptr;
-  Typed_Name_Object* object =
-      compiler.type_name_lookup(binary->left->symbol->value, Type::simple_create(type_part->symbol->value), nullptr);
+  Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value(),
+                                                        Type::simple_create(type_part->symbol->value()), nullptr);
   return object != nullptr && object->kind == Typed_Name_Object_Kind::constant ? object->constant : nullptr;
 }
 

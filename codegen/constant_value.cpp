@@ -143,7 +143,7 @@ struct Evaluator {
     std::optional<Constant_Value> operand = value(unary->expression, level + 1);
     const Whole_Type* whole = operand ? whole_type(operand->type, compiler) : nullptr;
     if (whole == nullptr) return std::nullopt;
-    std::string_view text = unary->operator_->value;
+    std::string_view text = unary->operator_->value();
     if (text == "-") return Constant_Value{operand->type, (0 - operand->bits) & width_mask(whole->bits)};
     if (text == "~") return Constant_Value{operand->type, ~operand->bits & width_mask(whole->bits)};
     if (text == "+") return operand;
@@ -182,8 +182,8 @@ struct Evaluator {
         binary->right->kind != Expression_Kind::symbol) {
       return std::nullopt;
     }
-    Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value,
-                                                          Type::simple_create(binary->right->symbol->value), nullptr);
+    Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value(),
+                                                          Type::simple_create(binary->right->symbol->value()), nullptr);
     if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) return std::nullopt;
     return constant_value(object->constant, level);
   }
@@ -208,10 +208,10 @@ struct Evaluator {
   /// Scalar@(x) of a whole-number type.
   std::optional<Constant_Value> conversion_value(Bracket_Expression* bracket, std::uint32_t level) {
     if (bracket->open_bracket->lexeme != Lexeme::type_invoke || bracket->expression1->kind != Expression_Kind::symbol ||
-        compiler.scalar_lookup(bracket->expression1->symbol->value) == nullptr) {
+        compiler.scalar_lookup(bracket->expression1->symbol->value()) == nullptr) {
       return std::nullopt;
     }
-    return converted(bracket->expression2, Type::simple_create(bracket->expression1->symbol->value), level);
+    return converted(bracket->expression2, Type::simple_create(bracket->expression1->symbol->value()), level);
   }
 
   /// `argument` converted to `type`, for an argument that the type holds.
@@ -221,13 +221,13 @@ struct Evaluator {
     const Whole_Type* to = whole_type(type, compiler);
     if (from == nullptr || to == nullptr) return std::nullopt;
     Expression* inner = Expression_parenthesis_remove(argument);
-    bool hexadecimal = inner->kind == Expression_Kind::number && inner->number->value.size() > 1 &&
-                       (inner->number->value[1] == 'x' || inner->number->value[1] == 'X');
+    bool hexadecimal = inner->kind == Expression_Kind::number && inner->number->value().size() > 1 &&
+                       (inner->number->value()[1] == 'x' || inner->number->value()[1] == 'X');
     if (!holds(*to, found->bits, *from, hexadecimal)) {
       Token* location = Expression::location_get(inner);
       fault_report(compiler, location,
                    inner->kind == Expression_Kind::number
-                       ? form("Number %v% is out of the range of %t%", inner->number->value, type)
+                       ? form("Number %v% is out of the range of %t%", inner->number->value(), type)
                        : form("Value %s% is out of the range of %t%", value_text(found->bits, *from), type));
       return std::nullopt;
     }

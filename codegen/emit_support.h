@@ -74,7 +74,7 @@ Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, 
                           Translate&& translate) {
   Expression* left = Expression_parenthesis_remove(binary->left);
   Expression* right = Expression_parenthesis_remove(binary->right);
-  std::string_view operator_text = binary->operator_->value;
+  std::string_view operator_text = binary->operator_->value();
   emit_trace(compiler, "%p%=>%s%(%e% %s% %e%)\n", level, names.entry, left, operator_text, right);
   Code_Chunk* chunk = translate(left, right);
   emit_trace(compiler, names.expanded ? "%p%<=%s%(%e% %s% %e%) => %x%\n" : "%p%<=%s%(%e% %s% %e%)=>%c%\n", level,

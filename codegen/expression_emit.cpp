@@ -116,7 +116,7 @@ Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler,
   // C would give a number (or reject the text) for an operand of another
   // kind, so the operand's type is checked here.
   Type* type = Code_Chunk::type(operand, unary->expression, compiler);
-  Code_Chunk* chunk = chunk_make(std::string(unary->operator_->value), nullptr);
+  Code_Chunk* chunk = chunk_make(std::string(unary->operator_->value()), nullptr);
   chunk->contains_call = operand->contains_call;
   // Negating the most negative value wraps round to it; a literal has no
   // such value.

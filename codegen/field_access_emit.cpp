@@ -37,16 +37,16 @@ Code_Chunk* word_read(Code_Chunk* word, Type* type, Compiler& compiler) {
 }
 
 Code_Chunk* register_read_c_emit(Define_Declaration* define, Token* field, Compiler& compiler) {
-  std::string bit_name(Define_Declaration_register_bit_name(define, field->value, compiler));
+  std::string bit_name(Define_Declaration_register_bit_name(define, field->value(), compiler));
   if (!bit_name.empty()) {
     return chunk_form(compiler.type_logical, "((%s% & (1<<%s%)) != 0)",
-                      Define_Declaration_register_bit_byte_name(define, field->value, compiler), bit_name);
+                      Define_Declaration_register_bit_byte_name(define, field->value(), compiler), bit_name);
   }
-  std::string byte_name(Define_Declaration_register_byte_name(define, field->value, compiler));
+  std::string byte_name(Define_Declaration_register_byte_name(define, field->value(), compiler));
   if (!byte_name.empty()) {
     return chunk_make(byte_name, compiler.type_byte);
   }
-  compiler.log(field, form("%s% is not a valid register/bit name", field->value));
+  compiler.log(field, form("%s% is not a valid register/bit name", field->value()));
   return nullptr;
 }
 
@@ -61,12 +61,12 @@ Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* b
   Token* dot = binary->operator_;
   Type* member_type = variant_member_type(declared_type, define->type, record_type, dot, level + 1, compiler);
   emit_trace(compiler, "%p%variant_type=%t%\n", level, member_type);
-  Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
-  std::string_view tag = variant->kind_name->value;
+  Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value());
+  std::string_view tag = variant->kind_name->value();
   Record_Twice named = record_twice(record, record_type, compiler);
   Code_Chunk* word = chunk_make(
       form("((%s%->%k% == %s%___%s%) ? %s%->%s%__union.%k% : (%s%)System__variant_%s%_fail((String)%e%, %d%))",
-           named.first, tag, Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
+           named.first, tag, Type::base_name(variant->kind_type), field->value(), named.again, tag, field->value(),
            Type::c_type(declared_type, define->type, "", compiler.type_context),
            Type::is_scalar(declared_type, compiler.type_context) ? "scalar" : "object", Token::source_name_get(dot),
            Token::line_number_get(dot)),
@@ -77,7 +77,7 @@ Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* b
 /// The routine field_get@T, called on the record.
 Code_Chunk* get_routine_c_emit(Binary_Expression* binary, Expression* left, Token* field, Code_Chunk* record,
                                Type* record_type, Compiler& compiler, std::uint32_t level) {
-  std::string name = form("%s%_get", field->value);
+  std::string name = form("%s%_get", field->value());
   Token* dot = binary->operator_;
   Typed_Name_Object* found = compiler.type_name_routine_lookup(name, record_type, dot);
   if (found == nullptr) {
@@ -117,7 +117,7 @@ Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression* left, Expre
     return nullptr;
   }
   Token* field = right->symbol;
-  emit_trace(compiler, "%p%field=%s%\n", level, field->value);
+  emit_trace(compiler, "%p%field=%s%\n", level, field->value());
   Type* record_type = Code_Chunk::type(record, left, compiler);
   if (record_type == nullptr) {
     return nullptr;
@@ -130,14 +130,15 @@ Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression* left, Expre
   if (Define_Declaration_is_registers(define)) {
     return register_read_c_emit(define, field, compiler);
   }
-  if (Type* field_type = Define_Declaration_record_field_type(define, field->value)) {
+  if (Type* field_type = Define_Declaration_record_field_type(define, field->value())) {
     Type* type =
         Type::replace(field_type, define->type, record_type, binary->operator_, level + 1, compiler.type_context);
     emit_trace(compiler, "%p%record_type= %t% => %t%\n", level, field_type, type);
-    Code_Chunk* word = chunk_form(type, "%c%->%k%", record, Define_Declaration_record_field_name(define, field->value));
+    Code_Chunk* word =
+        chunk_form(type, "%c%->%k%", record, Define_Declaration_record_field_name(define, field->value()));
     return word_read(word, type, compiler);
   }
-  if (Type* member_type = Define_Declaration_variant_field_type(define, field->value)) {
+  if (Type* member_type = Define_Declaration_variant_field_type(define, field->value())) {
     return variant_read_c_emit(define, binary, field, record, record_type, member_type, compiler, level);
   }
   return get_routine_c_emit(binary, left, field, record, record_type, compiler, level);

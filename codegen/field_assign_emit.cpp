@@ -20,10 +20,10 @@ struct Store_Target {
 bool store_target_find(Typed_Name_Object* object, Token* name, Type* type, Compiler& compiler, Store_Target& target) {
   switch (object->kind) {
     case Typed_Name_Object_Kind::global:
-      target = {form("%s%__%s%", Type::base_name(type), name->value), object->global->type};
+      target = {form("%s%__%s%", Type::base_name(type), name->value()), object->global->type};
       return true;
     case Typed_Name_Object_Kind::external:
-      target = {form("%s%__%s%", Type::base_name(type), name->value), object->external->type};
+      target = {form("%s%__%s%", Type::base_name(type), name->value()), object->external->type};
       return true;
     case Typed_Name_Object_Kind::external_named:
       target = {Token::string_convert(object->external_named->string, compiler), type};
@@ -55,13 +55,13 @@ Code_Chunk* global_assign_c_emit(Binary_Expression* assign, Binary_Expression* t
     return nullptr;
   }
   Token* name = name_part->symbol;
-  Typed_Name_Object* object = compiler.type_name_lookup(name->value, type, typed_name->operator_);
+  Typed_Name_Object* object = compiler.type_name_lookup(name->value(), type, typed_name->operator_);
   if (object == nullptr) {
     return nullptr;
   }
   Store_Target target;
   if (!store_target_find(object, name, type, compiler, target)) {
-    compiler.log(typed_name->operator_, form("%s%@%t% is not a global/external variable", name->value, type));
+    compiler.log(typed_name->operator_, form("%s%@%t% is not a global/external variable", name->value(), type));
     return nullptr;
   }
   // Every declared global has a type; a value of another type would reach
@@ -80,9 +80,9 @@ Code_Chunk* global_assign_c_emit(Binary_Expression* assign, Binary_Expression* t
 /// A bit or byte of a registers type; the record's value is not used, the
 /// registers are C objects named directly.
 Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Code_Chunk* value, Compiler& compiler) {
-  std::string bit_name(Define_Declaration_register_bit_name(define, field->value, compiler));
+  std::string bit_name(Define_Declaration_register_bit_name(define, field->value(), compiler));
   if (!bit_name.empty()) {
-    std::string byte_name(Define_Declaration_register_bit_byte_name(define, field->value, compiler));
+    std::string byte_name(Define_Declaration_register_bit_byte_name(define, field->value(), compiler));
     if (value->code == "1") {
       return chunk_form(nullptr, "%s% |= 1<<%s%", byte_name, bit_name);
     }
@@ -92,11 +92,11 @@ Code_Chunk* register_assign_c_emit(Define_Declaration* define, Token* field, Cod
     return chunk_form(nullptr, "if (%c%) { %s% |= (1<<%s%); } else { %s% &= ~(1<<%s%); }", value, byte_name, bit_name,
                       byte_name, bit_name);
   }
-  std::string byte_name(Define_Declaration_register_byte_name(define, field->value, compiler));
+  std::string byte_name(Define_Declaration_register_byte_name(define, field->value(), compiler));
   if (!byte_name.empty()) {
     return chunk_form(nullptr, "%s% = %c%", byte_name, value);
   }
-  compiler.log(field, form("Field name %s% is not recoginized", field->value));
+  compiler.log(field, form("Field name %s% is not recoginized", field->value()));
   return nullptr;
 }
 
@@ -135,7 +135,7 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
                                  Code_Chunk* record, Type* record_type, Code_Chunk* value, Type* value_type,
                                  Compiler& compiler, std::uint32_t level) {
   Expression* right = Expression_parenthesis_remove(assign->right);
-  if (Type* declared_type = Define_Declaration_record_field_type(define, field->value)) {
+  if (Type* declared_type = Define_Declaration_record_field_type(define, field->value())) {
     // The field as the record's instance sees it, as a read of it does.
     Type* field_type =
         Type::replace(declared_type, define->type, record_type, assign->operator_, level + 1, compiler.type_context);
@@ -143,12 +143,12 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
       return nullptr;
     }
     return chunk_form(nullptr, "%s%->%k% = %s%", stored_record(record->code, record_type, compiler),
-                      Define_Declaration_record_field_name(define, field->value),
+                      Define_Declaration_record_field_name(define, field->value()),
                       word_write(value, value_type, field_type, compiler));
   }
-  Type* declared_member_type = Define_Declaration_variant_field_type(define, field->value);
+  Type* declared_member_type = Define_Declaration_variant_field_type(define, field->value());
   if (declared_member_type == nullptr) {
-    compiler.log(field, form("Field %ds% does not exist for type %t%", field->value, record_type));
+    compiler.log(field, form("Field %ds% does not exist for type %t%", field->value(), record_type));
     return nullptr;
   }
   Type* member_type =
@@ -156,12 +156,12 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
   if (!types_agree(member_type, left, value_type, right, assign->operator_, compiler)) {
     return nullptr;
   }
-  Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value);
-  std::string_view tag = variant->kind_name->value;
+  Variant_Clause* variant = Define_Declaration_variant_lookup(define, field->value());
+  std::string_view tag = variant->kind_name->value();
   Record_Twice named = record_twice(record, record_type, compiler);
   return chunk_make(
       form("%s%->%k% = %s%___%s%; %s%->%s%__union.%k% = %s%", stored_record(named.first, record_type, compiler), tag,
-           Type::base_name(variant->kind_type), field->value, named.again, tag, field->value,
+           Type::base_name(variant->kind_type), field->value(), named.again, tag, field->value(),
            word_write(value, value_type, member_type, compiler)),
       nullptr);
 }

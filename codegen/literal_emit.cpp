@@ -113,30 +113,30 @@ const Number_Suffix& number_suffix(std::string_view text) {
 std::string number_misfit(Token* number, std::string_view digits, Type* type, Compiler& compiler) {
   bool hexadecimal = is_hexadecimal(digits);
   std::string_view body = hexadecimal ? digits.substr(2) : digits;
-  if (body.empty()) return form("Number %v% has no digits", number->value);
+  if (body.empty()) return form("Number %v% has no digits", number->value());
   if (!std::ranges::all_of(body, [hexadecimal](char character) {
         return hexadecimal ? std::isxdigit(static_cast<unsigned char>(character)) != 0
                            : character >= '0' && character <= '9';
       })) {
-    return form("Number %v% has digits that are not %s%", number->value, hexadecimal ? "hexadecimal" : "decimal");
+    return form("Number %v% has digits that are not %s%", number->value(), hexadecimal ? "hexadecimal" : "decimal");
   }
   Integer_Digits read = integer_digits_read(digits);
   for (const Number_Range& range : number_ranges) {
     if (!Type::equal(compiler.*range.type, type)) continue;
     if (read.out_of_range || read.value > (hexadecimal ? range.hexadecimal_most : range.decimal_most)) {
-      return form("Number %v% is out of the range of %t%", number->value, type);
+      return form("Number %v% is out of the range of %t%", number->value(), type);
     }
     return "";
   }
-  return read.out_of_range ? form("Number %v% is out of the range of %t%", number->value, compiler.type_long_unsigned)
+  return read.out_of_range ? form("Number %v% is out of the range of %t%", number->value(), compiler.type_long_unsigned)
                            : "";
 }
 
 }  // namespace
 
 bool Expression_number_fits(Token* number, Type* type, Compiler& compiler) {
-  const Number_Suffix& suffix = number_suffix(number->value);
-  std::string_view digits = number->value;
+  const Number_Suffix& suffix = number_suffix(number->value());
+  std::string_view digits = number->value();
   digits.remove_suffix(suffix.letters.size());
   std::string message = number_misfit(number, digits, type != nullptr ? type : compiler.*suffix.type, compiler);
   if (message.empty()) return true;
@@ -145,8 +145,8 @@ bool Expression_number_fits(Token* number, Type* type, Compiler& compiler) {
 }
 
 std::optional<std::pair<std::uint64_t, Type*>> Expression_number_value(Token* number, Compiler& compiler) {
-  const Number_Suffix& suffix = number_suffix(number->value);
-  std::string_view digits = number->value;
+  const Number_Suffix& suffix = number_suffix(number->value());
+  std::string_view digits = number->value();
   digits.remove_suffix(suffix.letters.size());
   Type* type = compiler.*suffix.type;
   if (!number_misfit(number, digits, type, compiler).empty()) return std::nullopt;
@@ -154,8 +154,8 @@ std::optional<std::pair<std::uint64_t, Type*>> Expression_number_value(Token* nu
 }
 
 Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
-  const Number_Suffix& suffix = number_suffix(number->value);
-  std::string_view digits = number->value;
+  const Number_Suffix& suffix = number_suffix(number->value());
+  std::string_view digits = number->value();
   digits.remove_suffix(suffix.letters.size());
   // A reported number stands as 0 of its type, so that nothing else about
   // it is reported.
@@ -202,7 +202,7 @@ std::string unsigned_literal_c_text(std::string_view digits) {
 }
 
 Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compiler) {
-  std::string_view text = float_number->value;
+  std::string_view text = float_number->value();
   if (ends_with_letters(text, "f")) {
     return chunk_make(std::string(text), compiler.type_float);
   }
@@ -217,7 +217,7 @@ Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler) {
   if (contents.size() != 1) {
     compiler.log(character, form(contents.empty() ? "Character literal %s% contains no character"
                                                   : "Character literal %s% contains multiple characters",
-                                 character->value));
+                                 character->value()));
     return nullptr;
   }
   auto byte = static_cast<unsigned char>(contents.front());
@@ -238,7 +238,7 @@ Code_Chunk* Expression_character_c_emit(Token* character, Compiler& compiler) {
 }
 
 Code_Chunk* Expression_string_c_emit(Token* string, Compiler& compiler) {
-  ZRCC_ASSERT(!string->value.empty() && string->value.front() == '"');
+  ZRCC_ASSERT(!string->value().empty() && string->value().front() == '"');
   std::string contents = Token::string_convert(string, compiler);
   if (contents.size() > string_literal_limit) {
     return Code_Chunk::create();

@@ -110,14 +110,14 @@ bool count_overflows(std::string_view text) {
 
 void level_jump(const Jump& jump, Token* number, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
-  if (count_overflows(number->value)) {
+  if (count_overflows(number->value())) {
     compiler.log(number, form("Currently nested in %d% loops, %s% %s% will not work",
-                              routine_context_get(compiler).loop_levels.size(), jump.word, number->value));
+                              routine_context_get(compiler).loop_levels.size(), jump.word, number->value()));
     return;
   }
-  std::uint32_t count = unsigned_convert(number->value);
+  std::uint32_t count = unsigned_convert(number->value());
   if (count == 0) {
-    compiler.log(number, form("%s% must be followed by a positive number, not %qv%", jump.word, number->value));
+    compiler.log(number, form("%s% must be followed by a positive number, not %qv%", jump.word, number->value()));
     return;
   }
   jump_write(jump, count, number, buffer, compiler);

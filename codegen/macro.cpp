@@ -23,7 +23,7 @@ bool is_letter(char character) { return std::isalpha(static_cast<unsigned char>(
 /// (either case) become the C suffixes "ll" and "ull". In hexadecimal text
 /// the letters a to f are digits, not suffixes.
 std::string& number_append(Compiler& compiler, Expression* expression, std::string& result) {
-  std::string_view text = expression->number->value;
+  std::string_view text = expression->number->value();
   // The value's type is the constant's: only its suffix letters and its
   // extent in C are known here; a lone number is checked by the declaration.
   if (!Expression_number_fits(expression->number, compiler.type_double, compiler)) {
@@ -54,7 +54,7 @@ std::string& number_append(Compiler& compiler, Expression* expression, std::stri
 
 /// Floating text in lower case without its f and d suffix letters.
 std::string& float_append(Token* token, std::string& result) {
-  for (char character : token->value) {
+  for (char character : token->value()) {
     char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
     if (lower != 'f' && lower != 'd') {
       result += lower;
@@ -78,8 +78,8 @@ std::string& typed_name_append(Compiler& compiler, Expression* expression, std::
   }
   // What the macro names must exist, or the C that uses it would not compile.
   Token* name = binary->left->symbol;
-  if (compiler.type_name_lookup(name->value, type, name) == nullptr) return result;
-  form_append(result, "%s%__%s%", Type::base_name(type), name->value);
+  if (compiler.type_name_lookup(name->value(), type, name) == nullptr) return result;
+  form_append(result, "%s%__%s%", Type::base_name(type), name->value());
   return result;
 }
 
@@ -90,9 +90,9 @@ std::string& bracket_append(Compiler& compiler, Expression* expression, std::str
     return unable(compiler, expression, "macro:bracket", result);
   }
   Token* name = bracket->expression1->symbol;
-  Type* scalar = compiler.scalar_lookup(name->value);
+  Type* scalar = compiler.scalar_lookup(name->value());
   if (scalar == nullptr) {
-    compiler.log(name, form("%s% is not a scalar conversion", name->value));
+    compiler.log(name, form("%s% is not a scalar conversion", name->value()));
     return result;
   }
   form_append(result, "((%c%)", scalar);
@@ -111,7 +111,7 @@ std::string& list_append(Compiler& compiler, Expression* expression, std::string
   result += '(';
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
     if (index > 0) {
-      result += list->operators[index]->value;
+      result += list->operators[index]->value();
     }
     Expression_macro_evaluate(list->expressions[index], compiler, result);
   }
@@ -135,7 +135,7 @@ std::string& Expression_macro_evaluate(Expression* expression, Compiler& compile
       return result;
     case Expression_Kind::unary:
       result += '(';
-      result += expression->unary->operator_->value;
+      result += expression->unary->operator_->value();
       Expression_macro_evaluate(expression->unary->expression, compiler, result);
       result += ')';
       return result;

@@ -139,7 +139,7 @@ struct List_Builder {
   /// Joins `member` with the operator `token`; false after a message.
   bool join(const Member& previous, const Member& member, Token* token) {
     if (list_class != List_Class::comma && !Type::equal(previous.type, member.type)) {
-      compiler.log(token, form("%e% %qv% %e% type mismatch (%t% != %t%)", previous.expression, token->value,
+      compiler.log(token, form("%e% %qv% %e% type mismatch (%t% != %t%)", previous.expression, token->value(),
                                member.expression, previous.type, member.type));
       return false;
     }
@@ -164,7 +164,7 @@ struct List_Builder {
       open = true;
       whole_call = false;
     }
-    code += token->value;
+    code += token->value();
     operated = true;
     if (!unsigned_name.empty()) form_append(code, "(%s%)", unsigned_name);
     operand_append(code, member.code);

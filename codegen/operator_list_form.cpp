@@ -11,7 +11,7 @@ bool is_type_invoke_of(Expression* expression, std::string_view name) {
   return expression->kind == Expression_Kind::bracket &&
          expression->bracket->open_bracket->lexeme == Lexeme::type_invoke &&
          expression->bracket->expression1->kind == Expression_Kind::symbol &&
-         expression->bracket->expression1->symbol->value == name;
+         expression->bracket->expression1->symbol->value() == name;
 }
 
 /// The directives of a format: "%%" is none; any other "%" opens one that
@@ -52,16 +52,16 @@ void List_Expression_form_check(List_Expression* list, Compiler& compiler) {
     }
     if (index == last && operator_token->lexeme != Lexeme::divide) {
       compiler.log(operator_token,
-                   form("Last operator form@(%s%) is '%s%' not '/'", literal->value, operator_token->value));
+                   form("Last operator form@(%s%) is '%s%' not '/'", literal->value(), operator_token->value()));
     }
     if (index != last && operator_token->lexeme != Lexeme::remainder) {
-      compiler.log(operator_token, form("Operator %d% after form@(%s%) is '%s%' not '%%'", index, literal->value,
-                                        operator_token->value));
+      compiler.log(operator_token, form("Operator %d% after form@(%s%) is '%s%' not '%%'", index, literal->value(),
+                                        operator_token->value()));
     }
   }
   // The format's own translation, as member 0, has reported its escapes.
   std::size_t count = directive_count(Token::string_convert_quiet(literal, compiler));
   if (members.size() != count + 1) {
-    compiler.log(literal, form("form@(%s%) has %d% fields, only %d% fields supplied", literal->value, count, last));
+    compiler.log(literal, form("form@(%s%) has %d% fields, only %d% fields supplied", literal->value(), count, last));
   }
 }

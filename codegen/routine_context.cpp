@@ -38,7 +38,7 @@ bool is_temporary_name(std::string_view name) {
 }  // namespace
 
 Variable* Routine_Context::variable_insert(Token* name, Type* type, bool is_argument) {
-  std::string_view text = name->value;
+  std::string_view text = name->value();
   if (is_temporary_name(text)) {
     compiler.log(name, form("Variable/argument %vq% has the name of a compiler temporary", text));
   } else if (compiler.define_table.contains(text) || compiler.scalar_table.contains(text)) {

@@ -27,7 +27,7 @@ std::string c_function_head(Routine_Declaration* routine, std::string_view decla
 
 /// OWNER__NAME: the C name of a routine defined in the language.
 std::string c_function_name(Routine_Declaration* routine) {
-  return form("%s%__%s%", Type::base_name(owner_type(routine)), routine->typed_name->name->value);
+  return form("%s%__%s%", Type::base_name(owner_type(routine)), routine->typed_name->name->value());
 }
 
 /// The C declaration of one argument, with `name` as declarator ("" for
@@ -40,7 +40,7 @@ std::string argument_c_declaration(Routine_Declaration* routine, Routine_Clause*
 
 /// `-M` makes the program's main routine the C program's own `main`.
 bool is_plain_main(Routine_Declaration* routine, Compiler& compiler) {
-  return compiler.settings->plain_main && routine->typed_name->name->value == "main" &&
+  return compiler.settings->plain_main && routine->typed_name->name->value() == "main" &&
          Type::equal(owner_type(routine), compiler.type_zarn_c);
 }
 
@@ -61,7 +61,7 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Routine_C
     Token* argument = is_import ? take->take_import->name : take->take->name;
     Type* type = is_import ? take->take_import->type : take->take->type;
     if (is_import) c_text_check(take->take_import->string, "takes_import", compiler);
-    form_append(declarator, "  %s%%s%", argument_c_declaration(routine, take, argument->value, compiler),
+    form_append(declarator, "  %s%%s%", argument_c_declaration(routine, take, argument->value(), compiler),
                 index + 1 < takes.size() ? ",\n" : "");
     context.variable_insert(argument, type, true);
   }

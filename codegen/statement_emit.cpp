@@ -54,7 +54,7 @@ void statement_dispatch(Statement* statement, std::string& buffer, Compiler& com
       return;
     case Statement_Kind::note:
       if (compiler.phase == Phase::c_emit)
-        comment_append(buffer, routine_context_get(compiler).c_pad_get(), statement->note->comment->value, " */\n");
+        comment_append(buffer, routine_context_get(compiler).c_pad_get(), statement->note->comment->value(), " */\n");
       return;
     case Statement_Kind::assert: return Assert_Statement_visit(statement->assert, buffer, compiler);
     case Statement_Kind::break_level: return Break_Level_Statement_visit(statement->break_level, buffer, compiler);

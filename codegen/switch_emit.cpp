@@ -147,7 +147,7 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
     switch (clause->kind) {
       case Switch_Clause_Kind::end_of_line: buffer += '\n'; break;
       case Switch_Clause_Kind::note:
-        comment_append(buffer, context.c_pad_get(), clause->note->comment->value, "*/\n");
+        comment_append(buffer, context.c_pad_get(), clause->note->comment->value(), "*/\n");
         break;
       case Switch_Clause_Kind::case_:
         // A list of case values may stand in parentheses.
@@ -233,12 +233,12 @@ struct Enumeration_Form final : Switch_Form {
 
   /// The case of one value name, which must be a value of the enumeration.
   void name_case_write(Token* name, std::string& buffer) {
-    if (compiler.type_name_lookup(name->value, type, nullptr) == nullptr) {
-      compiler.log(name, form("Case %s% is not valid for %t%", name->value, type));
+    if (compiler.type_name_lookup(name->value(), type, nullptr) == nullptr) {
+      compiler.log(name, form("Case %s% is not valid for %t%", name->value(), type));
       return;
     }
     routine_context_get(compiler).pad_append(buffer);
-    form_append(buffer, "case %s%___%s%:\n", Type::base_name(type), name->value);
+    form_append(buffer, "case %s%___%s%:\n", Type::base_name(type), name->value());
     used_cases.push_back(name);
   }
 
@@ -266,14 +266,14 @@ struct Enumeration_Form final : Switch_Form {
     compiler.log(statement->switch_->keyword, form("Missing case %qv% in switch statement", name));
   }
 
-  void illegal_log(Token* name) { compiler.log(name, form("Illegal case %qv% in switch statement", name->value)); }
+  void illegal_log(Token* name) { compiler.log(name, form("Illegal case %qv% in switch statement", name->value())); }
 
   /// Walks the sorted used names and value names together.
   void completeness_check(const std::vector<Token*>& used) {
     std::size_t u = 0;
     std::size_t v = 0;
     while (u < used.size() && v < value_names.size()) {
-      int order = used[u]->value.compare(value_names[v]);
+      int order = used[u]->value().compare(value_names[v]);
       if (order == 0) {
         u++;
         v++;
@@ -289,12 +289,12 @@ struct Enumeration_Form final : Switch_Form {
 
   void cases_check() override {
     std::stable_sort(used_cases.begin(), used_cases.end(),
-                     [](Token* token1, Token* token2) { return token1->value < token2->value; });
+                     [](Token* token1, Token* token2) { return token1->value() < token2->value(); });
     std::vector<Token*> distinct;
     for (std::size_t index = 0; index < used_cases.size(); index++) {
-      if (index > 0 && used_cases[index]->value == used_cases[index - 1]->value) {
-        compiler.log(used_cases[index], form("Duplicate case name %qv% in switch", used_cases[index]->value));
-        compiler.log(used_cases[index - 1], form("Previous case name %qv% is here", used_cases[index - 1]->value));
+      if (index > 0 && used_cases[index]->value() == used_cases[index - 1]->value()) {
+        compiler.log(used_cases[index], form("Duplicate case name %qv% in switch", used_cases[index]->value()));
+        compiler.log(used_cases[index - 1], form("Previous case name %qv% is here", used_cases[index - 1]->value()));
       } else {
         distinct.push_back(used_cases[index]);
       }

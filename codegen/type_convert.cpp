@@ -66,7 +66,7 @@ Type* bracket_type_convert(Bracket_Expression* bracket, Compiler& compiler, std:
     compiler.log(Expression::location_get(base), form("%e% does not specify a base type", base));
     return nullptr;
   }
-  emit_trace(compiler, "%p%base_name=%s%\n", level, base->symbol->value);
+  emit_trace(compiler, "%p%base_name=%s%\n", level, base->symbol->value());
   auto* parameters = new Comma_Separated<Type>;
   if (!parameters_convert(bracket->expression2, parameters, compiler, level)) {
     return nullptr;
@@ -85,7 +85,7 @@ Type* bracket_type_convert(Bracket_Expression* bracket, Compiler& compiler, std:
 Type* kind_type_convert(Expression* expression, Compiler& compiler, std::uint32_t level) {
   switch (expression->kind) {
     case Expression_Kind::symbol:
-      emit_trace(compiler, "%p%symbol=%ds%\n", level, expression->symbol->value);
+      emit_trace(compiler, "%p%symbol=%ds%\n", level, expression->symbol->value());
       return simple_type_make(expression->symbol);
     case Expression_Kind::bracket: return bracket_type_convert(expression->bracket, compiler, level);
     default:

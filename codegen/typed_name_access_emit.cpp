@@ -13,7 +13,7 @@ namespace {
 /// `called` when the read is the routine of a call.
 Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type, Compiler& compiler,
                               std::uint32_t level, bool called) {
-  std::string c_name = form("%s%__%s%", Type::base_name(type), name->value);
+  std::string c_name = form("%s%__%s%", Type::base_name(type), name->value());
   switch (object->kind) {
     case Typed_Name_Object_Kind::constant: {
       Code_Chunk* chunk = chunk_make("", object->constant->type);
@@ -31,7 +31,7 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
       if (!called &&
           (Routine_Declaration_scalar_cast(routine) != nullptr || Routine_Declaration_c_array_access(routine))) {
         compiler.log(name, form("%s%@%t% is a C cast or C indexing, which can only be called, not taken as a value",
-                                name->value, type));
+                                name->value(), type));
       }
       std::string external(Routine_Declaration_external(routine));
       Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, type,
@@ -56,13 +56,13 @@ Code_Chunk* typed_name_read_c_emit(Expression* left, Expression* right, Compiler
   if (type == nullptr) {
     return nullptr;
   }
-  emit_trace(compiler, "%p%l_name=%ds% r_exp=%e% r_type=%t%\n", level, name->value, right, type);
-  Typed_Name_Object* object = compiler.type_name_lookup(name->value, type, name);
+  emit_trace(compiler, "%p%l_name=%ds% r_exp=%e% r_type=%t%\n", level, name->value(), right, type);
+  Typed_Name_Object* object = compiler.type_name_lookup(name->value(), type, name);
   if (object == nullptr) {
     emit_trace(compiler, "Lookup failed\n");
     return nullptr;
   }
-  emit_trace(compiler, "%p%Found %s%@%t%\n", level, name->value, type);
+  emit_trace(compiler, "%p%Found %s%@%t%\n", level, name->value(), type);
   // Outside a routine's body (where no call reads it) nothing is reported.
   bool called = compiler.routine_context == nullptr || compiler.routine_context->callee_name == name;
   return entry_read_c_emit(object, name, type, compiler, level, called);

@@ -58,7 +58,7 @@ Value table_lookup(const Text_Table<Value>& table, std::string_view key) {
 struct Typed_Name_Hash {
   std::size_t operator()(Typed_Name* typed_name) const {
     if (typed_name == nullptr) return 0;
-    std::size_t name = std::hash<std::string_view>{}(typed_name->name->value);
+    std::size_t name = std::hash<std::string_view>{}(typed_name->name->value());
     std::size_t base = std::hash<std::string_view>{}(Type::base_name(typed_name->type));
     return name ^ (base + 0x9e3779b97f4a7c15u + (name << 6) + (name >> 2));
   }

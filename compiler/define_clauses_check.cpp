@@ -56,14 +56,14 @@ struct Names {
   /// Adds `name`, reporting it when an earlier name is the same, or when it
   /// is a value named like one of the enumeration's own C names.
   void add(Token* name, Define_Declaration* define, Compiler& compiler) {
-    auto [earlier, added] = tokens.emplace(name->value, name);
+    auto [earlier, added] = tokens.emplace(name->value(), name);
     if (!added) {
       compiler.messages->log2(name, earlier->second,
-                              form("%s% %qv% is defined more than once in %t%", what, name->value, define->type));
+                              form("%s% %qv% is defined more than once in %t%", what, name->value(), define->type));
     } else if (!enumeration.empty() &&
-               std::ranges::find(enumeration_c_names, name->value) != std::end(enumeration_c_names)) {
-      compiler.log(name, form("%s% %qv% of %t% has the C name %s%__%s% of the enumeration's own %s%", what, name->value,
-                              define->type, enumeration, name->value, name->value));
+               std::ranges::find(enumeration_c_names, name->value()) != std::end(enumeration_c_names)) {
+      compiler.log(name, form("%s% %qv% of %t% has the C name %s%__%s% of the enumeration's own %s%", what,
+                              name->value(), define->type, enumeration, name->value(), name->value()));
     }
   }
 };

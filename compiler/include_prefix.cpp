@@ -17,7 +17,7 @@ const std::vector<Source*>& headers_named(const Source* source, Compiler& compil
                     : declaration->kind == Declaration_Kind::global_library ? declaration->global_library->name
                                                                             : nullptr;
       if (name == nullptr) continue;
-      if (Source* named = table_lookup(compiler.source_table, name->value)) entry->second.push_back(named);
+      if (Source* named = table_lookup(compiler.source_table, name->value())) entry->second.push_back(named);
     }
   }
   return entry->second;

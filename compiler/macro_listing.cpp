@@ -20,7 +20,7 @@ RECORD(Define_Line, KEYWORD(define), SYMBOL(name), TOKEN(number), TOKEN(end_of_l
 #include "syntax/variant_rules.inc"
 
 int Define_Line::compare(const Define_Line* line1, const Define_Line* line2) {
-  int result = line1->name->value.compare(line2->name->value);
+  int result = line1->name->value().compare(line2->name->value());
   return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
@@ -117,7 +117,7 @@ std::vector<Define_Line*> define_lines_sorted(const std::vector<Token*>& tokens)
   std::vector<Define_Line*> lines;
   if (Define_Root* root = Define_Root::parse(*parser)) {
     for (Define* define : root->defines) {
-      if (define->kind == Define_Kind::define_line && is_c_integer_constant(define->define_line->number->value)) {
+      if (define->kind == Define_Kind::define_line && is_c_integer_constant(define->define_line->number->value())) {
         lines.push_back(define->define_line);
       }
     }

@@ -26,7 +26,7 @@ Token* location_get(Typed_Name_Object* object) {
 void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_location) {
   // name@Type is Type__name in C: c@A__b and b__c@A would be one C name.
   std::string_view base = Type::base_name(typed_name->type);
-  std::string_view name = typed_name->name->value;
+  std::string_view name = typed_name->name->value();
   auto [entry, inserted] = typed_name_c_names.try_emplace(form("%s%__%s%", base, name), typed_name);
   // A type's C name is its own name (an alias has none): a type A__b is b@A's.
   if (Define_Declaration* define = table_lookup(define_table, entry->first);
@@ -34,7 +34,7 @@ void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_loca
     log(error_location, form("%t% has the C name %s% of the type %t%", typed_name, entry->first, define->type));
   }
   Typed_Name* other = entry->second;
-  if (inserted || (Type::base_name(other->type) == base && other->name->value == name)) return;
+  if (inserted || (Type::base_name(other->type) == base && other->name->value() == name)) return;
   log(error_location, form("%t% has the C name %s% of %t%", typed_name, entry->first, other));
   log(other->name, form("%t% is defined here", other));
 }
@@ -75,7 +75,7 @@ Typed_Name_Object* Compiler::type_name_lookup(std::string_view name, Type* type,
   ZRCC_ASSERT(type != nullptr);
   Token token;
   token.lexeme = Lexeme::symbol;
-  token.value = name;
+  token.value_set(name);
   if (error_location != nullptr) token.place = error_location->place;
   Typed_Name typed_name;
   typed_name.name = &token;

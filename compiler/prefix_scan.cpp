@@ -76,19 +76,19 @@ void item_add(Compiler& compiler, Value_Table& items, Define_Data data, Enumerat
 
 /// Records `line` for every prefix it matches.
 void line_match(Compiler& compiler, Source* source, Value_Table& values, Value_Table& items, const Define_Line* line) {
-  std::string_view line_name = line->name->value;
+  std::string_view line_name = line->name->value();
   std::string name(line_name);
-  std::string value(line->number->value);
+  std::string value(line->number->value());
   for (Defines_Prefix_Declaration* prefix : compiler.defines_prefixes) {
-    std::string_view match = prefix->match->value;
+    std::string_view match = prefix->match->value();
     if (!line_name.starts_with(match)) continue;
-    std::string new_name = lower_case(std::string(prefix->prefix->value) + name.substr(match.size()));
-    std::string type_name(prefix->type_name->value);
+    std::string new_name = lower_case(std::string(prefix->prefix->value()) + name.substr(match.size()));
+    std::string type_name(prefix->type_name->value());
     value_add(compiler, source, values, Define_Data{name, new_name, value, type_name}, prefix);
   }
   for (std::size_t position = 0; position < compiler.enumeration_prefixes.size(); position++) {
     Enumeration_Prefix_Clause* clause = compiler.enumeration_prefixes[position];
-    if (!line_name.starts_with(clause->prefix->value)) continue;
+    if (!line_name.starts_with(clause->prefix->value())) continue;
     item_add(compiler, items, Define_Data{name, lower_case(name), value, ""}, clause, position);
   }
 }
@@ -126,7 +126,7 @@ std::uint32_t Source::prefix_scan(Source* source, Compiler& compiler) {
   // likely misspelt.
   for (Enumeration_Prefix_Clause* clause : compiler.enumeration_prefixes) {
     if (clause->define_datas.empty()) {
-      compiler.log(clause->prefix, form("No #define value of the includes begins with %s%", clause->prefix->value));
+      compiler.log(clause->prefix, form("No #define value of the includes begins with %s%", clause->prefix->value()));
     }
   }
   return 0;

@@ -74,7 +74,7 @@ void Compiler::registrations_visit() {
 }
 
 Collection* Compiler::collection_register(Collection_Declaration* collection_declaration, Source* source) {
-  std::string_view name = collection_declaration->name->value;
+  std::string_view name = collection_declaration->name->value();
   Collection* collection = table_lookup(collection_table, name);
   if (collection == nullptr) {
     collection = Collection::create(name, source);
@@ -86,8 +86,8 @@ Collection* Compiler::collection_register(Collection_Declaration* collection_dec
   // Every declaration reads its version into the shared record: the last one
   // registered names the library.
   Token* number = collection_declaration->float_number;
-  if (!collection->version_read(number->value)) {
-    log(number, form("Version number (%v%) is not in major.minor form", number->value));
+  if (!collection->version_read(number->value())) {
+    log(number, form("Version number (%v%) is not in major.minor form", number->value()));
   }
   return collection;
 }

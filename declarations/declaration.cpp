@@ -58,7 +58,7 @@ void End_Of_Line_visit(Token*, std::string& buffer, Compiler& compiler) {
 }
 
 void Note_visit(Note* note, std::string& buffer, Compiler& compiler) {
-  if (compiler.phase == Phase::c_emit) comment_append(buffer, 0, note->comment->value, " */\n");
+  if (compiler.phase == Phase::c_emit) comment_append(buffer, 0, note->comment->value(), " */\n");
 }
 
 void Zarn_C_Declaration_visit(Zarn_C_Declaration*, std::string&, Compiler&) {}

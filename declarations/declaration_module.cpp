@@ -45,16 +45,16 @@ void Include_String_Declaration_visit(Include_String_Declaration* declaration, s
 }
 
 void Library_Declaration_visit(Library_Declaration* declaration, std::string& buffer, Compiler& compiler) {
-  Declaration_library_visit(declaration, nullptr, nullptr, declaration->name->value, buffer, compiler);
+  Declaration_library_visit(declaration, nullptr, nullptr, declaration->name->value(), buffer, compiler);
 }
 
 void Interface_Declaration_visit(Interface_Declaration* declaration, std::string& buffer, Compiler& compiler) {
-  Declaration_library_visit(nullptr, declaration, nullptr, declaration->name->value, buffer, compiler);
+  Declaration_library_visit(nullptr, declaration, nullptr, declaration->name->value(), buffer, compiler);
 }
 
 void Global_Library_Declaration_visit(Global_Library_Declaration* declaration, std::string& buffer,
                                       Compiler& compiler) {
-  Declaration_library_visit(nullptr, nullptr, declaration, declaration->name->value, buffer, compiler);
+  Declaration_library_visit(nullptr, nullptr, declaration, declaration->name->value(), buffer, compiler);
 }
 
 void Declaration_library_visit(Library_Declaration* library, Interface_Declaration* interface,
@@ -97,7 +97,7 @@ void Load_Declaration_visit(Load_Declaration* declaration, std::string&, Compile
 void Require_Declaration_visit(Require_Declaration* declaration, std::string&, Compiler& compiler) {
   if (compiler.phase != Phase::h_includes_emit) return;
   std::vector<std::string>& bases = compiler.require_bases;
-  std::string_view name = declaration->name->value;
+  std::string_view name = declaration->name->value();
   if (std::find(bases.begin(), bases.end(), name) == bases.end()) bases.emplace_back(name);
 }
 
@@ -111,5 +111,5 @@ void Collection_Declaration_visit(Collection_Declaration* declaration, std::stri
     return;
   }
   compiler.messages->log2(declaration->name, source->collection_declaration->name,
-                          form("Collection %v% defined more than once", declaration->name->value));
+                          form("Collection %v% defined more than once", declaration->name->value()));
 }

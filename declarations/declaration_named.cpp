@@ -40,7 +40,7 @@ std::string object_c_declaration(Type* type, std::string_view c_name, Compiler& 
 
 /// OWNER__NAME: the C name of an object known by `typed_name`.
 std::string typed_name_c_name(Typed_Name* typed_name) {
-  return form("%s%__%s%", Type::base_name(typed_name->type), typed_name->name->value);
+  return form("%s%__%s%", Type::base_name(typed_name->type), typed_name->name->value());
 }
 
 constexpr std::string_view external_from = "visit@External_Declaration";
@@ -133,7 +133,7 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
   std::string value;
   Expression_macro_evaluate(declaration->expression, compiler, value);
   form_append(buffer, "#define %s%__%s% ((%s%)%s%)\n", Type::base_name(declaration->typed_name->type),
-              declaration->typed_name->name->value, Type::c_base_name(type, compiler.type_context), value);
+              declaration->typed_name->name->value(), Type::c_base_name(type, compiler.type_context), value);
 }
 
 /// The checks of the C pass; the constant itself lives in the header.

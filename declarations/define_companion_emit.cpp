@@ -91,7 +91,7 @@ void enumeration_prefix_emit(std::string& buffer, Define_Declaration* define, En
 void variant_emit(std::string& buffer, Variant_Clause* variant, Compiler& compiler) {
   Type* kind_type = variant->kind_type;
   std::vector<std::string_view> members;
-  for (Field* member : fields_of(variant->field_clauses)) members.push_back(member->name->value);
+  for (Field* member : fields_of(variant->field_clauses)) members.push_back(member->name->value());
   if (members.empty()) {
     compiler.log(variant->kind_name, form("Variant %t% has no members", kind_type));
     return;

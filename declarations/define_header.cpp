@@ -30,15 +30,15 @@ std::vector<std::string_view> define_data_names(const Enumeration_Prefix_Clause*
 /// The tag member and the union of the alternatives.
 void variant_members_emit(std::string& buffer, Define_Declaration* define, Variant_Clause* variant,
                           Compiler& compiler) {
-  form_append(buffer, "    %k% %k%;\n", Type::base_name(variant->kind_type), variant->kind_name->value);
+  form_append(buffer, "    %k% %k%;\n", Type::base_name(variant->kind_type), variant->kind_name->value());
   buffer += "    union {\n";
   // Each member is declared as a record field is: a member of a parameterized,
   // routine or type-parameter type has no C name of its own to put before it.
   for (Field* member : fields_of(variant->field_clauses)) {
     form_append(buffer, "\t%s%;/*u*/\n",
-                Type::c_type(member->type, define->type, member->name->value, compiler.type_context));
+                Type::c_type(member->type, define->type, member->name->value(), compiler.type_context));
   }
-  form_append(buffer, "    } %s%__union;\n", variant->kind_name->value);
+  form_append(buffer, "    } %s%__union;\n", variant->kind_name->value());
 }
 
 /// A routine type within `type` that has more than one result; nullptr if none.
@@ -106,7 +106,7 @@ void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& 
     }
     for (Field* field : fields_of(clause->record->field_clauses)) {
       form_append(buffer, "    %k%;\n",
-                  Type::c_type(field->type, define->type, field->name->value, compiler.type_context));
+                  Type::c_type(field->type, define->type, field->name->value(), compiler.type_context));
     }
   }
   if (!is_open) return;

@@ -15,7 +15,7 @@ struct Record_Member {
 /// field access asks, so it builds no list of the fields.
 Field* field_find(const std::vector<Field_Clause*>& lines, std::string_view field_name) {
   for (Field_Clause* line : lines) {
-    if (line->kind == Field_Clause_Kind::field && line->field->name->value == field_name) return line->field;
+    if (line->kind == Field_Clause_Kind::field && line->field->name->value() == field_name) return line->field;
   }
   return nullptr;
 }
@@ -27,13 +27,13 @@ Record_Member record_member(const Define_Declaration* define, std::string_view f
     switch (clause->kind) {
       case Define_Clause_Kind::record_import:
         for (Import_Field_Clause* line : clause->record_import->import_field_clauses) {
-          if (line->kind == Import_Field_Clause_Kind::import_field && line->import_field->name->value == field_name) {
-            return {line->import_field->type, line->import_field->c_name->value};
+          if (line->kind == Import_Field_Clause_Kind::import_field && line->import_field->name->value() == field_name) {
+            return {line->import_field->type, line->import_field->c_name->value()};
           }
         }
         break;
       case Define_Clause_Kind::variant:
-        if (clause->variant->kind_name->value == field_name) return {clause->variant->kind_type, field_name};
+        if (clause->variant->kind_name->value() == field_name) return {clause->variant->kind_type, field_name};
         break;
       case Define_Clause_Kind::record:
         if (Field* field = field_find(clause->record->field_clauses, field_name)) return {field->type, field_name};
@@ -79,7 +79,7 @@ std::string register_name(const Define_Declaration* define, Register_Clause_Kind
   std::string found;
   registers_walk(define, [&](Register_Clause* line) {
     auto [name_token, c_name] = register_tokens(line);
-    if (line->kind != kind || name_token->value != name) return false;
+    if (line->kind != kind || name_token->value() != name) return false;
     found = Token::string_convert(c_name, compiler);
     return true;
   });
@@ -121,7 +121,7 @@ std::string Define_Declaration_register_bit_byte_name(const Define_Declaration* 
   Token* byte_of_bit = nullptr;
   registers_walk(define, [&](Register_Clause* line) {
     if (line->kind == Register_Clause_Kind::byte) last_byte = line->byte->string;
-    if (line->kind != Register_Clause_Kind::bit || line->bit->name->value != name) return false;
+    if (line->kind != Register_Clause_Kind::bit || line->bit->name->value() != name) return false;
     byte_of_bit = last_byte;
     return true;
   });

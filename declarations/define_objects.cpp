@@ -99,8 +99,8 @@ void variant_globals_emit(Define_Declaration* define, std::string& buffer, Objec
     std::string_view kind_name = Type::base_name(clause->variant->kind_type);
     form_append(buffer, "%k% %s%__null = (%k%)0;\n", kind_name, kind_name, kind_name);
     for (Field* member : fields_of(clause->variant->field_clauses)) {
-      form_append(buffer, "%k% %t%__%s% = %s%___%s%;\n", kind_name, kind_name, member->name->value, kind_name,
-                  member->name->value);
+      form_append(buffer, "%k% %t%__%s% = %s%___%s%;\n", kind_name, kind_name, member->name->value(), kind_name,
+                  member->name->value());
     }
   }
 }
@@ -150,7 +150,7 @@ void initial_emit(Define_Declaration* define, std::string& buffer, Compiler& com
       if (value.empty()) {
         buffer += ",\n";
       } else if (after_variant) {
-        form_append(buffer, "    .%k% = %s%,\n", field->name->value, value);
+        form_append(buffer, "    .%k% = %s%,\n", field->name->value(), value);
       } else {
         form_append(buffer, "    %s%,\n", value);
       }
@@ -193,7 +193,7 @@ void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compil
 /// Resets one field of the record `variable` to its type's default.
 void erase_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
   std::string_view name = define_name(define);
-  std::string_view field_name = field->name->value;
+  std::string_view field_name = field->name->value();
   std::string_view type_name = Type::c_base_name(field->type, compiler.type_context);
   switch (field_kind(field, define, compiler)) {
     case Field_Kind::parameter:
@@ -248,7 +248,7 @@ void erase_emit(Define_Declaration* define, std::string& buffer, Compiler& compi
 /// Gives one field of a new record its type's default.
 void new_field_emit(Define_Declaration* define, Field* field, std::string& buffer, Compiler& compiler) {
   std::string_view name = define_name(define);
-  std::string_view field_name = field->name->value;
+  std::string_view field_name = field->name->value();
   switch (field_kind(field, define, compiler)) {
     case Field_Kind::parameter:
     case Field_Kind::routine: form_append(buffer, "    %lk%->%k% = 0;\n", name, field_name); return;
@@ -341,7 +341,7 @@ void Define_Declaration_h_externs_emit(Define_Declaration* define, std::string& 
       return;
     default:
       variant_members_walk(define, [&](std::string_view kind_name, Field* member) {
-        form_append(buffer, "extern %k% %s%__%s%;/*D9*/\n", kind_name, kind_name, member->name->value);
+        form_append(buffer, "extern %k% %s%__%s%;/*D9*/\n", kind_name, kind_name, member->name->value());
       });
       form_append(buffer, "extern %s% %s%__null;/*D10*/\n", name, name);
       form_append(buffer, "extern %s% %s%__new(void);/*D11*/\n", name, name);

@@ -48,11 +48,11 @@ void field_parse_emit(std::string& text, Field* field, Field* next, Compiler& co
   Type* type = field->type;
   if (Type::is_parameterized(type)) {
     form_append(text, "%t%(parser, parse@%t%, null@%t%, %s%@Lexeme)\n", type, item_type(type), item_type(type),
-                next->name->value);
+                next->name->value());
   } else if (Type::is_routine(type)) {
     compiler.log(field->name, form("parse routine for %t% not allowed", type));
   } else {
-    simple_parse_emit(text, type, field->name->value);
+    simple_parse_emit(text, type, field->name->value());
   }
 }
 
@@ -80,7 +80,7 @@ void record_parse_emit(std::string& a, std::string& b, Define_Declaration* defin
   std::vector<Field*> fields = fields_of(record->field_clauses);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Field* field = fields[i];
-    std::string_view field_name = field->name->value;
+    std::string_view field_name = field->name->value();
     bool is_list = Type::is_parameterized(field->type);
     if (is_list && i + 1 == fields.size()) {
       compiler.log(field->name, form("List field %qv% is the last field of %s%: no field follows to end the list",
@@ -110,7 +110,7 @@ void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* defi
   form_append(a, "    %l% :@= new@%t%()\n", name, define->type);
   form_append(b, "    return null@%t%\n\n", define->type);
   for (Field* member : fields_of(variant->field_clauses)) {
-    std::string_view member_name = member->name->value;
+    std::string_view member_name = member->name->value();
     if (clashes_with_parse_locals(compiler, member_name, name, member->name, false)) continue;
     if (Type::is_routine(member->type)) {
       compiler.log(member->name, form("parse routine for %t% not allowed", member->type));
@@ -129,14 +129,14 @@ void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* defi
 void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_Clause* clause, Compiler& compiler) {
   std::string_view name = define_name(define);
   if (clause->kind == Define_Clause_Kind::variant) {
-    form_append(c, "    switch %l%.%s%\n", name, clause->variant->kind_name->value);
+    form_append(c, "    switch %l%.%s%\n", name, clause->variant->kind_name->value());
     for (Field* member : fields_of(clause->variant->field_clauses)) {
       if (Type::is_routine(member->type)) {
         compiler.log(member->name, form("Traverse of type (%t%) not allowed", member->type));
         continue;
       }
-      form_append(c, "      case %s%\n", member->name->value);
-      form_append(c, "\tcall traverse@%t%(%l%.%s%, traverser)\n", member->type, name, member->name->value);
+      form_append(c, "      case %s%\n", member->name->value());
+      form_append(c, "\tcall traverse@%t%(%l%.%s%, traverser)\n", member->type, name, member->name->value());
     }
     return;
   }
@@ -144,10 +144,10 @@ void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_
     if (Type::is_routine(field->type)) {
       compiler.log(field->name, form("Traverse of type (%t%) not allowed", field->type));
     } else if (Type::is_parameterized(field->type)) {
-      form_append(c, "    call traverse@%t%(%l%.%s%, traverser, traverse@%t%)\n", field->type, name, field->name->value,
-                  item_type(field->type));
+      form_append(c, "    call traverse@%t%(%l%.%s%, traverser, traverse@%t%)\n", field->type, name,
+                  field->name->value(), item_type(field->type));
     } else {
-      form_append(c, "    call traverse@%t%(%l%.%s%, traverser)\n", field->type, name, field->name->value);
+      form_append(c, "    call traverse@%t%(%l%.%s%, traverser)\n", field->type, name, field->name->value());
     }
   }
 }
@@ -191,7 +191,7 @@ void Define_Declaration_generated_routines_emit(Define_Declaration* define, std:
   Generate_Clause* generate = Define_Declaration_generate(define);
   if (generate == nullptr) return;
   for (Generate_Name* generate_name : generate->names->sub_types) {
-    std::string_view word = generate_name->name->value;
+    std::string_view word = generate_name->name->value();
     if (word == "parse") {
       Define_Declaration_parse_generate(define, buffer, compiler);
     } else if (word == "traverse") {

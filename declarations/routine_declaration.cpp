@@ -145,12 +145,12 @@ bool Routine_Declaration_compatible(Routine_Declaration* routine1, Routine_Decla
 
 std::string_view Routine_Declaration_external(Routine_Declaration* routine) {
   Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::external);
-  return clause == nullptr ? std::string_view() : clause->external->name->value;
+  return clause == nullptr ? std::string_view() : clause->external->name->value();
 }
 
 std::string_view Routine_Declaration_interrupt(Routine_Declaration* routine) {
   Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::interrupt);
-  return clause == nullptr ? std::string_view() : clause->interrupt->name->value;
+  return clause == nullptr ? std::string_view() : clause->interrupt->name->value();
 }
 
 Type* Routine_Declaration_scalar_cast(Routine_Declaration* routine) {

@@ -38,7 +38,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
   switch (type->kind) {
     case Type_Kind::simple: {
       if (Type::is_parameter(type, parameters_type)) return;
-      if (Define_Declaration* define = table_lookup(compiler.define_table, type->simple->value)) {
+      if (Define_Declaration* define = table_lookup(compiler.define_table, type->simple->value())) {
         type_visibility_check(type, define, Type::location_get(type), compiler);
       } else if (undefined_reported && !declared_in_c(type, compiler)) {
         compiler.log(Type::location_get(type), form(undefined, type));

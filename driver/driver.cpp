@@ -110,12 +110,12 @@ bool requires_missing(Compiler& compiler) {
     for (const Declaration* declaration : source->zrc->root->declarations) {
       if (declaration->kind != Declaration_Kind::require) continue;
       Token* name = declaration->require->name;
-      if (reported.contains(name->value) || File::read(name->value, "", ".c", compiler) != nullptr ||
-          ::access(form("%s%%s%.o", name->value, compiler.middlefix).c_str(), F_OK) == 0) {
+      if (reported.contains(name->value()) || File::read(name->value(), "", ".c", compiler) != nullptr ||
+          ::access(form("%s%%s%.o", name->value(), compiler.middlefix).c_str(), F_OK) == 0) {
         continue;
       }
-      reported.emplace(name->value);
-      compiler.log(name, form("require names the C file %s%.c, which no search directory holds", name->value));
+      reported.emplace(name->value());
+      compiler.log(name, form("require names the C file %s%.c, which no search directory holds", name->value()));
     }
   }
   return compiler.messages->size_get() != logged && compiler.messages_dump();
@@ -131,7 +131,7 @@ Token* entry_clause(Routine_Declaration* routine, std::string_view entry) {
       case Routine_Clause_Kind::c_array_access: return clause->c_array_access->c_array_access->keyword;
       case Routine_Clause_Kind::scalar_cast: return clause->scalar_cast->scalar_cast->keyword;
       case Routine_Clause_Kind::external:
-        if (clause->external->name->value != entry) return clause->external->external->keyword;
+        if (clause->external->name->value() != entry) return clause->external->external->keyword;
         break;
       default: break;
     }
@@ -147,7 +147,7 @@ bool main_form_refused(Compiler& compiler, const Build& build) {
   if (main == nullptr || main->kind != Typed_Name_Object_Kind::routine) return false;
   Token* clause = entry_clause(main->routine, build.options->plain_main ? "main" : "Zarn_C__main");
   if (clause == nullptr) return false;
-  compiler.log(clause, form("main@Zarn_C, where the program starts, can not have a %s% clause", clause->value));
+  compiler.log(clause, form("main@Zarn_C, where the program starts, can not have a %s% clause", clause->value()));
   return compiler.messages_dump();
 }
 

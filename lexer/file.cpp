@@ -162,11 +162,11 @@ void File::check(File* file, const std::vector<Token*>& tokens, Message_Sink& si
       return;
     }
     cursor += token->white_size();
-    if (contents.substr(cursor, token->value.size()) != token->value) {
-      sink.log(token, form("Value space mismatch %v%", token->value));
+    if (contents.substr(cursor, token->value().size()) != token->value()) {
+      sink.log(token, form("Value space mismatch %v%", token->value()));
       return;
     }
-    cursor += token->value.size();
+    cursor += token->value().size();
   }
   if (cursor != contents.size()) {
     sink.log(tokens.empty() ? nullptr : tokens.back(), "Left over stuff");

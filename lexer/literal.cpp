@@ -54,7 +54,7 @@ struct Literal_Decoder {
       }
       int digit = hex_value(byte);
       if (digit < 0) {
-        problem(form("Illegal character %v% in number %v%", byte, token->value));
+        problem(form("Illegal character %v% in number %v%", byte, token->value()));
         break;
       }
       value = value * radix + static_cast<std::uint32_t>(digit);
@@ -119,7 +119,7 @@ namespace {
 
 std::string contents_decode(Token* token, Message_Sink& sink, bool quiet) {
   ZRCC_ASSERT(token->lexeme == Lexeme::string || token->lexeme == Lexeme::character);
-  std::string_view value = token->value;
+  std::string_view value = token->value();
   ZRCC_ASSERT(value.size() >= 2);
   Literal_Decoder decoder{token, sink, value.substr(1, value.size() - 2), quiet, 0, {}};
   return decoder.decode();

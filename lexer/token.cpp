@@ -38,20 +38,20 @@ Token* Token::create(File* file, std::uint32_t position, Lexeme lexeme, std::str
   auto* token = arena_new<Token>();
   token->place = File::place_of(file, position);
   token->lexeme = lexeme;
-  token->value = value;
+  token->value_set(value);
   return token;
 }
 
 int Token::compare(Token* token1, Token* token2) {
-  int result = token1->value.compare(token2->value);
+  int result = token1->value().compare(token2->value());
   return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
-bool Token::equal(Token* token1, Token* token2) { return token1->value == token2->value; }
+bool Token::equal(Token* token1, Token* token2) { return token1->value() == token2->value(); }
 
 std::uint32_t Token::hash(Token* token) {
   std::uint32_t sum = 0;
-  for (char character : token->value) {
+  for (char character : token->value()) {
     sum += static_cast<unsigned char>(character);
   }
   return sum;
@@ -59,7 +59,7 @@ std::uint32_t Token::hash(Token* token) {
 
 void Token::buffer_append(Token* token, std::string& buffer) {
   buffer += token->white_space();
-  buffer += token->value;
+  buffer += token->value();
 }
 
 std::uint32_t Token::line_number_get(Token* token) {
@@ -77,8 +77,8 @@ void f(std::string& out, std::string_view directive, Token* token) {
       out += "null@Token";
       return;
     }
-    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space(), token->value, token->lexeme);
+    form_append(out, "[Token: space=%v% value=%v% lexeme=%s%]", token->white_space(), token->value(), token->lexeme);
     return;
   }
-  f(out, directive, token == nullptr ? std::string_view() : token->value);
+  f(out, directive, token == nullptr ? std::string_view() : token->value());
 }

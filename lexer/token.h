@@ -50,7 +50,7 @@ void f(std::string& out, std::string_view directive, Dispatch dispatch);
 /// and position are one place in the text of all the files (see
 /// File::place_find).
 struct Token {
-  std::string_view value;
+  std::string_view value_text;         ///< what `value` gives; set through `value_set`
   std::uint32_t place = 0;             ///< the file's first place plus the position; 0 for no file
   std::uint32_t white_short : 24 = 0;  ///< the white space's length; long_white for a longer one
   Lexeme lexeme : 8 = Lexeme::error;
@@ -58,6 +58,11 @@ struct Token {
   /// The white space lengths that do not fit in `white_short`: they are
   /// kept aside, by token.
   static constexpr std::uint32_t long_white = (std::uint32_t{1} << 24) - 1;
+
+  /// The token's text.
+  std::string_view value() const { return value_text; }
+  /// Makes `text` the token's text.
+  void value_set(std::string_view text) { value_text = text; }
 
   /// The length of the white space before the value.
   std::uint32_t white_size() const { return white_short != long_white ? white_short : long_white_size(); }
@@ -73,7 +78,7 @@ struct Token {
   std::uint32_t long_white_size() const;
   void long_white_size_set(std::uint32_t size);
   /// The white space before the value.
-  std::string_view white_space() const { return {value.data() - white_size(), white_size()}; }
+  std::string_view white_space() const { return {value_text.data() - white_size(), white_size()}; }
   /// The file the token comes from; nullptr for none.
   File* file() const;
   /// The byte offset in its file where the token stands; 0 for no file.

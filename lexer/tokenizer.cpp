@@ -197,7 +197,7 @@ void Tokenizer::tokenize(File* new_file) {
 void Tokenizer::set_insert(std::size_t anchor_index) {
   Token* anchor = (*tokens)[anchor_index];
   // An empty value where the anchor's begins, so that its white space ends there.
-  Token* set = Token::create(file, anchor->position(), Lexeme::set, anchor->value.substr(0, 0));
+  Token* set = Token::create(file, anchor->position(), Lexeme::set, anchor->value().substr(0, 0));
   set->white_size_set(anchor->white_size());
   anchor->white_size_set(0);
   tokens->insert(tokens->begin() + static_cast<std::ptrdiff_t>(anchor_index), set);
@@ -210,8 +210,8 @@ Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_
   auto* token = arena_new<Token>();
   token->place = File::place_of(file, position);
   token->lexeme = lexeme;
-  token->value = contents.substr(position, length);
-  ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == token->value.data());
+  token->value_set(contents.substr(position, length));
+  ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == token->value().data());
   token->white_size_set(static_cast<std::uint32_t>(white_space.size()));
   index = position + length;
   previous = token;
@@ -384,7 +384,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
   if (class_at(position) == Dispatch::period) {
     if (!is_digit(class_at(position + 1))) {
       token->lexeme = Lexeme::dot;
-      token->value = value(position + 1);
+      token->value_set(value(position + 1));
       index = position + 1;
       return token;
     }
@@ -404,9 +404,9 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
     } else if (dispatch == Dispatch::period) {
       // The value ends with the second period, but the next token starts at it.
       token->lexeme = Lexeme::error;
-      token->value = value(cursor + 1);
+      token->value_set(value(cursor + 1));
       index = cursor;
-      sink->log(token, form("Multiple decimal points in number (%v%)", token->value));
+      sink->log(token, form("Multiple decimal points in number (%v%)", token->value()));
       return token;
     } else if (dispatch == Dispatch::e && token->lexeme == Lexeme::float_number) {
       cursor++;
@@ -449,7 +449,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
       cursor += 2;
     }
   }
-  token->value = value(cursor);
+  token->value_set(value(cursor));
   index = cursor;
   return token;
 }
@@ -500,7 +500,7 @@ Token* Tokenizer::operator_scan(std::uint32_t position, std::string_view white_s
         auto* copy = static_cast<char*>(arena_allocate(white_space.size() + 1, 1));
         white_space.copy(copy, white_space.size());
         copy[white_space.size()] = '-';
-        token->value = std::string_view(copy + white_space.size(), 1);
+        token->value_set(std::string_view(copy + white_space.size(), 1));
       }
       return token;
     }

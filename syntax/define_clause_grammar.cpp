@@ -51,7 +51,7 @@ std::vector<std::string_view> Enumeration_Clause::item_names() const {
   std::vector<std::string_view> names;
   for (Item_Clause* clause : item_clauses) {
     if (clause->kind == Item_Clause_Kind::item) {
-      names.push_back(clause->item->name->value);
+      names.push_back(clause->item->name->value());
     }
   }
   return names;

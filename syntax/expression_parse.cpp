@@ -95,7 +95,7 @@ void log(Parser& parser, Token* location, std::string_view text) { parser.messag
 
 /// The value of the token before position `index`, or nothing at the start.
 std::string_view value_before(const Parser& parser, std::uint32_t index) {
-  return index == 0 ? std::string_view() : (*parser.tokens)[index - 1]->value;
+  return index == 0 ? std::string_view() : (*parser.tokens)[index - 1]->value();
 }
 
 /// The walk of the prescan over one expression.
@@ -110,7 +110,8 @@ class Prescan {
     for (std::uint32_t index = parser_.index; index < tokens.size(); index++) {
       Token* token = tokens[index];
       if (trace_) {
-        std::fputs(form("prescan %s% %l% %qv%\n", string_convert(state_), token->lexeme, token->value).c_str(), stderr);
+        std::fputs(form("prescan %s% %l% %qv%\n", string_convert(state_), token->lexeme, token->value()).c_str(),
+                   stderr);
       }
       if (token->lexeme == Lexeme::end_of_line && (state_ == State::leaf || state_ == State::at_leaf)) {
         return finish(index);
@@ -136,15 +137,16 @@ class Prescan {
         if (lexeme == Lexeme::end_of_line) {
           return error(token, form("Missing expression after %qv%", value_before(parser_, index)));
         }
-        return error(token, form("Expression error at %qv% (lexeme=%l%) (unary)", token->value, lexeme));
+        return error(token, form("Expression error at %qv% (lexeme=%l%) (unary)", token->value(), lexeme));
       case State::leaf:
         if (is_binary_operator(lexeme)) return next(State::binary);
         if (lexeme == Lexeme::at_sign) return next(State::at_sign);
         if (is_closing(lexeme)) return bracket_pop(token);
         if (is_call_open(lexeme)) return rewrite(token, invoke_transmute, State::unary) && push(token, State::unary);
         if (is_index_open(lexeme)) return push(token, State::unary);
-        if (lexeme == Lexeme::symbol) return error(token, form("Expression error at %qv% (leaf symbol)", token->value));
-        return error(token, form("Expression error at %qv% (leaf other)", token->value));
+        if (lexeme == Lexeme::symbol)
+          return error(token, form("Expression error at %qv% (leaf symbol)", token->value()));
+        return error(token, form("Expression error at %qv% (leaf other)", token->value()));
       case State::binary:
         if (is_unary_operator(lexeme)) return rewrite(token, unary_transmute, State::unary);
         if (is_operand(lexeme)) return next(State::leaf);
@@ -152,19 +154,19 @@ class Prescan {
         if (lexeme == Lexeme::end_of_line) {
           return error(token, form("Expression ends in %qv%", value_before(parser_, index)));
         }
-        return error(token, form("Expression error at %qv% (binary)", token->value));
+        return error(token, form("Expression error at %qv% (binary)", token->value()));
       case State::at_sign:
         if (lexeme == Lexeme::symbol) return next(State::at_leaf);
-        return error(token, form("Expression error at %qv% (at_sign)", token->value));
+        return error(token, form("Expression error at %qv% (at_sign)", token->value()));
       case State::at_leaf:
         if (is_binary_operator(lexeme)) return next(State::binary);
         if (is_closing(lexeme)) return bracket_pop(token) && next(State::leaf);
         if (is_call_open(lexeme)) return rewrite(token, invoke_transmute, State::unary) && push(token, State::unary);
         if (is_index_open(lexeme)) return rewrite(token, type_transmute, State::unary) && push(token, State::unary);
         if (lexeme == Lexeme::symbol) {
-          return error(token, form("Expression error at %qv% (at_leaf symbol)", token->value));
+          return error(token, form("Expression error at %qv% (at_leaf symbol)", token->value()));
         }
-        return error(token, form("Expression error at %qv% (at leaf other)", token->value));
+        return error(token, form("Expression error at %qv% (at leaf other)", token->value()));
     }
     return false;
   }
@@ -214,7 +216,7 @@ class Prescan {
 
 bool Expression::bracket_pop(Parser& parser, Token* token, bool) {
   if (parser.operators.empty()) {
-    log(parser, token, form("Extra unmatched %qv% encountered", token->value));
+    log(parser, token, form("Extra unmatched %qv% encountered", token->value()));
     return true;
   }
   Token* opener = parser.operators.back();
@@ -225,7 +227,7 @@ bool Expression::bracket_pop(Parser& parser, Token* token, bool) {
     if (pair.becomes != Lexeme::error) token->lexeme = pair.becomes;
     return false;
   }
-  log(parser, token, form("%qv% does not match %qv%", opener->value, token->value));
+  log(parser, token, form("%qv% does not match %qv%", opener->value(), token->value()));
   return true;
 }
 

@@ -279,7 +279,7 @@ void stacks_show(const Parser& parser, std::uint32_t index) {
     text += form(" Exp[%d%]=(%e%)", i, parser.expressions[i]);
   }
   for (std::size_t i = 0; i < parser.operators.size(); i++) {
-    text += form(" Op[%d%]=%qv%", i, parser.operators[i]->value);
+    text += form(" Op[%d%]=%qv%", i, parser.operators[i]->value());
   }
   text += '\n';
   std::fputs(text.c_str(), stderr);

@@ -34,7 +34,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
     if (token->lexeme != Lexeme::symbol) {
       break;
     }
-    if (token->value == "if") {
+    if (token->value() == "if") {
       if (have_if) {
         break;  // the next if statement
       }
@@ -43,7 +43,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
         break;
       }
       have_if = true;
-    } else if (token->value == "else_if") {
+    } else if (token->value() == "else_if") {
       if (!have_if) {
         log("Lone 'else_if' with no preceeding 'if'");
         break;
@@ -55,7 +55,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
         log("Unable to parse 'else_if'");
         break;
       }
-    } else if (token->value == "else") {
+    } else if (token->value() == "else") {
       if (!have_if) {
         log("Lone 'else' with no preceeding 'if'");
         break;

@@ -28,8 +28,8 @@ void outline_write(Traverser& traverser, std::string_view text) {
 }
 
 void outline_token(Traverser& traverser, Token* token) {
-  if (!is_structure(token->lexeme) && !token->value.empty()) {
-    outline_write(traverser, token->value);
+  if (!is_structure(token->lexeme) && !token->value().empty()) {
+    outline_write(traverser, token->value());
   }
 }
 

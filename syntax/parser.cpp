@@ -80,14 +80,14 @@ void Token::traverse(Token* token, Traverser& traverser) {
     grammar::outline_token(traverser, token);
   } else if (traverser.buffer != nullptr) {
     traverser.buffer->append(token->white_space());
-    traverser.buffer->append(token->value);
+    traverser.buffer->append(token->value());
   }
   traverser.tokens.push_back(token);
 }
 
 Keyword* Keyword::parse(Parser& parser, std::string_view match) {
   Token* token = parser.current();
-  if (token->lexeme != Lexeme::symbol || token->value != match) {
+  if (token->lexeme != Lexeme::symbol || token->value() != match) {
     return nullptr;
   }
   parser.index += 1;
@@ -109,7 +109,7 @@ void could_not_parse(Parser& parser, Token* location, std::span<Token* const> sk
     if (token->white_size() != 0) {
       text += ' ';
     }
-    text += token->value;
+    text += token->value();
   }
   parser.messages->log(location, form("Could not parse '%s%'", text));
 }
@@ -134,7 +134,7 @@ void block_skip(Parser& parser, std::vector<Token*>& skipped) {
 /// The last of `tokens` that holds text, or nullptr.
 Token* last_text(std::span<Token* const> tokens) {
   for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
-    if (!(*token)->value.empty()) {
+    if (!(*token)->value().empty()) {
       return *token;
     }
   }

@@ -86,8 +86,8 @@ std::string Type::c_type(Type* type, Type* parameters_type, std::string_view arg
   switch (type->kind) {
     case Type_Kind::simple:
       if (is_parameter(type, parameters_type)) return "void *" + name;
-      return std::string(type->simple->value) + declarator(name);
-    case Type_Kind::parameterized: return std::string(type->parameterized->name->value) + declarator(name);
+      return std::string(type->simple->value()) + declarator(name);
+    case Type_Kind::parameterized: return std::string(type->parameterized->name->value()) + declarator(name);
     case Type_Kind::routine: break;
   }
   // A part that substitution put in place of a type parameter is a word, as
@@ -103,8 +103,8 @@ std::string Type::c_type(Type* type, Type* parameters_type, std::string_view arg
 std::string Type::replaced_c_type(Type* type) {
   if (type == nullptr) return "void";
   switch (type->kind) {
-    case Type_Kind::simple: return type->replaced ? "void *" : std::string(type->simple->value);
-    case Type_Kind::parameterized: return type->replaced ? "void *" : std::string(type->parameterized->name->value);
+    case Type_Kind::simple: return type->replaced ? "void *" : std::string(type->simple->value());
+    case Type_Kind::parameterized: return type->replaced ? "void *" : std::string(type->parameterized->name->value());
     case Type_Kind::routine: break;
   }
   return result_spell(type->routine->return_types, replaced_c_type) + "(*)" +

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 3> kind_names = {
 bool is_simple(Type* type) { return type != nullptr && type->kind == Type_Kind::simple; }
 
 bool named_one_of(Type* type, std::initializer_list<std::string_view> names) {
-  return is_simple(type) && std::find(names.begin(), names.end(), type->simple->value) != names.end();
+  return is_simple(type) && std::find(names.begin(), names.end(), type->simple->value()) != names.end();
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ Type* Type::simple_create(std::string_view name) {
 std::string_view Type::base_name(Type* type) {
   if (type == nullptr) return "";
   switch (type->kind) {
-    case Type_Kind::parameterized: return type->parameterized->name->value;
-    case Type_Kind::simple: return type->simple->value;
+    case Type_Kind::parameterized: return type->parameterized->name->value();
+    case Type_Kind::simple: return type->simple->value();
     case Type_Kind::routine: break;
   }
   return "NONE";
@@ -67,7 +67,7 @@ bool Type::is_routine(Type* type) { return type != nullptr && type->kind == Type
 bool Type::is_scalar(Type* type, const Type_Context& context) {
   // An alias counts as the type it stands for, whether or not its own name
   // has been registered as a scalar yet.
-  return is_simple(type) && (context.scalar_lookup(type->simple->value) != nullptr ||
+  return is_simple(type) && (context.scalar_lookup(type->simple->value()) != nullptr ||
                              context.scalar_lookup(c_base_name(type, context)) != nullptr);
 }
 

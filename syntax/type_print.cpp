@@ -43,9 +43,11 @@ void print_routine(std::string& out, Routine_Type* routine) {
 
 void print_unreplaced(std::string& out, Type* type, Print_Mode mode) {
   switch (type->kind) {
-    case Type_Kind::simple: out += mode.c ? Type::c_base_name(type, installed_context()) : type->simple->value; return;
+    case Type_Kind::simple:
+      out += mode.c ? Type::c_base_name(type, installed_context()) : type->simple->value();
+      return;
     case Type_Kind::parameterized:
-      out += type->parameterized->name->value;
+      out += type->parameterized->name->value();
       if (mode.base) return;
       out += '[';
       print_list(out, type->parameterized->sub_types);
@@ -73,7 +75,7 @@ void f(std::string& out, std::string_view directive, Type* type) { print(out, ty
 void f(std::string& out, std::string_view, Routine_Type* routine_type) { print_routine(out, routine_type); }
 
 void f(std::string& out, std::string_view, Typed_Name* typed_name) {
-  if (typed_name != nullptr) out += typed_name->name->value;
+  if (typed_name != nullptr) out += typed_name->name->value();
   out += '@';
   print(out, typed_name == nullptr ? nullptr : typed_name->type, Print_Mode());
 }

@@ -80,10 +80,10 @@ inline std::string body_translate(Routine_Declaration* routine, Compiler& compil
   for (Routine_Clause* clause : routine->routine_clauses) {
     switch (clause->kind) {
       case Routine_Clause_Kind::take:
-        context.variable_insert(clause->take->name->value, clause->take->type, true);
+        context.variable_insert(clause->take->name->value(), clause->take->type, true);
         break;
       case Routine_Clause_Kind::local:
-        context.variable_insert(clause->local->name->value, clause->local->type, false);
+        context.variable_insert(clause->local->name->value(), clause->local->type, false);
         break;
       case Routine_Clause_Kind::set:
         form_append(chunks, "%x%\n", Expression_c_emit(clause->set->expression, compiler, 0));

@@ -24,10 +24,10 @@ struct Translated {
 inline void clause_visit(Routine_Clause* clause, std::string& buffer, Routine_Context& context) {
   switch (clause->kind) {
     case Routine_Clause_Kind::take:
-      context.variable_insert(clause->take->name->value, clause->take->type, true);
+      context.variable_insert(clause->take->name->value(), clause->take->type, true);
       return;
     case Routine_Clause_Kind::local:
-      context.variable_insert(clause->local->name->value, clause->local->type, false);
+      context.variable_insert(clause->local->name->value(), clause->local->type, false);
       return;
     default: Routine_Clause_visit(clause, buffer, context.compiler); return;
   }

@@ -57,10 +57,10 @@ inline void recording_visit(Declaration* declaration, std::string& buffer, Compi
   if (compiler.phase == Phase::source_find) {
     switch (declaration->kind) {
       case Declaration_Kind::library:
-        compiler.source_register(declaration->library->name->value, declaration->library->name);
+        compiler.source_register(declaration->library->name->value(), declaration->library->name);
         return;
       case Declaration_Kind::interface:
-        compiler.source_register(declaration->interface->name->value, declaration->interface->name);
+        compiler.source_register(declaration->interface->name->value(), declaration->interface->name);
         return;
       case Declaration_Kind::collection:
         if (compiler.source->collection == nullptr) {
@@ -94,7 +94,7 @@ inline void recording_visit(Declaration* declaration, std::string& buffer, Compi
     compiler.scanned_types.push_back(declaration->define->type);
   }
   if (compiler.phase == Phase::h_includes_emit && declaration->kind == Declaration_Kind::require) {
-    compiler.require_bases.emplace_back(declaration->require->name->value);
+    compiler.require_bases.emplace_back(declaration->require->name->value());
   }
   if (declaration->kind == Declaration_Kind::end_of_line) return;
   form_append(buffer, "<%s%:%s%>", compiler.phase, string_convert(declaration->kind));

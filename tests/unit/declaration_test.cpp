@@ -56,9 +56,9 @@ TEST(DeclarationVisit, RecordsWhatLaterStagesNeed) {
   Root* root = module_parse(compiler, std::string(every_kind) + "defines_prefix O_ = o_@Flags\nrequire other\n");
   pass_text(compiler, root, Phase::prefix_scan);
   ASSERT_EQ(compiler.includes.size(), 1u);
-  EXPECT_EQ(compiler.includes[0]->string->value, "\"sys/stat.h\"");
+  EXPECT_EQ(compiler.includes[0]->string->value(), "\"sys/stat.h\"");
   ASSERT_EQ(compiler.defines_prefixes.size(), 1u);
-  EXPECT_EQ(compiler.defines_prefixes[0]->prefix->value, "O_");
+  EXPECT_EQ(compiler.defines_prefixes[0]->prefix->value(), "O_");
   pass_text(compiler, root, Phase::link_scan);
   EXPECT_EQ(compiler.loads, std::vector<std::string>{"-lm"});
   // Each header pass names the required files again: each is kept once.
@@ -113,7 +113,7 @@ TEST(DeclarationLocation, IsWhereTheFirstLineEnds) {
   EXPECT_EQ(library, root->declarations[1]->library->end_of_line);
   EXPECT_EQ(Token::line_number_get(library), 2u);
   Token* error = Declaration_location_get(root->declarations[2]);
-  EXPECT_EQ(error->value, "not");
+  EXPECT_EQ(error->value(), "not");
   EXPECT_EQ(Token::line_number_get(error), 3u);
 }
 

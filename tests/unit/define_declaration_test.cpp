@@ -26,7 +26,7 @@ TEST(DefineVisit, PrefixScanGathersTheEnumerationPrefixClauses) {
       "define Flag\n    enumeration_prefix F_\n    enumeration_prefix G_\ndefine Other\n    external\n");
   module.emit(Phase::prefix_scan);
   ASSERT_EQ(module.compiler->enumeration_prefixes.size(), 2u);
-  EXPECT_EQ(module.compiler->enumeration_prefixes[1]->prefix->value, "G_");
+  EXPECT_EQ(module.compiler->enumeration_prefixes[1]->prefix->value(), "G_");
 }
 
 TEST(DefineVisit, NameScanEntersAliasesAndGeneratedDefinitions) {

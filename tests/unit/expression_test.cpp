@@ -18,15 +18,15 @@ namespace {
 std::string tree(Expression* expression) {
   switch (expression->kind) {
     case Expression_Kind::binary:
-      return form("(%s% %s% %s%)", tree(expression->binary->left), expression->binary->operator_->value,
+      return form("(%s% %s% %s%)", tree(expression->binary->left), expression->binary->operator_->value(),
                   tree(expression->binary->right));
     case Expression_Kind::unary:
-      return form("(%s% %s%)", expression->unary->operator_->value, tree(expression->unary->expression));
+      return form("(%s% %s%)", expression->unary->operator_->value(), tree(expression->unary->expression));
     case Expression_Kind::list: {
       std::string text = "{";
       const auto& list = *expression->list;
       for (std::size_t i = 0; i < list.expressions.size(); i++) {
-        if (i > 0) text += form(" %s% ", list.operators[i]->value);
+        if (i > 0) text += form(" %s% ", list.operators[i]->value());
         text += tree(list.expressions[i]);
       }
       return text + "}";
@@ -41,7 +41,7 @@ std::string tree(Expression* expression) {
       return form("%s%(%s%, %s%)", name, tree(bracket.expression1), tree(bracket.expression2));
     }
     case Expression_Kind::error: return "ERROR";
-    default: return std::string(expression->symbol->value);
+    default: return std::string(expression->symbol->value());
   }
 }
 
@@ -56,7 +56,7 @@ class Expression_Test : public testing::Test {
     file_ = file_tokenize(compiler_, "t.zrc", std::string(text));
     parser_.tokens = &file_->tokens;
     parser_.index = 0;
-    while (parser_.current()->value != "e") parser_.index++;
+    while (parser_.current()->value() != "e") parser_.index++;
     parser_.index++;
   }
 
@@ -154,7 +154,7 @@ TEST_F(Expression_Test, RewritesLexemesFromContext) {
     std::size_t seen = 0;
     Token* found = nullptr;
     for (Token* candidate : file_->tokens) {
-      if (candidate->value == c.value && seen++ == c.occurrence) found = candidate;
+      if (candidate->value() == c.value && seen++ == c.occurrence) found = candidate;
     }
     ASSERT_NE(found, nullptr) << c.value;
     EXPECT_EQ(found->lexeme, c.lexeme) << c.value << " #" << c.occurrence;
@@ -174,8 +174,8 @@ TEST_F(Expression_Test, ListsStoreTheirFirstOperatorTwice) {
   ASSERT_EQ(list.operators.size(), 3u);
   ASSERT_EQ(list.expressions.size(), 3u);
   EXPECT_EQ(list.operators[0], list.operators[1]);
-  EXPECT_EQ(list.operators[1]->value, "+");
-  EXPECT_EQ(list.operators[2]->value, "-");
+  EXPECT_EQ(list.operators[1]->value(), "+");
+  EXPECT_EQ(list.operators[2]->value(), "-");
   // Located where its first operand is: the call's bracket.
   EXPECT_EQ(list.location, list.expressions[0]->bracket->open_bracket);
 
@@ -202,7 +202,7 @@ TEST_F(Expression_Test, LocationsOfEveryKind) {
     ASSERT_NE(expression, nullptr) << c.text;
     Token* location = Expression::location_get(expression);
     ASSERT_NE(location, nullptr) << c.text;
-    EXPECT_EQ(location->value, c.location) << c.text;
+    EXPECT_EQ(location->value(), c.location) << c.text;
   }
 }
 
@@ -318,7 +318,7 @@ TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
     }
     std::string written;
     for (std::uint32_t i = start; i < parser_.index; i++) {
-      written += form("%s%%s%", token(i)->white_space(), token(i)->value);
+      written += form("%s%%s%", token(i)->white_space(), token(i)->value());
     }
     ASSERT_EQ(form("%e%", expression), written) << text;
     std::uint32_t end = parser_.index;

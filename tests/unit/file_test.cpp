@@ -132,7 +132,7 @@ TEST(File, CheckReportsTheFirstMismatch) {
   std::vector<Token*> tokens = file->tokens;
   Token spaced = *tokens[2];
   std::string_view spaced_text = "  b";
-  spaced.value = spaced_text.substr(2);
+  spaced.value_set(spaced_text.substr(2));
   spaced.white_size_set(2);
   tokens[2] = &spaced;
   File::check(file, tokens, compiler);
@@ -140,7 +140,7 @@ TEST(File, CheckReportsTheFirstMismatch) {
   tokens = file->tokens;
   Token renamed = *tokens[1];
   std::string_view renamed_text = " z";
-  renamed.value = renamed_text.substr(1);
+  renamed.value_set(renamed_text.substr(1));
   tokens[1] = &renamed;
   File::check(file, tokens, compiler);
 

@@ -208,7 +208,7 @@ TEST(Form, LexemeDispatchAndTokenNames) {
   Token token;
   token.lexeme = Lexeme::symbol;
   std::string_view text = " \tint";
-  token.value = text.substr(2);
+  token.value_set(text.substr(2));
   token.white_size_set(2);
   EXPECT_EQ(form("%s%", &token), "int");
   EXPECT_EQ(form("%k%", &token), "int___k");

@@ -284,7 +284,7 @@ TEST(GrammarTest, AccessorsOfTypeDefinitions) {
   EXPECT_EQ(enumeration->item_names(), (std::vector<std::string_view>{"red", "green"}));
   Enumeration_Prefix_Clause* prefix = define->enumeration_prefix_get();
   ASSERT_NE(prefix, nullptr);
-  EXPECT_EQ(prefix->prefix->value, "E");
+  EXPECT_EQ(prefix->prefix->value(), "E");
   EXPECT_TRUE(prefix->define_datas.empty());
   EXPECT_FALSE(prefix->define_datas_initialized);
   Define_Data open{"E_OPEN", "e_open", "1", ""};

@@ -97,7 +97,7 @@ TEST(DefineExtraction, ListingKeepsOnlyPlainNumberLinesSortedByName) {
             "define NEG -1\ndefine EMPTY\ndefine TWO 1 2\ndefine PASTE a  b\ndefine ALPHA 7\n");
   std::string lines;
   for (const Define_Line* line : define_lines_sorted(output_tokenize(compiler, "listing", listing))) {
-    lines += form("%s%=%s% ", line->name->value, line->number->value);
+    lines += form("%s%=%s% ", line->name->value(), line->number->value());
   }
   EXPECT_EQ(lines, "ALPHA=010 ALPHA=7 A_HEX=0x1F ZED=3 ");
   // Parse problems of the listing are never reported.
@@ -111,10 +111,10 @@ TEST(DefineExtraction, LexicalProblemsOfTheListingAreReportedWhereTheyGrewTheLis
   std::vector<Token*>& tokens = output_tokenize(compiler, "listing", "define A 12e5\ndefine B 1\n", &grown);
   EXPECT_EQ(messages_text(compiler), "listing:1: Decimal number with hex digit ((\"12e\"))\n");
   ASSERT_EQ(grown.size(), 1u);
-  EXPECT_EQ(tokens[grown[0] - 1]->value, "12e");
+  EXPECT_EQ(tokens[grown[0] - 1]->value(), "12e");
   EXPECT_EQ(tokens.back()->lexeme, Lexeme::end_of_file);
   std::string lines;
-  for (const Define_Line* line : define_lines_sorted(tokens)) lines += line->name->value;
+  for (const Define_Line* line : define_lines_sorted(tokens)) lines += line->name->value();
   EXPECT_EQ(lines, "B");
 }
 
@@ -127,7 +127,7 @@ TEST(DefineExtraction, EveryListingLineEndsAtItsLineFeed) {
       "define S a.\ndefine D 4\ndefine M -\ndefine E 5\ndefine Q [\ndefine F 6\ndefine R x =\ndefine G 7\n";
   std::string lines;
   for (const Define_Line* line : define_lines_sorted(output_tokenize(compiler, "listing", listing))) {
-    lines += form("%s%=%s% ", line->name->value, line->number->value);
+    lines += form("%s%=%s% ", line->name->value(), line->number->value());
   }
   EXPECT_EQ(lines, "A=1 B=2 C=3 D=4 E=5 F=6 G=7 ");
   // Zarn sources read afterwards still continue a line after an operator.

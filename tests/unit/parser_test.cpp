@@ -41,7 +41,7 @@ TEST(TokenTest, ParseConsumesOnlyTheLexemeAskedFor) {
   EXPECT_EQ(parser.index, 0u);
   Token* name = Token::parse(parser, Lexeme::symbol);
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->value, "name");
+  EXPECT_EQ(name->value(), "name");
   EXPECT_EQ(parser.index, 1u);
 }
 
@@ -51,7 +51,7 @@ TEST(CommaSeparatedTest, AcceptsItemsSeparatedByCommasUpToTheStop) {
   auto* list = Comma_Separated<Generate_Name>::parse(parser, Lexeme::end_of_line);
   ASSERT_EQ(list->size_get(), 2u);
   EXPECT_EQ(list->commas.size(), 1u);
-  EXPECT_EQ(list->fetch1(1)->name->value, "b");
+  EXPECT_EQ(list->fetch1(1)->name->value(), "b");
   EXPECT_EQ(parser.current()->lexeme, Lexeme::end_of_line);  // the stop is not consumed
 }
 

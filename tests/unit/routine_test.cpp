@@ -305,7 +305,7 @@ TEST(RoutineClause, LocatesItselfAndShowsItsText) {
       EXPECT_EQ(location, nullptr) << index;
     } else {
       ASSERT_NE(location, nullptr) << index;
-      EXPECT_EQ(location->value, expected[index].location) << index;
+      EXPECT_EQ(location->value(), expected[index].location) << index;
       EXPECT_EQ(Token::line_number_get(location), expected[index].line) << index;
     }
     EXPECT_EQ(form("%r%", clauses[index]), expected[index].text) << index;

@@ -83,7 +83,7 @@ TEST(CollectionRegister, ModulesOfOneCollectionShareIt) {
   EXPECT_EQ(foo->sources[0], compiler.sources[0]);
   EXPECT_EQ(foo->sources[1], compiler.sources[1]);
   EXPECT_EQ(compiler.sources[1]->collection, foo);
-  EXPECT_EQ(compiler.sources[0]->collection_declaration->name->value, "Foo");
+  EXPECT_EQ(compiler.sources[0]->collection_declaration->name->value(), "Foo");
   // The last declaration read decides the version.
   EXPECT_EQ(foo->version_major, 1u);
   EXPECT_EQ(foo->version_minor, 3u);

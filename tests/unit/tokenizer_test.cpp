@@ -31,8 +31,8 @@ std::string tokens_render(const std::vector<Token*>& tokens) {
       out += "[" + shown(token->white_space()) + "]";
     }
     out += string_convert(token->lexeme);
-    if (!token->value.empty()) {
-      out += "(" + shown(token->value) + ")";
+    if (!token->value().empty()) {
+      out += "(" + shown(token->value()) + ")";
     }
   }
   return out;
@@ -231,7 +231,7 @@ TEST(Tokenizer, PlacesOfTokensInSeveralFiles) {
   }
   EXPECT_EQ(first->tokens.back()->position(), 2u);
   Token* c = second->tokens[1];
-  EXPECT_EQ(c->value, "c");
+  EXPECT_EQ(c->value(), "c");
   EXPECT_EQ(c->white_size(), long_white.size());
   EXPECT_EQ(c->position(), 1 + long_white.size());
   EXPECT_EQ(Token::line_number_get(c), 1u);

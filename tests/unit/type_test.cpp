@@ -20,7 +20,7 @@ Token* name_token(std::string_view name, Lexeme lexeme = Lexeme::symbol) {
   name.copy(text, name.size());
   auto* token = arena_new<Token>();
   token->lexeme = lexeme;
-  token->value = std::string_view(text, name.size());
+  token->value_set(std::string_view(text, name.size()));
   return token;
 }
 

@@ -125,7 +125,7 @@ std::string compiler_dump(const std::string& name, std::string contents) {
   File* file = file_tokenize(compiler, name, contents);
   std::string out = form("file %s%\n", name);
   for (Token* token : file->tokens) {
-    form_append(out, "%s% %d% %v% %v%\n", token->lexeme, token->position(), token->value, token->white_space());
+    form_append(out, "%s% %d% %v% %v%\n", token->lexeme, token->position(), token->value(), token->white_space());
   }
   compiler.messages->dump(out);
   return out;
