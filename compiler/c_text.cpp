@@ -1,7 +1,9 @@
 #include "compiler/c_text.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "base/c_library_names.h"
 #include "compiler/compiler.h"
 
 void c_text_check(Token* string, std::string_view what, Compiler& compiler) {
@@ -18,10 +20,17 @@ bool is_identifier_character(char character) {
 }
 
 /// Checks the text of `string` with `fits`, after the check for empty text;
-/// logs "<what> requires <kind>, not <text>" when it does not fit.
+/// logs "<what> requires <kind>, not <text>" when it does not fit. An escape
+/// whose code is beyond a byte gives C a byte that was not written, so the
+/// literal is shown as written.
 template <typename Fits>
 void c_text_fit_check(Token* string, std::string_view what, std::string_view kind, Fits fits, Compiler& compiler) {
-  std::string text = Token::string_convert_quiet(string, compiler);
+  std::optional<std::string> exact = Token::string_convert_exact(string, compiler);
+  if (!exact) {
+    compiler.log(string, form("%s% requires %s%, not %s%", what, kind, string->value()));
+    return;
+  }
+  const std::string& text = *exact;
   if (text.find_first_not_of(" \t") == std::string::npos) {
     c_text_check(string, what, compiler);
   } else if (!fits(text)) {
@@ -32,8 +41,10 @@ void c_text_fit_check(Token* string, std::string_view what, std::string_view kin
 }  // namespace
 
 void c_name_check(Token* string, std::string_view what, Compiler& compiler) {
+  // A keyword or a macro of the headers (EOF, linux) never names a C object.
   auto fits = [](const std::string& text) {
-    return !(text[0] >= '0' && text[0] <= '9') && std::ranges::all_of(text, is_identifier_character);
+    return !(text[0] >= '0' && text[0] <= '9') && std::ranges::all_of(text, is_identifier_character) &&
+           !is_c_reserved(text);
   };
   c_text_fit_check(string, what, "a C name", fits, compiler);
 }

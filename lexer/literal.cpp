@@ -36,6 +36,7 @@ struct Literal_Decoder {
   bool quiet;             // problems are reported elsewhere
   std::size_t cursor = 0;
   std::string result;
+  bool reduced = false;  // a character code did not fit in 8 bits
 
   void problem(std::string_view message) {
     if (!quiet) {
@@ -62,6 +63,7 @@ struct Literal_Decoder {
         std::fputs(form("num:%d%\n", value).c_str(), stderr);
       }
     }
+    reduced = reduced || value > 0xff;
     result += static_cast<char>(value & 0xff);
   }
 
@@ -99,7 +101,7 @@ struct Literal_Decoder {
     }
   }
 
-  std::string decode() {
+  void decode() {
     result.reserve(text.size());
     while (cursor < text.size()) {
       char byte = text[cursor++];
@@ -109,7 +111,6 @@ struct Literal_Decoder {
         result += byte;
       }
     }
-    return std::move(result);
   }
 };
 
@@ -117,16 +118,27 @@ struct Literal_Decoder {
 
 namespace {
 
-std::string contents_decode(Token* token, Message_Sink& sink, bool quiet) {
+Literal_Decoder contents_decode(Token* token, Message_Sink& sink, bool quiet) {
   ZRCC_ASSERT(token->lexeme == Lexeme::string || token->lexeme == Lexeme::character);
   std::string_view value = token->value();
   ZRCC_ASSERT(value.size() >= 2);
-  Literal_Decoder decoder{token, sink, value.substr(1, value.size() - 2), quiet, 0, {}};
-  return decoder.decode();
+  Literal_Decoder decoder{token, sink, value.substr(1, value.size() - 2), quiet, 0, {}, false};
+  decoder.decode();
+  return decoder;
 }
 
 }  // namespace
 
-std::string Token::string_convert(Token* token, Message_Sink& sink) { return contents_decode(token, sink, false); }
+std::string Token::string_convert(Token* token, Message_Sink& sink) {
+  return std::move(contents_decode(token, sink, false).result);
+}
 
-std::string Token::string_convert_quiet(Token* token, Message_Sink& sink) { return contents_decode(token, sink, true); }
+std::string Token::string_convert_quiet(Token* token, Message_Sink& sink) {
+  return std::move(contents_decode(token, sink, true).result);
+}
+
+std::optional<std::string> Token::string_convert_exact(Token* token, Message_Sink& sink) {
+  Literal_Decoder decoder = contents_decode(token, sink, true);
+  if (decoder.reduced) return std::nullopt;
+  return std::move(decoder.result);
+}

@@ -3,6 +3,7 @@
 // file, with the white space before it, so that a tree can be written back
 // byte for byte.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,9 @@ struct Token {
   /// The same contents without logging its problems, for a literal whose
   /// own translation reports them.
   static std::string string_convert_quiet(Token* token, Message_Sink& sink);
+  /// The same quiet contents, or nullopt when an escape's character code
+  /// is beyond 255, so that the byte it gives is not the code written.
+  static std::optional<std::string> string_convert_exact(Token* token, Message_Sink& sink);
 };
 
 static_assert(sizeof(Token) == 24, "a program has millions of tokens");

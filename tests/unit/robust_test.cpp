@@ -81,6 +81,14 @@ TEST(Robust, CTextThatNamesNoCObjectOrTypeIsReportedWhereItIsWritten) {
       {"external total@Robust Unsigned\nexternal shared@Robust = \"%d%%v%\"\n",
        "robust.zrc:4: external requires a C name, not \"%d%%v%\"\n"},
       {"external shared@Robust = \"9lives\"\n", "robust.zrc:3: external requires a C name, not \"9lives\"\n"},
+      // Keywords and the headers' macros name no C object.
+      {"external shared@Robust = \"int\"\n", "robust.zrc:3: external requires a C name, not \"int\"\n"},
+      {"external shared@Robust = \"EOF\"\n", "robust.zrc:3: external requires a C name, not \"EOF\"\n"},
+      // The names are judged by the bytes C gets: 377 gives y, 0x2e a point.
+      {"external shared@Robust = \"\\377\\\"\n", "robust.zrc:3: external requires a C name, not \"\\377\\\"\n"},
+      {"external shared@Robust = \"a\\0x2e\\b\"\n", "robust.zrc:3: external requires a C name, not \"a.b\"\n"},
+      {"define Size\n    base_type \"long\\256\\\"\n",
+       "robust.zrc:4: base_type requires a C type name, not \"long\\256\\\"\n"},
   };
   for (const Empty_Text_Case& example : cases) {
     SCOPED_TRACE(example.declaration);
@@ -91,7 +99,8 @@ TEST(Robust, CTextThatNamesNoCObjectOrTypeIsReportedWhereItIsWritten) {
 TEST(Robust, CNamesAndTypeNamesAreTaken) {
   stages_expect(
       "library Zarn_C\n\ndefine Handle\n    base_type \"unsigned long *\"\ndefine Stat\n    record_import \"struct "
-      "stat *\"\n        st_size = size Unsigned\nexternal out@Out_Stream = \"stdout\"\n" +
+      "stat *\"\n        st_size = size Unsigned\nexternal out@Out_Stream = \"stdout\"\nexternal err@Out_Stream = "
+      "\"std\\101\\rr\"\n" +
           main_routine,
       false, "");
 }
