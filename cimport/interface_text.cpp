@@ -297,8 +297,12 @@ Interface Interface::create(std::string_view name, C_Root* root, const std::vect
     C_Function function = c_function(declaration->extern_);
     if (function_known(function, interface.structures)) interface.functions.push_back(function);
   }
+  // Each value becomes an Unsigned global, which a value beyond 32 bits
+  // would reach cut short.
   for (Define_Line* macro : macros) {
-    if (!macro->name->value().starts_with('_')) interface.macros.push_back(macro);
+    if (!macro->name->value().starts_with('_') && c_integer_read(macro->number->value())->value <= UINT32_MAX) {
+      interface.macros.push_back(macro);
+    }
   }
   return interface;
 }

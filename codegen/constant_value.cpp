@@ -6,48 +6,19 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "syntax/root.h"
+#include "syntax/whole_type.h"
 
 namespace {
-
-/// A whole-number type: its width and the least and most values it holds.
-struct Whole_Type {
-  std::string_view name;
-  unsigned bits;
-  bool is_signed;
-  std::int64_t least;
-  std::uint64_t most;
-};
-
-constexpr Whole_Type whole_types[] = {
-    {"Byte", 8, false, 0, 255},
-    // A character is a byte's code, or all ones for the end of input.
-    {"Character", 32, false, 0, 255},
-    {"Short", 16, true, -32768, 32767},
-    {"Integer", 32, true, INT32_MIN, INT32_MAX},
-    {"Unsigned", 32, false, 0, UINT32_MAX},
-    {"Long_Integer", 64, true, INT64_MIN, INT64_MAX},
-    {"Long_Unsigned", 64, false, 0, UINT64_MAX},
-    {"Logical", 32, true, 0, 1},
-};
 
 /// How deep the evaluation follows expressions and the constants they name;
 /// deeper values are not known (a case value that deep is reported anyway).
 constexpr std::uint32_t levels_most = 500;
 
-const Whole_Type* whole_type(Type* type, Compiler& compiler) {
-  if (type == nullptr || type->kind != Type_Kind::simple) return nullptr;
-  std::string_view name = Type::c_base_name(type, compiler.type_context);
-  for (const Whole_Type& whole : whole_types) {
-    if (whole.name == name) return &whole;
-  }
-  return nullptr;
-}
-
-std::uint64_t width_mask(unsigned bits) { return bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1; }
+const Whole_Type* whole_type(Type* type, Compiler& compiler) { return Whole_Type::of(type, compiler.type_context); }
 
 /// The value of `bits` of `whole` as a signed number, when its type is signed.
 std::int64_t signed_value(std::uint64_t bits, const Whole_Type& whole) {
-  if (whole.bits < 64 && (bits >> (whole.bits - 1)) != 0) bits |= ~width_mask(whole.bits);
+  if (whole.bits < 64 && (bits >> (whole.bits - 1)) != 0) bits |= ~whole.mask();
   return static_cast<std::int64_t>(bits);
 }
 
@@ -63,16 +34,14 @@ std::string value_text(std::uint64_t bits, const Whole_Type& whole) {
 /// conversion does.
 std::uint64_t wrapped(std::uint64_t bits, const Whole_Type& from, const Whole_Type& to) {
   std::uint64_t extended = from.is_signed ? static_cast<std::uint64_t>(signed_value(bits, from)) : bits;
-  return extended & width_mask(to.bits);
+  return extended & to.mask();
 }
 
 /// Whether `to` holds the value `bits` of `from`; hexadecimal digits may
 /// write any bit pattern of its width, as in a number of the type itself.
 bool holds(const Whole_Type& to, std::uint64_t bits, const Whole_Type& from, bool hexadecimal) {
   if (is_negative(bits, from)) return signed_value(bits, from) >= to.least;
-  std::uint64_t value = from.is_signed ? static_cast<std::uint64_t>(signed_value(bits, from)) : bits;
-  std::uint64_t most = hexadecimal && to.is_signed && to.most > 1 ? width_mask(to.bits) : to.most;
-  return value <= most || (to.name == "Character" && value == UINT32_MAX);
+  return to.holds_positive(bits, hexadecimal);
 }
 
 /// The message for a divisor or shift count `operand` of `whole` under the
@@ -94,7 +63,7 @@ void fault_report(Compiler& compiler, Token* location, const std::string& messag
 /// `left` `lexeme` `right` in the width of `whole`; nullopt for an operator
 /// that gives no whole number.
 std::optional<std::uint64_t> operate(Lexeme lexeme, std::uint64_t left, std::uint64_t right, const Whole_Type& whole) {
-  std::uint64_t mask = width_mask(whole.bits);
+  std::uint64_t mask = whole.mask();
   bool minimum_by_minus_one = whole.is_signed && right == mask && left == (std::uint64_t{1} << (whole.bits - 1));
   switch (lexeme) {
     case Lexeme::add: return (left + right) & mask;
@@ -144,8 +113,8 @@ struct Evaluator {
     const Whole_Type* whole = operand ? whole_type(operand->type, compiler) : nullptr;
     if (whole == nullptr) return std::nullopt;
     std::string_view text = unary->operator_->value();
-    if (text == "-") return Constant_Value{operand->type, (0 - operand->bits) & width_mask(whole->bits)};
-    if (text == "~") return Constant_Value{operand->type, ~operand->bits & width_mask(whole->bits)};
+    if (text == "-") return Constant_Value{operand->type, (0 - operand->bits) & whole->mask()};
+    if (text == "~") return Constant_Value{operand->type, ~operand->bits & whole->mask()};
     if (text == "+") return operand;
     // C's logical not, as the constant's C text reads it.
     if (text == "!") return Constant_Value{operand->type, operand->bits == 0 ? 1u : 0u};

@@ -85,11 +85,9 @@ bool is_c_integer_suffix(std::string_view suffix) {
   return true;
 }
 
-/// Whether `text` is an integer constant that C compilers take: digits of
-/// its radix (0x hexadecimal, 0b binary, a leading 0 octal), at least one
-/// after a radix prefix, a value of 64 bits at most and a C suffix. The
-/// tokenizer makes numbers of 0x, 08 or 12f, which C rejects.
-bool is_c_integer_constant(std::string_view text) {
+}  // namespace
+
+std::optional<C_Integer> c_integer_read(std::string_view text) {
   unsigned radix = 10;
   std::size_t at = 0;
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X' || text[1] == 'b' || text[1] == 'B')) {
@@ -102,13 +100,12 @@ bool is_c_integer_constant(std::string_view text) {
   std::uint64_t value = 0;
   for (; at < text.size() && digit_value(text[at], radix) != radix; at++) {
     unsigned digit = digit_value(text[at], radix);
-    if (value > (UINT64_MAX - digit) / radix) return false;
+    if (value > (UINT64_MAX - digit) / radix) return std::nullopt;
     value = value * radix + digit;
   }
-  return at > first && is_c_integer_suffix(text.substr(at));
+  if (at == first || !is_c_integer_suffix(text.substr(at))) return std::nullopt;
+  return C_Integer{value, radix == 16};
 }
-
-}  // namespace
 
 std::vector<Define_Line*> define_lines_sorted(const std::vector<Token*>& tokens) {
   Parser* parser = Parser::create(Messages::create());
@@ -117,7 +114,7 @@ std::vector<Define_Line*> define_lines_sorted(const std::vector<Token*>& tokens)
   std::vector<Define_Line*> lines;
   if (Define_Root* root = Define_Root::parse(*parser)) {
     for (Define* define : root->defines) {
-      if (define->kind == Define_Kind::define_line && is_c_integer_constant(define->define_line->number->value())) {
+      if (define->kind == Define_Kind::define_line && c_integer_read(define->define_line->number->value())) {
         lines.push_back(define->define_line);
       }
     }

@@ -4,6 +4,7 @@
 // small grammar of its own, the lines whose value is one number token are
 // the numeric #define values that modules and interface extraction take.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,20 @@ std::string_view define_listing_filter();
 /// one past that token.
 std::vector<Token*>& output_tokenize(Compiler& compiler, std::string_view name, std::string text,
                                      std::vector<std::uint32_t>* grown = nullptr);
+
+/// The value of an integer constant of C, and whether it is written in
+/// hexadecimal.
+struct C_Integer {
+  std::uint64_t value;
+  bool hexadecimal;
+};
+
+/// The value of `text` when it is an integer constant that C compilers
+/// take: digits of its radix (0x hexadecimal, 0b binary, a leading 0
+/// octal), at least one after a radix prefix, a value of 64 bits at most
+/// and a C suffix; nullopt otherwise. The tokenizer makes numbers of 0x, 08
+/// or 12f, which C rejects.
+std::optional<C_Integer> c_integer_read(std::string_view text);
 
 /// The `define NAME NUMBER` lines among `tokens` whose number is an integer
 /// constant of C, sorted by name (equal names keep listing order). Every

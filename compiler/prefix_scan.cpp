@@ -9,6 +9,7 @@
 #include "compiler/output_file.h"
 #include "syntax/define_data.h"
 #include "syntax/root.h"
+#include "syntax/whole_type.h"
 
 namespace {
 
@@ -74,22 +75,42 @@ void item_add(Compiler& compiler, Value_Table& items, Define_Data data, Enumerat
   clause->define_datas.push_back(entry->second);
 }
 
-/// Records `line` for every prefix it matches.
+/// Whether a value of the macros, as C reads `number`, is one that `type_name`
+/// holds; a type that is no whole number is C's to judge.
+bool value_fits(const C_Integer& number, std::string_view type_name, Compiler& compiler) {
+  const Whole_Type* whole = Whole_Type::of(Type::simple_create(type_name), compiler.type_context);
+  return whole == nullptr || whole->holds_positive(number.value, number.hexadecimal);
+}
+
+/// An enumeration's value as a number of the language: the macro's own text
+/// where the language reads it as C does, else its value in decimal (a
+/// leading zero is no octal number there, and 0b and the C suffixes are no
+/// numbers).
+std::string item_value(std::string_view text, const C_Integer& number) {
+  bool decimal = !text.empty() && text.front() != '0' && text.find_first_not_of("0123456789") == std::string::npos;
+  bool hexadecimal = number.hexadecimal && text.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
+  return decimal || hexadecimal || text == "0" ? std::string(text) : std::to_string(number.value);
+}
+
+/// Records `line` for every prefix it matches and whose type holds its value.
 void line_match(Compiler& compiler, Source* source, Value_Table& values, Value_Table& items, const Define_Line* line) {
   std::string_view line_name = line->name->value();
   std::string name(line_name);
   std::string value(line->number->value());
+  C_Integer number = *c_integer_read(value);
   for (Defines_Prefix_Declaration* prefix : compiler.defines_prefixes) {
     std::string_view match = prefix->match->value();
-    if (!line_name.starts_with(match)) continue;
-    std::string new_name = lower_case(std::string(prefix->prefix->value()) + name.substr(match.size()));
     std::string type_name(prefix->type_name->value());
+    if (!line_name.starts_with(match) || !value_fits(number, type_name, compiler)) continue;
+    std::string new_name = lower_case(std::string(prefix->prefix->value()) + name.substr(match.size()));
     value_add(compiler, source, values, Define_Data{name, new_name, value, type_name}, prefix);
   }
+  // An enumeration's values are Unsigned.
+  if (number.value > UINT32_MAX) return;
   for (std::size_t position = 0; position < compiler.enumeration_prefixes.size(); position++) {
     Enumeration_Prefix_Clause* clause = compiler.enumeration_prefixes[position];
     if (!line_name.starts_with(clause->prefix->value())) continue;
-    item_add(compiler, items, Define_Data{name, lower_case(name), value, ""}, clause, position);
+    item_add(compiler, items, Define_Data{name, lower_case(name), item_value(value, number), ""}, clause, position);
   }
 }
 

@@ -13,15 +13,15 @@ Cell Cell__new(void)
 
 Unsigned Unsigned__cn_cn_bits;
 Unsigned Unsigned__cn_cn_eight;
+Unsigned Unsigned__cn_cn_full;
 Unsigned Unsigned__cn_cn_long;
-Unsigned Unsigned__cn_cn_most;
 void Cell__Initialize(void)
 {
     Cell__null = Cell__new();
     Unsigned__cn_cn_bits = CN_BITS;
     Unsigned__cn_cn_eight = CN_EIGHT;
+    Unsigned__cn_cn_full = CN_FULL;
     Unsigned__cn_cn_long = CN_LONG;
-    Unsigned__cn_cn_most = CN_MOST;
 }
 
 Integer Cell__value_get(Cell cell)
