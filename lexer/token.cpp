@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/arena.h"
+#include "base/fail.h"
 #include "lexer/file.h"
 
 namespace {
@@ -27,6 +28,14 @@ void Token::long_white_size_set(std::uint32_t size) {
   }
 }
 
+std::string_view Token::white_space() const {
+  const std::uint32_t size = white_size();
+  if (size == 0) return {};
+  File* file = this->file();
+  ZRCC_ASSERT(file != nullptr && place - file->first_place >= size);
+  return std::string_view(file->contents).substr(place - file->first_place - size, size);
+}
+
 File* Token::file() const { return File::place_find(place); }
 
 std::uint32_t Token::position() const {
@@ -47,7 +56,7 @@ int Token::compare(Token* token1, Token* token2) {
   return result < 0 ? -1 : result > 0 ? 1 : 0;
 }
 
-bool Token::equal(Token* token1, Token* token2) { return token1->value() == token2->value(); }
+bool Token::equal(Token* token1, Token* token2) { return token1->name == token2->name; }
 
 std::uint32_t Token::hash(Token* token) {
   std::uint32_t sum = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/form.h"
+#include "base/name.h"
 
 struct Message_Sink;
 struct File;
@@ -44,15 +45,14 @@ void f(std::string& out, std::string_view directive, Lexeme lexeme);
 /// The class's name, formatted as text.
 void f(std::string& out, std::string_view directive, Dispatch dispatch);
 
-/// One token, in 24 bytes: a program has millions of them. Values are
-/// slices of the file's contents (or constant strings), so they stay valid
-/// for the whole run. The white space before a value ends where the value
-/// begins, so its length is all a token holds of it; and the token's file
-/// and position are one place in the text of all the files (see
-/// File::place_find).
+/// One token, in 12 bytes: a program has millions of them. The text is an
+/// interned name, so equal texts are equal numbers. The white space before
+/// a token ends where the token stands in its file, so its length is all a
+/// token holds of it; and the token's file and position are one place in
+/// the text of all the files (see File::place_find).
 struct Token {
-  std::string_view value_text;         ///< what `value` gives; set through `value_set`
   std::uint32_t place = 0;             ///< the file's first place plus the position; 0 for no file
+  Name name;                           ///< the text
   std::uint32_t white_short : 24 = 0;  ///< the white space's length; long_white for a longer one
   Lexeme lexeme : 8 = Lexeme::error;
 
@@ -61,9 +61,9 @@ struct Token {
   static constexpr std::uint32_t long_white = (std::uint32_t{1} << 24) - 1;
 
   /// The token's text.
-  std::string_view value() const { return value_text; }
-  /// Makes `text` the token's text.
-  void value_set(std::string_view text) { value_text = text; }
+  std::string_view value() const { return name.text(); }
+  /// Makes `text` the token's text (copied when it is a new name).
+  void value_set(std::string_view text) { name = Name::intern_copy(text); }
 
   /// The length of the white space before the value.
   std::uint32_t white_size() const { return white_short != long_white ? white_short : long_white_size(); }
@@ -79,14 +79,14 @@ struct Token {
   std::uint32_t long_white_size() const;
   void long_white_size_set(std::uint32_t size);
   /// The white space before the value.
-  std::string_view white_space() const { return {value_text.data() - white_size(), white_size()}; }
+  std::string_view white_space() const;
   /// The file the token comes from; nullptr for none.
   File* file() const;
   /// The byte offset in its file where the token stands; 0 for no file.
   std::uint32_t position() const;
 
   /// A token the compiler makes itself (sentinels, names of lookups), with
-  /// no white space.
+  /// no white space; `value` is copied when it is a new name.
   static Token* create(File* file, std::uint32_t position, Lexeme lexeme, std::string_view value);
 
   /// Consumes the next token if it has `lexeme`; nullptr otherwise (syntax/).
@@ -116,7 +116,7 @@ struct Token {
   static std::optional<std::string> string_convert_exact(Token* token, Message_Sink& sink);
 };
 
-static_assert(sizeof(Token) == 24, "a program has millions of tokens");
+static_assert(sizeof(Token) == 12, "a program has millions of tokens");
 
 /// A token as its value, formatted as text; with the letter x the whole
 /// token, "[Token: space=... value=... lexeme=...]", as trace lines show it.

@@ -197,7 +197,7 @@ void Tokenizer::tokenize(File* new_file) {
 void Tokenizer::set_insert(std::size_t anchor_index) {
   Token* anchor = (*tokens)[anchor_index];
   // An empty value where the anchor's begins, so that its white space ends there.
-  Token* set = Token::create(file, anchor->position(), Lexeme::set, anchor->value().substr(0, 0));
+  Token* set = Token::create(file, anchor->position(), Lexeme::set, "");
   set->white_size_set(anchor->white_size());
   anchor->white_size_set(0);
   tokens->insert(tokens->begin() + static_cast<std::ptrdiff_t>(anchor_index), set);
@@ -205,13 +205,13 @@ void Tokenizer::set_insert(std::size_t anchor_index) {
 
 Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_t length,
                              std::string_view white_space) {
-  // Values and white space are slices of the contents, which never change,
-  // so equal white space needs no shared copy.
+  // Names and white space are slices of the contents, which never change,
+  // so a new name needs no copy.
   auto* token = arena_new<Token>();
   token->place = File::place_of(file, position);
   token->lexeme = lexeme;
-  token->value_set(contents.substr(position, length));
-  ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == token->value().data());
+  token->name = Name::intern(contents.substr(position, length));
+  ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == contents.data() + position);
   token->white_size_set(static_cast<std::uint32_t>(white_space.size()));
   index = position + length;
   previous = token;
@@ -384,7 +384,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
   if (class_at(position) == Dispatch::period) {
     if (!is_digit(class_at(position + 1))) {
       token->lexeme = Lexeme::dot;
-      token->value_set(value(position + 1));
+      token->name = Name::intern(value(position + 1));
       index = position + 1;
       return token;
     }
@@ -404,7 +404,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
     } else if (dispatch == Dispatch::period) {
       // The value ends with the second period, but the next token starts at it.
       token->lexeme = Lexeme::error;
-      token->value_set(value(cursor + 1));
+      token->name = Name::intern(value(cursor + 1));
       index = cursor;
       sink->log(token, form("Multiple decimal points in number (%v%)", token->value()));
       return token;
@@ -449,7 +449,7 @@ Token* Tokenizer::number_scan(std::uint32_t position, std::string_view white_spa
       cursor += 2;
     }
   }
-  token->value_set(value(cursor));
+  token->name = Name::intern(value(cursor));
   index = cursor;
   return token;
 }
@@ -494,14 +494,8 @@ Token* Tokenizer::operator_scan(std::uint32_t position, std::string_view white_s
       return pick(next_class == Dispatch::less_than, Lexeme::left_shift, Lexeme::less_than);
     case Dispatch::hyphen: {
       Token* token = token_make(Lexeme::minus, position, 1, white_space);
-      if (contents[position] != '-') {
-        // A soft hyphen is a minus sign, "-" in C too: its value is a copy,
-        // after a copy of its white space, which ends where a value begins.
-        auto* copy = static_cast<char*>(arena_allocate(white_space.size() + 1, 1));
-        white_space.copy(copy, white_space.size());
-        copy[white_space.size()] = '-';
-        token->value_set(std::string_view(copy + white_space.size(), 1));
-      }
+      // A soft hyphen is a minus sign, "-" in C too.
+      if (contents[position] != '-') token->name = Name::intern("-");
       return token;
     }
     default: break;

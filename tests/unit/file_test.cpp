@@ -130,17 +130,15 @@ TEST(File, CheckReportsTheFirstMismatch) {
   EXPECT_EQ(messages_dump(compiler), "");
 
   std::vector<Token*> tokens = file->tokens;
+  // Its white space is taken from the text before it, which holds more.
   Token spaced = *tokens[2];
-  std::string_view spaced_text = "  b";
-  spaced.value_set(spaced_text.substr(2));
   spaced.white_size_set(2);
   tokens[2] = &spaced;
   File::check(file, tokens, compiler);
 
   tokens = file->tokens;
   Token renamed = *tokens[1];
-  std::string_view renamed_text = " z";
-  renamed.value_set(renamed_text.substr(1));
+  renamed.value_set("z");
   tokens[1] = &renamed;
   File::check(file, tokens, compiler);
 
@@ -149,7 +147,7 @@ TEST(File, CheckReportsTheFirstMismatch) {
   tokens.pop_back();
   File::check(file, tokens, compiler);
   EXPECT_EQ(messages_dump(compiler),
-            "c.zrc:1: White space mismatch \"  \"\n"
+            "c.zrc:1: White space mismatch \"a \"\n"
             "c.zrc:1: Value space mismatch \"z\"\n"
             "c.zrc:1: Left over stuff\n");
 }

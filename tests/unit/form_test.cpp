@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "lexer/file.h"
 #include "lexer/token.h"
 
 namespace {
@@ -207,8 +208,8 @@ TEST(Form, LexemeDispatchAndTokenNames) {
   EXPECT_EQ(form("%l%", static_cast<Lexeme>(200)), "");
   Token token;
   token.lexeme = Lexeme::symbol;
-  std::string_view text = " \tint";
-  token.value_set(text.substr(2));
+  token.place = File::place_of(File::create("t.zrc", " \tint\n"), 2);
+  token.value_set("int");
   token.white_size_set(2);
   EXPECT_EQ(form("%s%", &token), "int");
   EXPECT_EQ(form("%k%", &token), "int___k");
