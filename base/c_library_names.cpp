@@ -6,23 +6,34 @@
 
 namespace {
 
-/// Every name of the headers, and whether it is a macro.
-const std::unordered_map<std::string_view, bool>& c_library_names() {
-  static const std::unordered_map<std::string_view, bool> names{
-#define C_LIBRARY_NAME(name, is_macro) {#name, is_macro},
+/// What a name of the headers is to the C that uses it.
+enum class C_Library_Name_Kind {
+  declared,  ///< a type, function or object
+  written,   ///< one of those that generated statements write themselves
+  macro,     ///< an object-like macro
+};
+
+/// Every name of the headers, and its kind.
+const std::unordered_map<std::string_view, C_Library_Name_Kind>& c_library_names() {
+  static const std::unordered_map<std::string_view, C_Library_Name_Kind> names{
+#define C_LIBRARY_NAME(name, kind) {#name, C_Library_Name_Kind::kind},
 #include "base/c_library_names.def"
 #undef C_LIBRARY_NAME
   };
   return names;
 }
 
+bool is_c_library_name_of(std::string_view text, C_Library_Name_Kind kind) {
+  auto found = c_library_names().find(text);
+  return found != c_library_names().end() && found->second == kind;
+}
+
 }  // namespace
 
 bool is_c_library_name(std::string_view text) { return c_library_names().contains(text); }
 
-bool is_c_library_macro(std::string_view text) {
-  auto found = c_library_names().find(text);
-  return found != c_library_names().end() && found->second;
-}
+bool is_c_library_macro(std::string_view text) { return is_c_library_name_of(text, C_Library_Name_Kind::macro); }
+
+bool is_c_library_written(std::string_view text) { return is_c_library_name_of(text, C_Library_Name_Kind::written); }
 
 bool is_c_reserved(std::string_view text) { return is_c_keyword(text) || is_c_library_macro(text); }

@@ -12,6 +12,11 @@ bool is_c_library_name(std::string_view text);
 /// structure member.
 bool is_c_library_macro(std::string_view text);
 
+/// Whether `text` is a name of those headers that generated statements
+/// write themselves (the runtime's CAST union), which a variable of that
+/// name would hide from them.
+bool is_c_library_written(std::string_view text);
+
 /// Whether a generated C name needs the keyword suffix: `text` is a C
 /// keyword or a macro of those headers.
 bool is_c_reserved(std::string_view text);

@@ -2,24 +2,63 @@
 // name, and the compiler's own temporaries) and its block levels.
 #include "codegen/routine_context.h"
 
-#include "base/arena.h"
-#include "base/form.h"
+#include <algorithm>
+#include <utility>
 
-Variable* Variable::create(std::string_view name, Type* type) {
+#include "base/arena.h"
+#include "base/c_library_names.h"
+#include "base/form.h"
+#include "syntax/root.h"
+
+Variable* Variable::create(std::string_view name, std::string c_name, Type* type) {
   auto* variable = arena_new<Variable>();
   variable->name = name;
-  variable->c_name = form("%k%", name);
+  variable->c_name = std::move(c_name);
   variable->type = type;
   return variable;
 }
 
+namespace {
+
+/// Whether `name` begins as the names that C keeps for its compilers and
+/// libraries do (`_IOFBF`), or holds "__" as generated C names do.
+bool is_c_implementation_name(std::string_view name) {
+  bool reserved_start = name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z';
+  return reserved_start || name.find("__") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string Routine_Context::variable_c_name(std::string_view name) {
+  if (is_c_reserved(name) || is_c_library_written(name) || is_c_implementation_name(name) ||
+      external_c_name_seen(name)) {
+    return form("%s%___k", name);
+  }
+  return std::string(name);
+}
+
+bool Routine_Context::external_c_name_seen(std::string_view name) {
+  auto found = compiler.external_c_names.find(name);
+  if (found == compiler.external_c_names.end()) return false;
+  Module_Visibility& visibility = compiler.visibility;
+  const Source* user = routine == nullptr ? nullptr : visibility.source_of(routine->typed_name->name->file(), compiler);
+  return user == nullptr || std::ranges::any_of(found->second, [&](const File* file) {
+           const Source* owner = visibility.source_of(file, compiler);
+           return owner == nullptr || visibility.sees(user, owner, compiler);
+         });
+}
+
 Variable* Routine_Context::variable_insert(std::string_view name, Type* type, bool is_argument) {
+  return variable_enter(name, variable_c_name(name), type, is_argument);
+}
+
+Variable* Routine_Context::variable_enter(std::string_view name, std::string c_name, Type* type, bool is_argument) {
   if (Variable* existing = table_lookup(variable_table, name)) {
     compiler.log(Type::location_get(type), form("Variable/argument %vq% is already defined", name));
     compiler.log(Type::location_get(existing->type), form("Variable/argument %vq% previously defined here", name));
     return existing;
   }
-  Variable* variable = Variable::create(name, type);
+  Variable* variable = Variable::create(name, std::move(c_name), type);
   variables.push_back(variable);
   variable_table.emplace(variable->name, variable);
   if (is_argument) variable->level = 0;
@@ -37,14 +76,14 @@ bool is_temporary_name(std::string_view name) {
 
 }  // namespace
 
-Variable* Routine_Context::variable_insert(Token* name, Type* type, bool is_argument) {
+Variable* Routine_Context::variable_insert(Token* name, Type* type, bool is_argument, bool is_import) {
   std::string_view text = name->value();
   if (is_temporary_name(text)) {
     compiler.log(name, form("Variable/argument %vq% has the name of a compiler temporary", text));
   } else if (compiler.define_table.contains(text) || compiler.scalar_table.contains(text)) {
     compiler.log(name, form("Variable/argument %vq% has the name of a type", text));
   }
-  return variable_insert(text, type, is_argument);
+  return variable_enter(text, is_import ? std::string(text) : variable_c_name(text), type, is_argument);
 }
 
 Variable* Routine_Context::variable_lookup(std::string_view name) const { return table_lookup(variable_table, name); }
@@ -55,7 +94,8 @@ void Routine_Context::variable_define(Variable* variable) {
 }
 
 const std::string& Routine_Context::variable_temporary(Type* type) {
-  Variable* temporary = Variable::create(form("t__%d%", temporaries.size()), type);
+  std::string name = form("t__%d%", temporaries.size());
+  Variable* temporary = Variable::create(name, name, type);
   temporaries.push_back(temporary);
   return temporary->name;
 }

@@ -41,13 +41,28 @@ struct Routine_Context {
 
   Routine_Context(Compiler& compiler, Routine_Declaration* routine) : compiler(compiler), routine(routine) {}
 
-  /// Enters an argument (level 0) or a local; a second one of the same name
-  /// is reported and the first returned.
+  /// Enters an argument (level 0) or a local under its C name
+  /// (`variable_c_name`); a second one of the same name is reported and the
+  /// first returned.
   Variable* variable_insert(std::string_view name, Type* type, bool is_argument);
   /// The same for a name written in the source, which must not be the name
   /// of a type or of a temporary: in C it would hide the type from the
-  /// declarations after it, or be declared twice.
-  Variable* variable_insert(Token* name, Type* type, bool is_argument);
+  /// declarations after it, or be declared twice. An argument of a
+  /// `takes_import` clause keeps its name in C (`is_import`): the clause's
+  /// C declaration names it.
+  Variable* variable_insert(Token* name, Type* type, bool is_argument, bool is_import = false);
+  /// The C name of a variable named `name`: the name, or the name followed
+  /// by "___k" where C would read the name as something else (a keyword, a
+  /// macro) or where the variable would hide from the statements a C name
+  /// they write (an external routine's C function or a named external's C
+  /// object that the module sees, the runtime's CAST union, a C name
+  /// `Type__name` of a typed name). Every name that holds "__" gets the
+  /// suffix, so two variables never share a C name.
+  std::string variable_c_name(std::string_view name);
+  /// Enters a variable under the C name given.
+  Variable* variable_enter(std::string_view name, std::string c_name, Type* type, bool is_argument);
+  /// Whether `name` is the C name of an external that the routine's module sees.
+  bool external_c_name_seen(std::string_view name);
   Variable* variable_lookup(std::string_view name) const;
   /// Defines a local in the current block: it gets the block's level until
   /// the block ends. Every definition goes through here.

@@ -61,9 +61,9 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Routine_C
     Token* argument = is_import ? take->take_import->name : take->take->name;
     Type* type = is_import ? take->take_import->type : take->take->type;
     if (is_import) c_text_check(take->take_import->string, "takes_import", compiler);
-    form_append(declarator, "  %s%%s%", argument_c_declaration(routine, take, argument->value(), compiler),
+    Variable* variable = context.variable_insert(argument, type, true, is_import);
+    form_append(declarator, "  %s%%s%", argument_c_declaration(routine, take, variable->c_name, compiler),
                 index + 1 < takes.size() ? ",\n" : "");
-    context.variable_insert(argument, type, true);
   }
   form_append(buffer, "%s%\n", c_function_head(routine, declarator + ")", compiler));
 }
@@ -119,7 +119,7 @@ void end_check(Routine_Declaration* routine, Compiler& compiler) {
 void declarations_emit(Routine_Declaration* routine, std::string& buffer, const Routine_Context& context) {
   auto declare = [&](Variable* variable) {
     form_append(buffer, "    %s%;\n",
-                Type::c_type(variable->type, owner_type(routine), variable->name, context.compiler.type_context));
+                Type::c_type(variable->type, owner_type(routine), variable->c_name, context.compiler.type_context));
   };
   for (Variable* variable : context.variables) {
     if (variable->level != 0) declare(variable);

@@ -103,7 +103,12 @@ struct Compiler final : Message_Sink, File_Source {
   std::vector<std::string> loads;                     ///< strings of `load` declarations, from the link scan
   Messages* messages = nullptr;                       ///< all diagnostics
   Text_Table<Typed_Name*> typed_name_c_names;         ///< by their C names
-  std::unordered_set<Token*> numbers_reported;        ///< ill-formed numbers, each reported once
+  /// The C names that generated code writes as their declarations give them
+  /// (the functions of external routines, the objects of named externals),
+  /// each with the files that declare it: a variable of such a name would
+  /// hide it in C, in the modules whose C sees one of those files.
+  Text_Table<std::vector<const File*>> external_c_names;
+  std::unordered_set<Token*> numbers_reported;  ///< ill-formed numbers, each reported once
   /// Whether each constant looked into leads back to itself, through the
   /// constants its value names.
   std::unordered_map<const Constant_Declaration*, bool> constants_circular;
@@ -231,6 +236,9 @@ struct Compiler final : Message_Sink, File_Source {
   void typed_name_c_name_check(Typed_Name* typed_name, Token* error_location);
   bool typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* typed_name_object, Token* error_location,
                          std::string_view from);
+  /// Records that the declaration at `declared_at` gives generated code the
+  /// C name `c_name` to write as it is (`external_c_names`).
+  void external_c_name_add(std::string_view c_name, const Token* declared_at);
   /// The entry, or nullptr; a missing one is reported unless `error_location` is nullptr.
   Typed_Name_Object* typed_name_lookup(Typed_Name* typed_name, Token* error_location);
   /// The same lookup from a separate name and type.

@@ -1,6 +1,8 @@
 // The typed-name, definition and scalar tables: how routines, globals,
 // externals, constants and type definitions are found by name.
 
+#include <algorithm>
+
 #include "base/fail.h"
 #include "compiler/compiler.h"
 #include "compiler/define_c_name_check.h"
@@ -55,6 +57,14 @@ bool Compiler::typed_name_insert(Typed_Name* typed_name, Typed_Name_Object* type
   log(error_location, form("Routine/global/ext/const %t% already exists (from: %s%", typed_name, from));
   log(location_get(existing), form("Previous %t% defined here", typed_name));
   return false;
+}
+
+void Compiler::external_c_name_add(std::string_view c_name, const Token* declared_at) {
+  if (c_name.empty()) return;
+  auto entry = external_c_names.find(c_name);
+  if (entry == external_c_names.end()) entry = external_c_names.emplace(c_name, std::vector<const File*>{}).first;
+  const File* file = declared_at->file();
+  if (std::ranges::find(entry->second, file) == entry->second.end()) entry->second.push_back(file);
 }
 
 Typed_Name_Object* Compiler::typed_name_lookup(Typed_Name* typed_name, Token* error_location) {

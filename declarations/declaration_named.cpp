@@ -76,6 +76,7 @@ void External_Named_Declaration_visit(External_Named_Declaration* declaration, s
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, external_from, external_message);
       c_name_check(declaration->string, "external", compiler);
+      compiler.external_c_name_add(Token::string_convert_quiet(declaration->string, compiler), declaration->string);
       return;
     default: return;
   }

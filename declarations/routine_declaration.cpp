@@ -100,6 +100,7 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
       results_check(routine, compiler);
       compiler.typed_name_insert(routine->typed_name, Typed_Name_Object_create(routine), routine->typed_name->name,
                                  "visit@Routine_Declaration");
+      compiler.external_c_name_add(Routine_Declaration_external(routine), routine->typed_name->name);
       break;
     case Phase::h_externs_emit: Routine_Declaration_h_externs_emit(routine, buffer, compiler); break;
     case Phase::c_emit: Routine_Declaration_c_emit(routine, buffer, compiler); break;

@@ -64,3 +64,27 @@ TEST(RoutineContextDeathTest, EndingLevelZeroIsAnInternalFailure) {
   Routine_Context context(core_compiler(), nullptr);
   EXPECT_DEATH(context.level_end(), "^Assertion failure in \"routine_context.cpp\" at line [0-9]+\n$");
 }
+
+TEST(RoutineContext, VariableCNamesKeepOffWhatCReadsOtherwise) {
+  Compiler& compiler = core_compiler();
+  Routine_Context context(compiler, nullptr);
+  compiler.external_c_name_add("hypot", Token::create(nullptr, 0, Lexeme::symbol, "hypot"));
+  struct Case {
+    std::string_view name;
+    std::string_view c_name;
+  };
+  for (auto [name, c_name] : std::initializer_list<Case>{
+           {"size", "size"},                    // an ordinary name
+           {"index", "index"},                  // a C library function that no statement writes
+           {"_private", "_private"},            // a name C leaves to programs
+           {"int", "int___k"},                  // a keyword
+           {"EOF", "EOF___k"},                  // a macro of the headers
+           {"CAST", "CAST___k"},                // written by the statements themselves
+           {"hypot", "hypot___k"},              // an external routine's C function
+           {"String__new", "String__new___k"},  // the C name of a typed name
+           {"int___k", "int___k___k"},          // kept apart from int
+           {"_IOFBF", "_IOFBF___k"},            // kept for the C library
+       }) {
+    EXPECT_EQ(context.variable_c_name(name), c_name) << name;
+  }
+}
