@@ -7,6 +7,7 @@
 
 #include "base/fail.h"
 #include "codegen/emit_support.h"
+#include "codegen/operator_list.h"
 #include "declarations/define_declaration.h"
 
 namespace {
@@ -67,6 +68,8 @@ Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& compa
     compiler.log(binary->operator_, form("%e% is not scalar type (Character, ...)", left));
     return nullptr;
   }
+  Expression_narrow(left_chunk, left, compiler);
+  Expression_narrow(right_chunk, right, compiler);
   Code_Chunk* chunk = chunk_make("(", compiler.type_logical);
   chunk->chunk_append(left_chunk);
   chunk->string_append(comparison.c_operator);

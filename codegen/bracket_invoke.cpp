@@ -5,6 +5,7 @@
 #include "codegen/code_chunk.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "codegen/operator_list.h"
 #include "codegen/routine_context.h"
 #include "syntax/root.h"
 #include "syntax/type_items.h"
@@ -30,6 +31,7 @@ void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const st
     compiler.log(bracket->open_bracket, form(argument_type_message, 1, takes[0], argument_type));
     return;
   }
+  Expression_narrow(argument, arguments[0], compiler);
   Compiler_scalar_cast_append(compiler, code_chunk, routine->scalar_cast, argument);
 }
 

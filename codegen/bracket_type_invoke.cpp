@@ -6,6 +6,7 @@
 #include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
+#include "codegen/operator_list.h"
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 
@@ -36,6 +37,7 @@ void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Dec
       return;
     }
     Expression_conversion_check(arguments[0], cast, compiler);
+    Expression_narrow(first, arguments[0], compiler);
     Compiler_scalar_cast_append(compiler, code_chunk, cast, first);
     return;
   }

@@ -209,22 +209,35 @@ struct List_Builder {
   }
 };
 
+/// Whether `type` is stored narrower than C's int, which C works its
+/// arithmetic out in.
+bool is_narrow(Type* type, Compiler& compiler) {
+  std::string_view name = Type::c_base_name(type, compiler.type_context);
+  return name == "Byte" || name == "Short";
+}
+
 /// The unsigned type that a list of signed integers is summed or multiplied
 /// in (its members cast to it, the result cast back), or "" for a list of
 /// another type or with any other operator, or whose operators are routines.
 /// Operators of one list are of one precedence, so the casts keep its order;
-/// a quotient or remainder takes the product before it as a whole.
+/// a quotient or remainder takes the product before it as a whole. A product
+/// of Byte or Short values could pass the range of int, and is worked out in
+/// Unsigned too.
 std::string_view wrapping_list(List_Expression* list, Type* type, Compiler& compiler) {
   std::string_view unsigned_name = wrapping_unsigned(type, compiler);
-  for (std::size_t index = 1; index < list->operators.size() && !unsigned_name.empty(); index++) {
+  bool narrow = is_narrow(type, compiler);
+  bool multiplied = false;
+  for (std::size_t index = 1; index < list->operators.size() && (narrow || !unsigned_name.empty()); index++) {
     Lexeme lexeme = list->operators[index]->lexeme;
     if (lexeme != Lexeme::add && lexeme != Lexeme::minus && lexeme != Lexeme::multiply && lexeme != Lexeme::divide &&
         lexeme != Lexeme::remainder) {
       return "";
     }
+    multiplied = multiplied || lexeme == Lexeme::multiply;
     std::string_view routine = list_operator(list->operators[index])->routine;
     if (!routine.empty() && compiler.type_name_lookup(routine, type, nullptr) != nullptr) return "";
   }
+  if (narrow) return multiplied ? "Unsigned" : "";
   return unsigned_name;
 }
 
@@ -318,4 +331,30 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     }
   }
   return chunk;
+}
+
+bool Expression_is_widened(Expression* expression, Type* type, Compiler& compiler) {
+  if (type == nullptr || !is_narrow(type, compiler)) return false;
+  expression = Expression_parenthesis_remove(expression);
+  if (expression->kind == Expression_Kind::unary) {
+    Lexeme lexeme = expression->unary->operator_->lexeme;
+    return lexeme == Lexeme::negative || lexeme == Lexeme::not_;
+  }
+  if (expression->kind != Expression_Kind::list || expression->list->operators.size() < 2) return false;
+  // A quotient, a remainder or a shift is the runtime's value of the type,
+  // and a product is cast back to it.
+  Token* last = expression->list->operators.back();
+  const List_Operator* entry = list_operator(last);
+  if (entry == nullptr || entry->list_class != List_Class::arithmetic || !entry->whole_routine.empty() ||
+      last->lexeme == Lexeme::multiply) {
+    return false;
+  }
+  return entry->routine.empty() || compiler.type_name_lookup(entry->routine, type, nullptr) == nullptr;
+}
+
+void Expression_narrow(Code_Chunk* chunk, Expression* expression, Compiler& compiler) {
+  if (chunk == nullptr || chunk->types.size() != 1 || !Expression_is_widened(expression, chunk->types[0], compiler)) {
+    return;
+  }
+  chunk->code = form("((%s%)%s%)", Type::c_base_name(chunk->types[0], compiler.type_context), chunk->code);
 }

@@ -15,6 +15,7 @@
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"
+#include "codegen/operator_list.h"
 #include "codegen/routine_context.h"
 #include "codegen/statement_emit.h"
 #include "declarations/define_declaration.h"
@@ -185,6 +186,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
   if (type == nullptr) {
     return;
   }
+  Expression_narrow(chunk, expression, compiler);
   Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type));
   if (define == nullptr) {
     compiler.log(statement->switch_->keyword, form("Type %t% is not declared", type));
