@@ -52,10 +52,16 @@ void c_name_report(Type* type, bool declared, bool has_routines, Compiler& compi
 
 void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   using enum Define_Clause_Kind;
-  // An external type is C's own: a C type keyword, or a name the C side
-  // declares, which no other keyword can be.
+  // An external type is one that C code defines, an object type with its
+  // null and initial objects: C's own types (char, double) are none, and
+  // the language reaches C's numbers through its own types.
   bool is_external = has_clause(define, {external});
-  if (is_external && is_c_type_keyword(Type::base_name(define->type))) return;
+  if (is_external && is_c_type_keyword(Type::base_name(define->type))) {
+    compiler.log(
+        Type::location_get(define->type),
+        form("Type %t% is named like a C type keyword, which no C code can define as an external type", define->type));
+    return;
+  }
   bool has_routines =
       !is_external && has_clause(define, {record, variant, enumeration, enumeration_prefix, record_import});
   // A macro of the headers (NULL, EOF) names no type, not even an external one.
