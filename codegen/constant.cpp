@@ -209,6 +209,13 @@ Code_Chunk* constant_text(Expression* expression, Compiler& compiler, std::uint3
 Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compiler, std::uint32_t level) {
   // C rejects a case value, and leaves a value undefined, where the
   // constant's operators or conversions would fail at run time.
-  Expression_constant_value(expression, compiler);
-  return constant_text(expression, compiler, level);
+  std::optional<Constant_Value> value = Expression_constant_value(expression, compiler);
+  Code_Chunk* chunk = constant_text(expression, compiler, level);
+  if (chunk != nullptr && value) {
+    // Where C would work the text out otherwise, the value is written.
+    if (std::optional<std::string> exact = Expression_constant_c_value(expression, value->type, compiler)) {
+      chunk->code = *exact;
+    }
+  }
+  return chunk;
 }

@@ -44,6 +44,102 @@ bool holds(const Whole_Type& to, std::uint64_t bits, const Whole_Type& from, boo
   return to.holds_positive(bits, hexadecimal);
 }
 
+/// The C type that a constant's text works a type out in: its unsuffixed
+/// and `i` literals are int, `li` long long, `lu` unsigned long long.
+enum class C_Domain { none, int_, long_long, unsigned_long_long };
+
+C_Domain c_domain(const Whole_Type& whole) {
+  if (whole.name == "Integer" || whole.name == "Unsigned") return C_Domain::int_;
+  if (whole.name == "Long_Integer") return C_Domain::long_long;
+  if (whole.name == "Long_Unsigned") return C_Domain::unsigned_long_long;
+  return C_Domain::none;
+}
+
+/// `result` with C's value `c_value` of its text in `domain`: exact when C
+/// holds it without overflow and it has the bits of the constant's value.
+Constant_Value c_fit_result(Constant_Value result, __int128 c_value, C_Domain domain, const Whole_Type& whole) {
+  __int128 least = domain == C_Domain::int_ ? INT32_MIN : INT64_MIN;
+  __int128 most = domain == C_Domain::int_ ? INT32_MAX : INT64_MAX;
+  bool exact =
+      c_value >= least && c_value <= most && (static_cast<std::uint64_t>(c_value) & whole.mask()) == result.bits;
+  result.fit = exact ? C_Fit::exact : C_Fit::inexact;
+  result.c_value = exact ? static_cast<std::int64_t>(c_value) : 0;
+  return result;
+}
+
+/// A number: C gives a literal beyond its domain a wider type.
+Constant_Value number_fit(Constant_Value number, const Whole_Type* whole) {
+  C_Domain domain = whole == nullptr ? C_Domain::none : c_domain(*whole);
+  if (domain == C_Domain::none) return number;
+  if (domain == C_Domain::unsigned_long_long) {
+    number.fit = C_Fit::exact;
+    return number;
+  }
+  return c_fit_result(number, static_cast<__int128>(number.bits), domain, *whole);
+}
+
+/// The fit of `result`, a prefix operator `text` applied to `operand`.
+Constant_Value c_fit_unary(Constant_Value result, const Constant_Value& operand, std::string_view text,
+                           const Whole_Type& whole) {
+  C_Domain domain = c_domain(whole);
+  result.fit = operand.fit;
+  if (operand.fit != C_Fit::exact || domain == C_Domain::unsigned_long_long) return result;
+  __int128 value = operand.c_value;
+  __int128 c_value = text == "-" ? -value : text == "~" ? ~value : text == "!" ? __int128{value == 0} : value;
+  return c_fit_result(result, c_value, domain, whole);
+}
+
+/// The fit of `bits`, the value of `left` `lexeme` `right`.
+Constant_Value c_fit_operate(const Constant_Value& left, const Constant_Value& right, Lexeme lexeme, std::uint64_t bits,
+                             const Whole_Type& whole) {
+  Constant_Value result{left.type, bits};
+  C_Domain domain = c_domain(whole);
+  if (left.fit == C_Fit::unknown || right.fit == C_Fit::unknown || domain == C_Domain::none) return result;
+  result.fit = C_Fit::inexact;
+  if (left.fit == C_Fit::inexact || right.fit == C_Fit::inexact) return result;
+  if (domain == C_Domain::unsigned_long_long) {
+    result.fit = C_Fit::exact;
+    return result;
+  }
+  __int128 a = left.c_value;
+  __int128 b = right.c_value;
+  int width = domain == C_Domain::int_ ? 32 : 64;
+  bool shift = lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift;
+  if ((shift && (b < 0 || b >= width || (lexeme == Lexeme::left_shift && a < 0))) ||
+      ((lexeme == Lexeme::divide || lexeme == Lexeme::remainder) && b == 0)) {
+    return result;
+  }
+  __int128 c_value = 0;
+  switch (lexeme) {
+    case Lexeme::add: c_value = a + b; break;
+    case Lexeme::minus: c_value = a - b; break;
+    case Lexeme::multiply: c_value = a * b; break;
+    case Lexeme::and_: c_value = a & b; break;
+    case Lexeme::or_: c_value = a | b; break;
+    case Lexeme::xor_: c_value = a ^ b; break;
+    case Lexeme::divide: c_value = a / b; break;
+    case Lexeme::remainder: c_value = a % b; break;
+    case Lexeme::left_shift: c_value = a << static_cast<int>(b); break;
+    case Lexeme::right_shift: c_value = a >> static_cast<int>(b); break;
+    default: return result;
+  }
+  return c_fit_result(result, c_value, domain, whole);
+}
+
+/// `bits` as a C literal of `whole`, in parentheses when negative.
+std::string c_literal(std::uint64_t bits, const Whole_Type& whole) {
+  C_Domain domain = c_domain(whole);
+  std::string_view suffix = domain == C_Domain::long_long            ? "ll"
+                            : domain == C_Domain::unsigned_long_long ? "ull"
+                            : !whole.is_signed && bits > INT32_MAX   ? "u"
+                                                                     : "";
+  if (!is_negative(bits, whole)) return std::to_string(bits) + std::string(suffix);
+  // The most negative value has no literal: its negation is beyond the type.
+  std::int64_t value = signed_value(bits, whole);
+  if (value == whole.least) return form("(%s%%s%-1)", std::to_string(value + 1), suffix);
+  return form("(%s%%s%)", std::to_string(value), suffix);
+}
+
 /// The message for a divisor or shift count `operand` of `whole` under the
 /// operator `lexeme`, or "" when it is none of the faults.
 std::string operand_fault(Lexeme lexeme, std::uint64_t operand, const Whole_Type& whole) {
@@ -97,7 +193,7 @@ struct Evaluator {
       case Expression_Kind::number: {
         auto number = Expression_number_value(expression->number, compiler);
         if (!number) return std::nullopt;
-        return Constant_Value{number->second, number->first};
+        return number_fit(Constant_Value{number->second, number->first}, whole_type(number->second, compiler));
       }
       case Expression_Kind::parenthesis: return value(expression->parenthesis->expression, level + 1);
       case Expression_Kind::unary: return unary_value(expression->unary, level);
@@ -113,12 +209,18 @@ struct Evaluator {
     const Whole_Type* whole = operand ? whole_type(operand->type, compiler) : nullptr;
     if (whole == nullptr) return std::nullopt;
     std::string_view text = unary->operator_->value();
-    if (text == "-") return Constant_Value{operand->type, (0 - operand->bits) & whole->mask()};
-    if (text == "~") return Constant_Value{operand->type, ~operand->bits & whole->mask()};
-    if (text == "+") return operand;
-    // C's logical not, as the constant's C text reads it.
-    if (text == "!") return Constant_Value{operand->type, operand->bits == 0 ? 1u : 0u};
-    return std::nullopt;
+    Constant_Value result = *operand;
+    if (text == "-") {
+      result.bits = (0 - operand->bits) & whole->mask();
+    } else if (text == "~") {
+      result.bits = ~operand->bits & whole->mask();
+    } else if (text == "!") {
+      // C's logical not, as the constant's C text reads it.
+      result.bits = operand->bits == 0 ? 1u : 0u;
+    } else if (text != "+") {
+      return std::nullopt;
+    }
+    return c_fit_unary(result, *operand, text, *whole);
   }
 
   /// Every member is evaluated, so that a fault in any is reported.
@@ -140,7 +242,7 @@ struct Evaluator {
       }
       std::optional<std::uint64_t> bits = operate(operator_->lexeme, result.bits, members[index]->bits, *whole);
       if (!bits) return std::nullopt;
-      result.bits = *bits;
+      result = c_fit_operate(result, *members[index], operator_->lexeme, *bits, *whole);
     }
     return result;
   }
@@ -228,4 +330,13 @@ bool Expression_operand_check(Token* operator_, Expression* operand, Type* type,
 
 void Expression_conversion_check(Expression* argument, Type* type, Compiler& compiler) {
   Evaluator{compiler}.converted(argument, type, 0);
+}
+
+std::optional<std::string> Expression_constant_c_value(Expression* expression, Type* type, Compiler& compiler) {
+  if (Expression_parenthesis_remove(expression)->kind == Expression_Kind::number) return std::nullopt;
+  std::optional<Constant_Value> value = Evaluator{compiler}.value(expression, 0);
+  const Whole_Type* from = value ? whole_type(value->type, compiler) : nullptr;
+  const Whole_Type* to = whole_type(type, compiler);
+  if (from == nullptr || to == nullptr || value->fit != C_Fit::inexact) return std::nullopt;
+  return c_literal(wrapped(value->bits, *from, *to), *to);
 }

@@ -12,10 +12,20 @@ struct Expression;
 struct Token;
 struct Type;
 
+/// How C's own evaluation of a constant's text, literals and operators as
+/// they stand, compares with the constant's value.
+enum class C_Fit {
+  unknown,  ///< the text holds more than numbers and operators of int or long long
+  exact,    ///< C works out the value, in int or long long, without overflow
+  inexact,  ///< C's int or long long overflows or gives another value
+};
+
 /// A whole number of `type`: the low bits of the type's width.
 struct Constant_Value {
   Type* type;
   std::uint64_t bits;
+  C_Fit fit = C_Fit::unknown;
+  std::int64_t c_value = 0;  ///< C's value of the text, when exact
 };
 
 /// The value of `expression` when it is a whole-number constant: a number, a

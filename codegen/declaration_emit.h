@@ -3,6 +3,7 @@
 // codegen/ they include. Code generation reads the declarations through
 // their own headers; declarations reach code generation only through this.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,12 @@ bool Expression_number_fits(Token* number, Type* type, Compiler& compiler);
 /// shift count outside the width of its type, a conversion to a type that
 /// does not hold the value.
 void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& compiler);
+
+/// The C text of the value of `expression`, a whole-number constant of
+/// `type`, when C's own evaluation of the expression's text would overflow
+/// or give another value (65536 * 65536, 2147483647 + 1); nullopt when the
+/// text serves.
+std::optional<std::string> Expression_constant_c_value(Expression* expression, Type* type, Compiler& compiler);
 
 /// Whether the value of `constant` is given, through the constants its
 /// expression names, in terms of itself: such a constant has no value.

@@ -133,6 +133,10 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
   Constant_Declaration_value_check(declaration, compiler);
   std::string value;
   Expression_macro_evaluate(declaration->expression, compiler, value);
+  // Where C would work the text out otherwise, the value is written.
+  if (std::optional<std::string> exact = Expression_constant_c_value(declaration->expression, type, compiler)) {
+    value = *exact;
+  }
   form_append(buffer, "#define %s%__%s% ((%s%)%s%)\n", Type::base_name(declaration->typed_name->type),
               declaration->typed_name->name->value(), Type::c_base_name(type, compiler.type_context), value);
 }
