@@ -68,6 +68,13 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   bool declared = has_routines || (!is_external && has_clause(define, {registers, simple_numeric, base_type})) ||
                   (is_external && is_c_library_macro(Type::base_name(define->type)));
   c_name_report(define->type, declared, has_routines, compiler);
+  // A new object's routine keeps it in a variable named after the type in
+  // lower case, beside its declaration of the C library's malloc.
+  if (!is_external && has_clause(define, {record, variant, record_import}) &&
+      form("%l%", Type::base_name(define->type)) == "malloc") {
+    compiler.log(Type::location_get(define->type),
+                 form("Type %t% is named like malloc in lower case, which its new routine calls", define->type));
+  }
   // A variant's tag type is an enumeration of its own.
   for (Define_Clause* clause : define->define_clauses) {
     if (clause->kind == variant) c_name_report(clause->variant->kind_type, true, true, compiler);

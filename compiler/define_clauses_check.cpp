@@ -47,24 +47,56 @@ bool is_structure(Define_Clause_Kind kind) {
 /// variant's members are the values of its tag's enumeration.
 constexpr std::string_view enumeration_c_names[] = {"null", "erase", "string_convert", "Initialize"};
 
-/// Names met so far in one name space of a definition.
+/// A name met in one name space of a definition, under its C name.
+struct Named {
+  Token* name;
+  bool is_union;  ///< the C name is that of the union of the variant tag `name`
+};
+
+/// Names met so far in one name space of a definition. Structure members
+/// are renamed in C as keywords are (`int` is `int___k`), and beside them
+/// stands the union of each variant tag, `TAG__union`: two names must not
+/// come to one C name.
 struct Names {
   std::string_view what;         ///< "Field", "Variant member", "Item"
   std::string_view enumeration;  ///< the enumeration whose values the names are, or ""
-  std::unordered_map<std::string_view, Token*> tokens;
+  std::unordered_map<std::string, Named> c_names;
 
-  /// Adds `name`, reporting it when an earlier name is the same, or when it
-  /// is a value named like one of the enumeration's own C names.
+  bool is_member = true;  ///< the names are structure or union members, not only parts of C names
+
+  /// The C name of the member or item `name`.
+  std::string c_name_of(std::string_view name) const { return is_member ? form("%k%", name) : std::string(name); }
+
+  /// Adds `name`, reporting it when an earlier name is the same or has its C
+  /// name, or when it is a value named like one of the enumeration's own C
+  /// names.
   void add(Token* name, Define_Declaration* define, Compiler& compiler) {
-    auto [earlier, added] = tokens.emplace(name->value(), name);
-    if (!added) {
-      compiler.messages->log2(name, earlier->second,
+    auto [earlier, added] = c_names.emplace(c_name_of(name->value()), Named{name, false});
+    Token* other = earlier->second.name;
+    if (!added && !earlier->second.is_union && other->value() == name->value()) {
+      compiler.messages->log2(name, other,
                               form("%s% %qv% is defined more than once in %t%", what, name->value(), define->type));
+    } else if (!added) {
+      compiler.messages->log2(
+          name, other,
+          form("%s% %qv% of %t% has the C name %s% of %s% %qv%", what, name->value(), define->type, earlier->first,
+               earlier->second.is_union ? std::string("the union of variant tag") : form("%l%", what), other->value()));
     } else if (!enumeration.empty() &&
                std::ranges::find(enumeration_c_names, name->value()) != std::end(enumeration_c_names)) {
       compiler.log(name, form("%s% %qv% of %t% has the C name %s%__%s% of the enumeration's own %s%", what,
                               name->value(), define->type, enumeration, name->value(), name->value()));
     }
+  }
+
+  /// Adds the union of the variant tag `tag`, reporting an earlier member
+  /// of its C name.
+  void union_add(Token* tag, Define_Declaration* define, Compiler& compiler) {
+    auto [earlier, added] = c_names.emplace(form("%s%__union", tag->value()), Named{tag, true});
+    if (added) return;
+    Token* other = earlier->second.name;
+    compiler.messages->log2(tag, other,
+                            form("The union of variant tag %qv% of %t% has the C name %s% of %l% %qv%", tag->value(),
+                                 define->type, earlier->first, what, other->value()));
   }
 };
 
@@ -116,10 +148,11 @@ void names_check(Define_Declaration* define, Compiler& compiler) {
       fields_add(clause->record->field_clauses, members, define, compiler);
     } else if (clause->kind == Define_Clause_Kind::variant) {
       members.add(clause->variant->kind_name, define, compiler);
+      members.union_add(clause->variant->kind_name, define, compiler);
       Names alternatives{"Variant member", Type::base_name(clause->variant->kind_type), {}};
       fields_add(clause->variant->field_clauses, alternatives, define, compiler);
     } else if (clause->kind == Define_Clause_Kind::enumeration) {
-      Names items{"Item", Type::base_name(define->type), {}};
+      Names items{"Item", Type::base_name(define->type), {}, false};
       for (Item_Clause* item : clause->enumeration->item_clauses) {
         if (item->kind == Item_Clause_Kind::item) items.add(item->item->name, define, compiler);
       }
