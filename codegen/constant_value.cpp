@@ -44,24 +44,29 @@ bool holds(const Whole_Type& to, std::uint64_t bits, const Whole_Type& from, boo
   return to.holds_positive(bits, hexadecimal);
 }
 
-/// The C type that a constant's text works a type out in: its unsuffixed
-/// and `i` literals are int, `li` long long, `lu` unsigned long long.
+/// The C type that a constant's text works a type out in: its unsuffixed,
+/// `i`, `b` and `s` literals are int, `li` long long, `lu` unsigned long
+/// long.
 enum class C_Domain { none, int_, long_long, unsigned_long_long };
 
 C_Domain c_domain(const Whole_Type& whole) {
-  if (whole.name == "Integer" || whole.name == "Unsigned") return C_Domain::int_;
+  if (whole.name == "Integer" || whole.name == "Unsigned" || whole.name == "Byte" || whole.name == "Short") {
+    return C_Domain::int_;
+  }
   if (whole.name == "Long_Integer") return C_Domain::long_long;
   if (whole.name == "Long_Unsigned") return C_Domain::unsigned_long_long;
   return C_Domain::none;
 }
 
 /// `result` with C's value `c_value` of its text in `domain`: exact when C
-/// holds it without overflow and it has the bits of the constant's value.
+/// holds it without overflow and it has the bits of the constant's value,
+/// or for a Byte or Short, which C works out in int, the value itself.
 Constant_Value c_fit_result(Constant_Value result, __int128 c_value, C_Domain domain, const Whole_Type& whole) {
   __int128 least = domain == C_Domain::int_ ? INT32_MIN : INT64_MIN;
   __int128 most = domain == C_Domain::int_ ? INT32_MAX : INT64_MAX;
-  bool exact =
-      c_value >= least && c_value <= most && (static_cast<std::uint64_t>(c_value) & whole.mask()) == result.bits;
+  __int128 value = whole.is_signed ? __int128{signed_value(result.bits, whole)} : __int128{result.bits};
+  bool same = whole.bits < 32 ? c_value == value : (static_cast<std::uint64_t>(c_value) & whole.mask()) == result.bits;
+  bool exact = c_value >= least && c_value <= most && same;
   result.fit = exact ? C_Fit::exact : C_Fit::inexact;
   result.c_value = exact ? static_cast<std::int64_t>(c_value) : 0;
   return result;
