@@ -2,6 +2,10 @@
 // Storage for objects that live until the compiler exits: tokens, files,
 // messages. Allocation is a pointer bump in large blocks; nothing is freed,
 // and every block stays reachable, so leak checkers see no loss.
+//
+// One step may take its records from a scratch region instead, freed when
+// the step ends: the C function of a routine is written from types and
+// copies that no later routine reads.
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -14,3 +18,27 @@ template <typename T, typename... Arguments>
 T* arena_new(Arguments&&... arguments) {
   return new (arena_allocate(sizeof(T), alignof(T))) T(std::forward<Arguments>(arguments)...);
 }
+
+/// While one lives, the arena's objects come from the scratch region, which
+/// is emptied when it ends. Scopes do not nest.
+class Arena_Scratch_Scope {
+ public:
+  Arena_Scratch_Scope();
+  ~Arena_Scratch_Scope();
+  Arena_Scratch_Scope(const Arena_Scratch_Scope&) = delete;
+  Arena_Scratch_Scope& operator=(const Arena_Scratch_Scope&) = delete;
+};
+
+/// While one lives, the arena's objects last until exit again, inside a
+/// scratch scope too: for what is kept beyond the step (messages, tokens,
+/// the records that tables and caches point to).
+class Arena_Lasting_Scope {
+ public:
+  Arena_Lasting_Scope();
+  ~Arena_Lasting_Scope();
+  Arena_Lasting_Scope(const Arena_Lasting_Scope&) = delete;
+  Arena_Lasting_Scope& operator=(const Arena_Lasting_Scope&) = delete;
+
+ private:
+  bool was_scratch_;
+};

@@ -82,6 +82,7 @@ Name Name::intern(std::string_view text) {
 
 Name Name::intern_copy(std::string_view text) {
   return name_find(text, [text] {
+    Arena_Lasting_Scope lasting;  // the table keeps it to the end, past any scratch step
     auto* copy = static_cast<char*>(arena_allocate(text.size(), 1));
     std::memcpy(copy, text.data(), text.size());
     return std::string_view(copy, text.size());

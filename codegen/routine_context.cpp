@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/arena.h"
 #include "base/c_library_names.h"
 #include "base/form.h"
 #include "syntax/root.h"
 
-Variable* Variable::create(std::string_view name, std::string c_name, Type* type) {
-  auto* variable = arena_new<Variable>();
+Variable* Routine_Context::variable_make(std::string_view name, std::string c_name, Type* type) {
+  Variable* variable = &variable_store.emplace_back();
   variable->name = name;
   variable->c_name = std::move(c_name);
   variable->type = type;
@@ -58,7 +57,7 @@ Variable* Routine_Context::variable_enter(std::string_view name, std::string c_n
     compiler.log(Type::location_get(existing->type), form("Variable/argument %vq% previously defined here", name));
     return existing;
   }
-  Variable* variable = Variable::create(name, std::move(c_name), type);
+  Variable* variable = variable_make(name, std::move(c_name), type);
   variables.push_back(variable);
   variable_table.emplace(variable->name, variable);
   if (is_argument) variable->level = 0;
@@ -95,7 +94,7 @@ void Routine_Context::variable_define(Variable* variable) {
 
 const std::string& Routine_Context::variable_temporary(Type* type) {
   std::string name = form("t__%d%", temporaries.size());
-  Variable* temporary = Variable::create(name, name, type);
+  Variable* temporary = variable_make(name, name, type);
   temporaries.push_back(temporary);
   return temporary->name;
 }

@@ -7,6 +7,7 @@
 // `Compiler::routine_context`.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ struct Routine_Context {
   Token* callee_name = nullptr;                ///< the name of the routine that the call being emitted reads
   std::uint32_t level = 0;                     ///< block nesting depth
   std::uint32_t c_indent = 0;                  ///< C indentation depth: four blanks a level
+  std::deque<Variable> variable_store;         ///< every variable and temporary, owned here
   std::vector<Variable*> variables;            ///< arguments and locals, in insertion order
   Text_Table<Variable*> variable_table;        ///< arguments and locals by name
   std::vector<Variable*> temporaries;          ///< the temporaries `t__<n>`, in order
@@ -69,6 +71,9 @@ struct Routine_Context {
   void variable_define(Variable* variable);
   /// A new temporary `t__<n>` of `type`; its name.
   const std::string& variable_temporary(Type* type);
+
+  /// A new variable of `name`, C name `c_name` and `type`, entered nowhere yet.
+  Variable* variable_make(std::string_view name, std::string c_name, Type* type);
 
   /// One block level deeper (variables) and one C indentation step further.
   void level_begin();

@@ -1,6 +1,7 @@
 // A routine in C: its prototype in the module header, and its function in
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
+#include "base/arena.h"
 #include "codegen/code_chunk.h"
 #include "codegen/declaration_emit.h"
 #include "codegen/routine_context.h"
@@ -148,6 +149,8 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
       Routine_Declaration_c_array_access(routine)) {
     return;
   }
+  // The types and copies made for the body last only while it is written.
+  Arena_Scratch_Scope scratch;
   Routine_Context context(compiler, routine);
   compiler.routine_context = &context;
   compiler.undefs_append(buffer);

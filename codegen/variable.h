@@ -17,6 +17,4 @@ struct Variable {
   /// 0 for an argument; the block level at which a local was last defined;
   /// `level_out_of_scope` while it is not defined in the current scope.
   std::uint32_t level = level_out_of_scope;
-
-  static Variable* create(std::string_view name, std::string c_name, Type* type);
 };

@@ -111,6 +111,7 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
 
 Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
   if (routine->prototype != nullptr) return routine->prototype;
+  Arena_Lasting_Scope lasting;  // kept for every later use
   auto* prototype = arena_new<Routine_Type>();
   prototype->open_bracket = token_synthesize(routine, Lexeme::open_bracket, "[");
   prototype->return_types = arena_new<Comma_Separated<Type>>();

@@ -13,6 +13,7 @@ namespace {
 template <typename Declaration>
 Typed_Name_Object* object_make(Typed_Name_Object_Kind kind, Declaration* Typed_Name_Object::*member,
                                Declaration* declaration) {
+  Arena_Lasting_Scope lasting;  // tables hold it
   auto* object = arena_new<Typed_Name_Object>();
   object->kind = kind;
   object->*member = declaration;

@@ -35,6 +35,7 @@ int key_compare(const Sort_Key& key1, const Sort_Key& key2) {
 }  // namespace
 
 Message* Message::create(Token* location, std::string_view text, std::uint32_t sequence) {
+  Arena_Lasting_Scope lasting;
   auto* message = arena_new<Message>();
   message->location = location;
   message->text = text;

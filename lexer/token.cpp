@@ -44,6 +44,7 @@ std::uint32_t Token::position() const {
 }
 
 Token* Token::create(File* file, std::uint32_t position, Lexeme lexeme, std::string_view value) {
+  Arena_Lasting_Scope lasting;  // messages may name it
   auto* token = arena_new<Token>();
   token->place = File::place_of(file, position);
   token->lexeme = lexeme;
