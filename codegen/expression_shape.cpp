@@ -1,5 +1,6 @@
 // The shape of expressions: structural equality, argument lists, and the
 // expression inside parentheses.
+#include "base/arena.h"
 #include "codegen/expression_emit.h"
 #include "syntax/expression.h"
 
@@ -84,7 +85,7 @@ Expression* Expression_comma_listify(Expression* expression) {
       (expression->list->expressions.empty() || second_operator_is_comma(expression->list))) {
     return expression;
   }
-  auto* list = new List_Expression;
+  auto* list = arena_new<List_Expression>();
   list->operators.push_back(nullptr);
   list->expressions.push_back(expression);
   list->location = Expression::location_get(expression);

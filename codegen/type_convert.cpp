@@ -1,5 +1,6 @@
 // Expressions that stand for types: the part after the "@" of a typed name,
 // `String` or `Array[String]` or `Hash_Table[String, Unsigned]`.
+#include "base/arena.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "syntax/expression.h"
@@ -7,7 +8,7 @@
 namespace {
 
 Type* simple_type_make(Token* name) {
-  auto* type = new Type;
+  auto* type = arena_new<Type>();
   type->kind = Type_Kind::simple;
   type->simple = name;
   return type;
@@ -67,16 +68,16 @@ Type* bracket_type_convert(Bracket_Expression* bracket, Compiler& compiler, std:
     return nullptr;
   }
   emit_trace(compiler, "%p%base_name=%s%\n", level, base->symbol->value());
-  auto* parameters = new Comma_Separated<Type>;
+  auto* parameters = arena_new<Comma_Separated<Type>>();
   if (!parameters_convert(bracket->expression2, parameters, compiler, level)) {
     return nullptr;
   }
-  auto* parameterized = new Parameterized_Type;
+  auto* parameterized = arena_new<Parameterized_Type>();
   parameterized->name = base->symbol;
   parameterized->open_bracket = bracket->open_bracket;
   parameterized->sub_types = parameters;
   parameterized->close_bracket = bracket->close_bracket;
-  auto* type = new Type;
+  auto* type = arena_new<Type>();
   type->kind = Type_Kind::parameterized;
   type->parameterized = parameterized;
   return type;

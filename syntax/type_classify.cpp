@@ -31,7 +31,9 @@ std::string_view string_convert(Type_Kind kind) {
 }
 
 Type* Type::simple_create(std::string_view name) {
-  // The caller's text may change: the token keeps a copy of its own.
+  // The caller's text may change: the token keeps a copy of its own, which
+  // caches of the type tables may name.
+  Arena_Lasting_Scope lasting;
   auto* copy = static_cast<char*>(arena_allocate(name.size() + 1, 1));
   name.copy(copy, name.size());
   copy[name.size()] = '\0';
