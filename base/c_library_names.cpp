@@ -37,3 +37,10 @@ bool is_c_library_macro(std::string_view text) { return is_c_library_name_of(tex
 bool is_c_library_written(std::string_view text) { return is_c_library_name_of(text, C_Library_Name_Kind::written); }
 
 bool is_c_reserved(std::string_view text) { return is_c_keyword(text) || is_c_library_macro(text); }
+
+bool is_c_implementation_name(std::string_view text) {
+  bool reserved_start = text.size() > 1 && text[0] == '_' && (text[1] == '_' || (text[1] >= 'A' && text[1] <= 'Z'));
+  return reserved_start && !text.ends_with("___k");
+}
+
+bool is_c_renamed(std::string_view text) { return is_c_reserved(text) || is_c_implementation_name(text); }

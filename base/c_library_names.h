@@ -20,3 +20,12 @@ bool is_c_library_written(std::string_view text);
 /// Whether a generated C name needs the keyword suffix: `text` is a C
 /// keyword or a macro of those headers.
 bool is_c_reserved(std::string_view text);
+
+/// Whether `text` begins as the names that C keeps for its compilers and
+/// libraries do (`__LINE__`, `_IOFBF`: two underscores, or one and a
+/// capital), and has not had the keyword suffix added yet.
+bool is_c_implementation_name(std::string_view text);
+
+/// Whether a name of the language takes the keyword suffix in C: a C
+/// keyword, a macro of the headers, or a name kept for C's implementation.
+bool is_c_renamed(std::string_view text);

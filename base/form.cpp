@@ -315,7 +315,7 @@ void f(std::string& out, std::string_view directive, std::string_view text) {
   // no further letters.
   if (letters == "s" || letters == "k") {
     out += text;
-    if (letters == "k" && is_c_reserved(text)) out += "___k";
+    if (letters == "k" && is_c_renamed(text)) out += "___k";
     return;
   }
   Text_Letters wanted = text_letters_read(letters);
@@ -337,10 +337,10 @@ void f(std::string& out, std::string_view directive, std::string_view text) {
     out += shown;
   }
   if (wanted.keyword) {
-    // A C keyword, or a macro of the headers every C file includes, which
-    // would replace the name: only a lowered text needs its own copy.
-    bool keyword =
-        wanted.lower ? is_c_reserved(text_transform(text, Text_Letters{.lower = true})) : is_c_reserved(text);
+    // A C keyword, a macro of the headers every C file includes, which
+    // would replace the name, or a name kept for C's implementation: only a
+    // lowered text needs its own copy.
+    bool keyword = wanted.lower ? is_c_renamed(text_transform(text, Text_Letters{.lower = true})) : is_c_renamed(text);
     if (keyword) {
       out += "___k";
     }

@@ -23,7 +23,8 @@ std::string_view directive_letters(std::string_view directive);
 bool directive_has(std::string_view directive, char letter);
 
 /// Text (String): a C literal, e the runtime's literal form (with a: C-escaped
-/// bytes), k "___k" after a C keyword or a macro of the C library, l / u
+/// bytes), k "___k" after a C keyword, a macro of the C library or a name
+/// kept for C's implementation (`_IOFBF`, `__LINE__`), l / u
 /// lower / upper case, v a literal of the language, w white space collapsed
 /// to single blanks.
 void f(std::string& out, std::string_view directive, std::string_view text);

@@ -19,18 +19,13 @@ Variable* Routine_Context::variable_make(std::string_view name, std::string c_na
 
 namespace {
 
-/// Whether `name` begins as the names that C keeps for its compilers and
-/// libraries do (`_IOFBF`), or holds "__" as generated C names do.
-bool is_c_implementation_name(std::string_view name) {
-  bool reserved_start = name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z';
-  return reserved_start || name.find("__") != std::string_view::npos;
-}
+/// Whether `name` holds "__" as the C names of typed names do.
+bool is_generated_form(std::string_view name) { return name.find("__") != std::string_view::npos; }
 
 }  // namespace
 
 std::string Routine_Context::variable_c_name(std::string_view name) {
-  if (is_c_reserved(name) || is_c_library_written(name) || is_c_implementation_name(name) ||
-      external_c_name_seen(name)) {
+  if (is_c_renamed(name) || is_c_library_written(name) || is_generated_form(name) || external_c_name_seen(name)) {
     return form("%s%___k", name);
   }
   return std::string(name);

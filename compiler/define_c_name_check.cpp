@@ -32,8 +32,11 @@ bool is_lower_case(std::string_view name) {
 /// The message for a type of C name `name` that C cannot take, or "". Only
 /// a type that the header declares by its name can clash with the C
 /// library, and only one with object routines has variables named after it.
-std::string_view c_name_problem(std::string_view name, bool declared, bool has_routines) {
+std::string_view c_name_problem(std::string_view name, bool is_external, bool declared, bool has_routines) {
   if (is_c_keyword(name)) return "Type %t% is named like a C keyword, which C cannot take for a type name";
+  if (!is_external && is_c_implementation_name(name)) {
+    return "Type %t% is named as C keeps names for its compilers and libraries (__, or _ and a capital)";
+  }
   if (declared && is_c_library_name(name)) {
     return "Type %t% is named like a name of the C library, which the C of every module declares";
   }
@@ -43,8 +46,8 @@ std::string_view c_name_problem(std::string_view name, bool declared, bool has_r
   return "";
 }
 
-void c_name_report(Type* type, bool declared, bool has_routines, Compiler& compiler) {
-  std::string_view problem = c_name_problem(Type::base_name(type), declared, has_routines);
+void c_name_report(Type* type, bool is_external, bool declared, bool has_routines, Compiler& compiler) {
+  std::string_view problem = c_name_problem(Type::base_name(type), is_external, declared, has_routines);
   if (!problem.empty()) compiler.log(Type::location_get(type), form(problem, type));
 }
 
@@ -67,7 +70,7 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   // A macro of the headers (NULL, EOF) names no type, not even an external one.
   bool declared = has_routines || (!is_external && has_clause(define, {registers, simple_numeric, base_type})) ||
                   (is_external && is_c_library_macro(Type::base_name(define->type)));
-  c_name_report(define->type, declared, has_routines, compiler);
+  c_name_report(define->type, is_external, declared, has_routines, compiler);
   // A new object's routine keeps it in a variable named after the type in
   // lower case, beside its declaration of the C library's malloc.
   if (!is_external && has_clause(define, {record, variant, record_import}) &&
@@ -77,6 +80,6 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   }
   // A variant's tag type is an enumeration of its own.
   for (Define_Clause* clause : define->define_clauses) {
-    if (clause->kind == variant) c_name_report(clause->variant->kind_type, true, true, compiler);
+    if (clause->kind == variant) c_name_report(clause->variant->kind_type, false, true, true, compiler);
   }
 }

@@ -28,14 +28,14 @@ void simple_owner_register(Declaration* declaration, Compiler& compiler, std::st
 }
 
 /// The C declaration of the object `c_name` of `type`: the C name of the
-/// type (an alias spelled as the type it stands for, a name that is a C
-/// keyword escaped as its typedef is), or a pointer to a function for a
-/// routine type or an alias of one.
+/// type (an alias spelled as the type it stands for; an external type, C's
+/// own, by its name), or a pointer to a function for a routine type or an
+/// alias of one.
 std::string object_c_declaration(Type* type, std::string_view c_name, Compiler& compiler) {
   if (Type::is_routine(Type::actual_type(type, compiler.type_context))) {
     return Type::c_type(type, nullptr, c_name, compiler.type_context);
   }
-  return form("%k% %s%", Type::c_base_name(type, compiler.type_context), c_name);
+  return form("%s% %s%", Type::c_base_name(type, compiler.type_context), c_name);
 }
 
 /// OWNER__NAME: the C name of an object known by `typed_name`.

@@ -129,7 +129,7 @@ std::string initial_value(Define_Declaration* define, Field* field, Compiler& co
   if (kind == Field_Kind::float_scalar || kind == Field_Kind::scalar) return "0";
   if (kind == Field_Kind::parameterized || kind == Field_Kind::recursive ||
       (c_define != nullptr && !has_initial(c_define))) {
-    return form("(%k%)0", c_name);
+    return form("(%s%)0", c_name);
   }
   return form("&%s%__Initial", c_name);
 }

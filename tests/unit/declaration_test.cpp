@@ -96,10 +96,13 @@ TEST(DeclarationVisit, BlankFirstLineIsABlankCLine) {
   EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit), "extern Unsigned Main__count;\n");
 }
 
-TEST(DeclarationVisit, GlobalNamesAreKeywordSafe) {
+// A type named like a keyword is reported at its definition; one named as
+// C keeps names for itself can only be an external type, C's own, and is
+// written as it is.
+TEST(DeclarationVisit, GlobalTypesAreWrittenByTheirCNames) {
   Compiler& compiler = declaration_compiler();
-  Root* root = module_parse(compiler, "global flag@Main int\n");
-  EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit), "extern int___k Main__flag;\n");
+  Root* root = module_parse(compiler, "global flag@Main _IO_FILE\n");
+  EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit), "extern _IO_FILE Main__flag;\n");
 }
 
 TEST(DeclarationLocation, IsWhereTheFirstLineEnds) {

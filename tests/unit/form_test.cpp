@@ -141,6 +141,10 @@ TEST(Form, TextLetters) {
       {"%k%", "", ""},
       {"%k%", "volatile", "volatile___k"},
       {"%k%", "typeof", "typeof___k"},
+      {"%k%", "__LINE__", "__LINE_____k"},  // kept for C's implementation
+      {"%k%", "_IOFBF", "_IOFBF___k"},
+      {"%k%", "_IOFBF___k", "_IOFBF___k"},  // suffixed once only
+      {"%k%", "_private", "_private"},
       {"%a%", "say \"hi\"\n", "\"say \\\"hi\\\"\\n\""},
       {"%a%",
        "\x01"
