@@ -5,11 +5,10 @@
 #include "base/fail.h"
 #include "codegen/binary_emit.h"
 #include "codegen/bracket.h"
+#include "codegen/c_pointer.h"
 #include "codegen/emit_support.h"
 #include "codegen/operator_list.h"
-#include "syntax/define_clause.h"
 #include "syntax/expression.h"
-#include "syntax/root.h"
 
 namespace {
 
@@ -21,23 +20,8 @@ struct Prefix_Rule {
   std::string_view message;
 };
 
-/// A base type whose C text is a pointer (`base_type "char *"`) is a scalar
-/// of the language, but C takes no sign of it.
-bool is_pointer(Type* type, Compiler& compiler) {
-  const Define_Declaration* define =
-      table_lookup(compiler.define_table, Type::c_base_name(type, compiler.type_context));
-  if (define == nullptr) return false;
-  for (const Define_Clause* clause : define->define_clauses) {
-    if (clause->kind == Define_Clause_Kind::base_type &&
-        Token::string_convert_quiet(clause->base_type->string, compiler).find('*') != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool is_number(Type* type, Compiler& compiler) {
-  return Type::is_number_scalar(type, compiler.type_context) && !is_pointer(type, compiler);
+  return Type::is_number_scalar(type, compiler.type_context) && !Type_is_c_pointer(type, compiler);
 }
 bool is_logical(Type* type, Compiler&) { return Type::is_logical(type); }
 bool is_integer(Type* type, Compiler&) { return Type::is_whole_scalar(type); }

@@ -2,8 +2,10 @@
 // the C file (signature, declarations of locals and temporaries, body,
 // closing brace).
 #include "base/arena.h"
+#include "codegen/c_pointer.h"
 #include "codegen/code_chunk.h"
 #include "codegen/declaration_emit.h"
+#include "codegen/floating.h"
 #include "codegen/routine_context.h"
 #include "codegen/statement_emit.h"
 #include "compiler/c_text.h"
@@ -128,6 +130,22 @@ void declarations_emit(Routine_Declaration* routine, std::string& buffer, const 
   for (Variable* temporary : context.temporaries) declare(temporary);
 }
 
+/// A cast routine is a C cast of its value to its target, which C makes of
+/// no floating value to a pointer or back.
+void scalar_cast_check(Routine_Declaration* routine, Type* cast, Compiler& compiler) {
+  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  if (takes.empty() || takes[0]->kind != Routine_Clause_Kind::take) return;
+  Type* value = takes[0]->take->type;
+  bool floating_value = is_floating(value, compiler.type_context);
+  bool floating_cast = is_floating(cast, compiler.type_context);
+  if ((floating_value && Type_is_c_pointer(cast, compiler)) || (floating_cast && Type_is_c_pointer(value, compiler))) {
+    compiler.trace(Type::location_get(cast));
+    compiler.log(Type::location_get(cast), form("scalar_cast can not make %t% of %t%: C casts no floating value "
+                                                "to a pointer or back",
+                                                cast, value));
+  }
+}
+
 }  // namespace
 
 void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
@@ -145,6 +163,7 @@ void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::strin
 
 void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
   // These routines are C functions, casts or indexing written elsewhere.
+  if (Type* cast = Routine_Declaration_scalar_cast(routine)) scalar_cast_check(routine, cast, compiler);
   if (!Routine_Declaration_external(routine).empty() || Routine_Declaration_scalar_cast(routine) != nullptr ||
       Routine_Declaration_c_array_access(routine)) {
     return;

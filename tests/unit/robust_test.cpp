@@ -125,6 +125,23 @@ TEST(Robust, ACastToAnUndefinedTypeIsReportedAtTheType) {
       true, "robust.zrc:6: Type Nowhere is not defined\n");
 }
 
+TEST(Robust, ACastOfAFloatingValueToAPointerOrBackIsReportedAtTheClause) {
+  stages_expect(
+      "library Zarn_C\n\ndefine Name\n    simple String\ndefine Meters\n    simple Double\n"
+      "define Point\n    record\n        x Integer\n\n"
+      "routine name@Double\n    takes value Double\n    returns Name\n    scalar_cast Name\n"
+      "routine meters@Point\n    takes value Point\n    returns Meters\n    scalar_cast Meters\n"
+      "routine text@Float\n    takes value Float\n    returns String\n    scalar_cast String\n"
+      "routine whole@Meters\n    takes value Meters\n    returns Integer\n    scalar_cast Integer\n"
+      "routine name@String\n    takes value String\n    returns Name\n    scalar_cast Name\n"
+      "routine point@Unsigned\n    takes value Unsigned\n    returns Point\n    scalar_cast Point\n" +
+          main_routine,
+      true,
+      "robust.zrc:14: scalar_cast can not make Name of Double: C casts no floating value to a pointer or back\n"
+      "robust.zrc:18: scalar_cast can not make Meters of Point: C casts no floating value to a pointer or back\n"
+      "robust.zrc:22: scalar_cast can not make String of Float: C casts no floating value to a pointer or back\n");
+}
+
 TEST(Robust, ASimpleNumericTypeOfNoScalarIsReported) {
   stages_expect(
       "library Zarn_C\n\ndefine Meters\n    simple_numeric Double\ndefine Feet\n    simple_numeric Meters\n"
