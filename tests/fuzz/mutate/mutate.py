@@ -18,8 +18,9 @@ changes one to three tokens or lines of one module of a program. The oracle:
 Each finding is saved under DIRECTORY/findings/CLASS/NAME/ with the mutant's
 modules, the command that reproduces it and what the oracle saw; one line
 per finding is printed as it is found, and a summary at the end. The run
-stops after N seconds or N mutants, whichever comes first; the exit status
-is 1 when there was a finding.
+stops after N seconds or N mutants, whichever comes first (with --mutants
+alone, when all of them are judged; with neither, after 60 seconds); the
+exit status is 1 when there was a finding.
 """
 import argparse
 import hashlib
@@ -523,12 +524,16 @@ def corpus_screen(arguments):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("zrcc")
-    parser.add_argument("--seconds", type=int, default=60)
-    parser.add_argument("--mutants", type=int, default=10**9)
+    parser.add_argument("--seconds", type=int)
+    parser.add_argument("--mutants", type=int)
     parser.add_argument("--workers", type=int, default=4)
     parser.add_argument("--seed", type=int, default=int(time.time()))
     parser.add_argument("--out", default="mutate-out")
     options = parser.parse_args()
+    if options.seconds is None:
+        options.seconds = 60 if options.mutants is None else 10**9
+    if options.mutants is None:
+        options.mutants = 10**9
     zrcc = os.path.abspath(options.zrcc)
     out = os.path.abspath(options.out)
     os.makedirs(out, exist_ok=True)
