@@ -83,3 +83,14 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
     if (clause->kind == variant) c_name_report(clause->variant->kind_type, false, true, true, compiler);
   }
 }
+
+std::string_view define_own_c_name(const Define_Declaration* define, std::string_view name) {
+  using enum Define_Clause_Kind;
+  if (has_clause(define, {external})) return "";
+  bool is_structure = has_clause(define, {record, variant});
+  if (!is_structure && !has_clause(define, {record_import, enumeration, enumeration_prefix})) return "";
+  if (name == "erase") return "erase routine";
+  if (name == "Initialize") return "Initialize routine";
+  if (is_structure && name == "Initial") return "initial object";
+  return "";
+}

@@ -3,6 +3,8 @@
 // its object routines name their variables after it in lower case. Names
 // that C cannot take there are reported at the definition, before any C is
 // written.
+#include <string_view>
+
 struct Compiler;
 struct Define_Declaration;
 
@@ -13,3 +15,9 @@ struct Define_Declaration;
 /// own type and an alias has no C name of its own: neither is looked at
 /// but for keywords.
 void define_c_name_check(Define_Declaration* define, Compiler& compiler);
+
+/// What `define`'s own C objects and routines that have no typed name call
+/// `name` (T__erase, T__Initialize, T__Initial): "erase routine",
+/// "Initialize routine", "initial object"; "" when none does. A routine or
+/// global name@T of such a name would be a second C definition of it.
+std::string_view define_own_c_name(const Define_Declaration* define, std::string_view name);

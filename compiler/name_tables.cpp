@@ -35,6 +35,13 @@ void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_loca
       define != nullptr && table_lookup(simple_table, entry->first) == nullptr) {
     log(error_location, form("%t% has the C name %s% of the type %t%", typed_name, entry->first, define->type));
   }
+  // The type's own objects and routines without a typed name: T__erase, ...
+  if (Define_Declaration* owner = table_lookup(define_table, base)) {
+    std::string_view own = define_own_c_name(owner, name);
+    if (!own.empty()) {
+      log(error_location, form("%t% has the C name %s% of the type's own %s%", typed_name, entry->first, own));
+    }
+  }
   Typed_Name* other = entry->second;
   if (inserted || (Type::base_name(other->type) == base && other->name->value() == name)) return;
   log(error_location, form("%t% has the C name %s% of %t%", typed_name, entry->first, other));
