@@ -337,8 +337,11 @@ bool Expression_is_widened(Expression* expression, Type* type, Compiler& compile
   if (type == nullptr || !is_narrow(type, compiler)) return false;
   expression = Expression_parenthesis_remove(expression);
   if (expression->kind == Expression_Kind::unary) {
+    // A Short number negated stays in the range; a Byte one does not.
     Lexeme lexeme = expression->unary->operator_->lexeme;
-    return lexeme == Lexeme::negative || lexeme == Lexeme::not_;
+    bool short_number = expression->unary->expression->kind == Expression_Kind::number &&
+                        Type::c_base_name(type, compiler.type_context) == "Short";
+    return (lexeme == Lexeme::negative && !short_number) || lexeme == Lexeme::not_;
   }
   if (expression->kind != Expression_Kind::list || expression->list->operators.size() < 2) return false;
   // A quotient, a remainder or a shift is the runtime's value of the type,
