@@ -1,24 +1,24 @@
 #include "base/name.h"
 
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "base/arena.h"
+#include "base/fail.h"
+
+std::vector<std::string_view> Name::spellings{std::string_view()};
 
 namespace {
 
-/// Every spelling by number, its hash, and an open-addressed index of the
-/// numbers (0 marks a free slot, so slot values are numbers plus one).
-struct Name_Table {
-  std::vector<std::string_view> texts{std::string_view()};
+/// The hash of every spelling by number, and an open-addressed index of
+/// the numbers (0 marks a free slot, so slot values are numbers plus one).
+struct Spelling_Index {
   std::vector<std::uint32_t> hashes{0};
   std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(1024, 0);
 };
 
-/// Made before main runs, so that reading a name asks no guard.
-Name_Table name_table;
-
-Name_Table& table() { return name_table; }
+Spelling_Index spelling_index;
 
 /// Eight bytes at a time, mixed by multiplication; the tail is read as one
 /// word too. Any good mix will do: only equality of spellings is asked.
@@ -43,35 +43,41 @@ std::uint32_t text_hash(std::string_view text) {
 }
 
 /// Doubles the index when it is half full.
-void slots_grow(Name_Table& names) {
-  std::vector<std::uint32_t> slots(names.slots.size() * 2, 0);
+void slots_grow(Spelling_Index& index) {
+  std::vector<std::uint32_t> slots(index.slots.size() * 2, 0);
   const std::size_t mask = slots.size() - 1;
-  for (std::uint32_t id = 1; id < names.texts.size(); id++) {
-    std::size_t slot = names.hashes[id] & mask;
+  for (std::uint32_t id = 1; id < index.hashes.size(); id++) {
+    std::size_t slot = index.hashes[id] & mask;
     while (slots[slot] != 0) slot = (slot + 1) & mask;
     slots[slot] = id + 1;
   }
-  names.slots.swap(slots);
+  index.slots.swap(slots);
 }
 
-/// The name of `text`; when it is new, it is entered as `kept()` gives it.
+/// The name of `text`; when it is new, it is entered as `kept()` gives it,
+/// or, without `kept`, `absent` is the answer.
 template <typename Keep>
 Name name_find(std::string_view text, Keep kept) {
   if (text.empty()) return Name{};
-  Name_Table& names = table();
+  Spelling_Index& index = spelling_index;
   const std::uint32_t hash = text_hash(text);
-  const std::size_t mask = names.slots.size() - 1;
+  const std::size_t mask = index.slots.size() - 1;
   std::size_t slot = hash & mask;
-  for (; names.slots[slot] != 0; slot = (slot + 1) & mask) {
-    std::uint32_t id = names.slots[slot] - 1;
-    if (names.hashes[id] == hash && names.texts[id] == text) return Name{id};
+  for (; index.slots[slot] != 0; slot = (slot + 1) & mask) {
+    std::uint32_t id = index.slots[slot] - 1;
+    if (index.hashes[id] == hash && Name::spellings[id] == text) return Name{id};
   }
-  const auto id = static_cast<std::uint32_t>(names.texts.size());
-  names.texts.push_back(kept());
-  names.hashes.push_back(hash);
-  names.slots[slot] = id + 1;
-  if (names.texts.size() * 2 > names.slots.size()) slots_grow(names);
-  return Name{id};
+  if constexpr (std::is_same_v<Keep, std::nullptr_t>) {
+    return Name::absent;
+  } else {
+    const auto id = static_cast<std::uint32_t>(Name::spellings.size());
+    ZRCC_ASSERT(id != Name::absent.id);
+    Name::spellings.push_back(kept());
+    index.hashes.push_back(hash);
+    index.slots[slot] = id + 1;
+    if (index.hashes.size() * 2 > index.slots.size()) slots_grow(index);
+    return Name{id};
+  }
 }
 
 }  // namespace
@@ -89,6 +95,6 @@ Name Name::intern_copy(std::string_view text) {
   });
 }
 
-std::string_view Name::text() const { return table().texts[id]; }
+Name Name::find(std::string_view text) { return name_find(text, nullptr); }
 
-std::uint32_t Name::hash() const { return table().hashes[id]; }
+std::uint32_t Name::hash() const { return spelling_index.hashes[id]; }

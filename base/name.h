@@ -3,6 +3,7 @@
 // hold four bytes of their text and tables compare and hash numbers.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 /// A spelling, by its number in the table of every spelling seen. Equal
 /// spellings have equal numbers; the text lives until exit.
@@ -16,10 +17,25 @@ struct Name {
   /// The same, with a copy of `text` in the arena when it is new.
   static Name intern_copy(std::string_view text);
 
+  /// The name of `text` when it was entered before; `absent` otherwise,
+  /// which no table holds.
+  static Name find(std::string_view text);
+  static const Name absent;
+
   /// The spelling.
-  std::string_view text() const;
+  std::string_view text() const { return spellings[id]; }
   /// A full-width hash of the spelling, worked out once.
   std::uint32_t hash() const;
 
   friend bool operator==(Name name1, Name name2) { return name1.id == name2.id; }
+
+  /// Every spelling by number (`absent` has none).
+  static std::vector<std::string_view> spellings;
+};
+
+inline const Name Name::absent{0xffffffffu};
+
+/// Names as keys of standard tables: the number is hash enough.
+struct Name_Hash {
+  std::size_t operator()(Name name) const { return name.id; }
 };

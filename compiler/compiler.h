@@ -51,16 +51,15 @@ Value table_lookup(const Text_Table<Value>& table, std::string_view key) {
 }
 
 /// Typed names as keys: by name and base type (`x@Array[String]` is `x@Array[Integer]`).
-/// The table mixes full-width hashes of both texts: `Typed_Name::hash`, a sum
-/// of byte values, puts names such as `run@Item1_2` and `run@Item2_1` on one
-/// chain, and the table's order is never read, so only consistency with
+/// The table mixes the interned numbers of both names: `Typed_Name::hash`, a
+/// sum of byte values, puts names such as `run@Item1_2` and `run@Item2_1` on
+/// one chain, and the table's order is never read, so only consistency with
 /// `Typed_Name::equal` matters.
 struct Typed_Name_Hash {
   std::size_t operator()(Typed_Name* typed_name) const {
     if (typed_name == nullptr) return 0;
-    std::size_t name = std::hash<std::string_view>{}(typed_name->name->value());
-    std::size_t base = std::hash<std::string_view>{}(Type::base_name(typed_name->type));
-    return name ^ (base + 0x9e3779b97f4a7c15u + (name << 6) + (name >> 2));
+    std::uint64_t both = std::uint64_t{typed_name->name->name.id} << 32 | Type::base_key(typed_name->type).id;
+    return static_cast<std::size_t>((both * 0x9e3779b97f4a7c15u) >> 16);
   }
 };
 struct Typed_Name_Equal {

@@ -90,11 +90,18 @@ File* File::create(std::string_view file_name, std::string contents) {
 
 File* File::place_find(std::uint32_t place) {
   if (place == 0) return nullptr;
+  // Places are mostly asked for one file after another: the last answer
+  // is tried first.
+  static File* last = nullptr;
+  if (last != nullptr && place >= last->first_place && place - last->first_place <= last->contents.size()) {
+    return last;
+  }
   const std::vector<File*>& files = files_by_place();
   auto after = std::upper_bound(files.begin(), files.end(), place,
                                 [](std::uint32_t value, File* file) { return value < file->first_place; });
   ZRCC_ASSERT(after != files.begin());
-  return *(after - 1);
+  last = *(after - 1);
+  return last;
 }
 
 std::uint32_t File::place_of(File* file, std::uint32_t position) {

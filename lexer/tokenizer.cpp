@@ -203,6 +203,27 @@ void Tokenizer::set_insert(std::size_t anchor_index) {
   tokens->insert(tokens->begin() + static_cast<std::ptrdiff_t>(anchor_index), set);
 }
 
+/// Symbols, numbers, literals and comments are spelled in many ways; every
+/// other lexeme in one (the soft hyphen's minus is respelled after).
+Name Tokenizer::name_make(Lexeme lexeme, std::string_view text) {
+  switch (lexeme) {
+    case Lexeme::symbol:
+    case Lexeme::number:
+    case Lexeme::float_number:
+    case Lexeme::string:
+    case Lexeme::character:
+    case Lexeme::comment:
+    case Lexeme::error: return Name::intern(text);
+    default: break;
+  }
+  Name& spelled = spelled_names[static_cast<std::size_t>(lexeme)];
+  std::string_view known = spelled.text();
+  if (known.size() != text.size() || !std::equal(known.begin(), known.end(), text.begin())) {
+    spelled = Name::intern(text);
+  }
+  return spelled;
+}
+
 Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_t length,
                              std::string_view white_space) {
   // Names and white space are slices of the contents, which never change,
@@ -210,7 +231,7 @@ Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_
   auto* token = arena_new<Token>();
   token->place = File::place_of(file, position);
   token->lexeme = lexeme;
-  token->name = Name::intern(contents.substr(position, length));
+  token->name = name_make(lexeme, contents.substr(position, length));
   ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == contents.data() + position);
   token->white_size_set(static_cast<std::uint32_t>(white_space.size()));
   index = position + length;

@@ -28,6 +28,9 @@ struct Tokenizer {
   /// the line, as in Zarn sources. `start` sets it; readers of texts made of
   /// one item per line, whatever its last token, clear it after `start`.
   bool continuation_lines = true;
+  /// The name of each lexeme that has one spelling, once a token of it was
+  /// made: its tokens are most of a file and need no lookup.
+  std::array<Name, 256> spelled_names{};
 
   static Tokenizer* create(Message_Sink& sink);
 
@@ -45,6 +48,7 @@ struct Tokenizer {
 
  private:
   Dispatch class_at(std::uint32_t offset) const;
+  Name name_make(Lexeme lexeme, std::string_view text);
   Token* token_make(Lexeme lexeme, std::uint32_t position, std::uint32_t length, std::string_view white_space);
   Token* structure_make(Lexeme lexeme, std::uint32_t scan_start);
   Token* literal_scan(std::uint32_t position, std::string_view white_space);

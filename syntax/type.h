@@ -55,6 +55,8 @@ struct Type {
 
   /// The name without type arguments; "NONE" for a routine type.
   static std::string_view base_name(Type* type);
+  /// The same as an interned name, for tables keyed by it.
+  static Name base_key(Type* type);
   /// What a simple type stands for, followed through the simple-type table;
   /// any other type, or a simple type that is no alias, is itself.
   static Type* actual_type(Type* type, const Type_Context& context);

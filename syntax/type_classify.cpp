@@ -52,6 +52,18 @@ std::string_view Type::base_name(Type* type) {
   return "NONE";
 }
 
+Name Type::base_key(Type* type) {
+  if (type != nullptr) {
+    switch (type->kind) {
+      case Type_Kind::parameterized: return type->parameterized->name->name;
+      case Type_Kind::simple: return type->simple->name;
+      case Type_Kind::routine: break;
+    }
+  }
+  static const Name none = Name::intern("NONE");
+  return type == nullptr ? Name{} : none;
+}
+
 Token* Type::location_get(Type* type) {
   if (type == nullptr) return nullptr;
   switch (type->kind) {

@@ -39,7 +39,9 @@ int Type::compare(Type* type1, Type* type2) {
   if (type1 == nullptr || type2 == nullptr) return (type1 != nullptr) - (type2 != nullptr);
   if (type1->kind != type2->kind) return sign(kind_rank(type1->kind) - kind_rank(type2->kind));
   switch (type1->kind) {
-    case Type_Kind::simple: return sign(type1->simple->value().compare(type2->simple->value()));
+    case Type_Kind::simple:
+      if (type1->simple->name == type2->simple->name) return 0;
+      return sign(type1->simple->value().compare(type2->simple->value()));
     case Type_Kind::parameterized: {
       Parameterized_Type* parameterized1 = type1->parameterized;
       Parameterized_Type* parameterized2 = type2->parameterized;
@@ -69,8 +71,8 @@ std::uint32_t Type::hash(Type* type) {
 
 bool Typed_Name::equal(Typed_Name* typed_name1, Typed_Name* typed_name2) {
   if (typed_name1 == nullptr || typed_name2 == nullptr) return typed_name1 == typed_name2;
-  return typed_name1->name->value() == typed_name2->name->value() &&
-         Type::base_name(typed_name1->type) == Type::base_name(typed_name2->type);
+  return typed_name1->name->name == typed_name2->name->name &&
+         Type::base_key(typed_name1->type) == Type::base_key(typed_name2->type);
 }
 
 std::uint32_t Typed_Name::hash(Typed_Name* typed_name) {
