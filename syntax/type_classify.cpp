@@ -31,14 +31,11 @@ std::string_view string_convert(Type_Kind kind) {
 }
 
 Type* Type::simple_create(std::string_view name) {
-  // The caller's text may change: the token keeps a copy of its own, which
-  // caches of the type tables may name.
+  // Caches of the type tables may name the type and its token, so they
+  // last; the token's interned name keeps a copy of the caller's text.
   Arena_Lasting_Scope lasting;
-  auto* copy = static_cast<char*>(arena_allocate(name.size() + 1, 1));
-  name.copy(copy, name.size());
-  copy[name.size()] = '\0';
   auto* type = arena_new<Type>();
-  type->simple = Token::create(nullptr, 0, Lexeme::symbol, std::string_view(copy, name.size()));
+  type->simple = Token::create(nullptr, 0, Lexeme::symbol, name);
   return type;
 }
 
