@@ -63,17 +63,17 @@ Code_Chunk* word_wrap(Code_Chunk* value, Type* declared, Type* replaced, Compile
   return chunk;
 }
 
-Code_Chunk* element_assign_c_emit(Binary_Expression* assign, Bracket_Expression* element, Expression* right,
+Code_Chunk* element_assign_c_emit(Binary_Expression* assign, Bracket_Expression* element, Expression right,
                                   Compiler& compiler, std::uint32_t level) {
   Lexeme open = element->open_bracket->lexeme;
   if (open == Lexeme::open_invoke || open == Lexeme::type_invoke) {
-    Expression* left = Expression_parenthesis_remove(assign->left);
+    Expression left = Expression_parenthesis_remove(assign->left);
     compiler.log(Expression::location_get(left), form("Can not assign to a routine invocation (%e%)", left));
     return nullptr;
   }
   ZRCC_ASSERT(open == Lexeme::open_bracket);
-  Expression* container = Expression_parenthesis_remove(element->expression1);
-  Expression* index = Expression_parenthesis_remove(element->expression2);
+  Expression container = Expression_parenthesis_remove(element->expression1);
+  Expression index = Expression_parenthesis_remove(element->expression2);
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
   Code_Chunk* container_chunk = Expression_c_emit(container, compiler, level + 1);
   Code_Chunk* index_chunk = Expression_c_emit(index, compiler, level + 1);
@@ -109,7 +109,7 @@ Code_Chunk* element_assign_c_emit(Binary_Expression* assign, Bracket_Expression*
 
 Code_Chunk* Binary_Expression_array_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   return binary_traced({"array_assign_c_emit@Bin_Expr", "array_assign_c_emit@Bin_Expr"}, binary, compiler, level,
-                       [&](Expression* left, Expression* right) {
+                       [&](Expression left, Expression right) {
                          ZRCC_ASSERT(left->kind == Expression_Kind::bracket);
                          Code_Chunk* chunk = element_assign_c_emit(binary, left->bracket, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();

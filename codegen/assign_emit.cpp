@@ -29,7 +29,7 @@ Code_Chunk* fitted(Compiler& compiler, Code_Chunk* value, Type* value_type, Type
   return chunk;
 }
 
-Code_Chunk* left_kind_assign_c_emit(Binary_Expression* binary, Expression* left, Compiler& compiler,
+Code_Chunk* left_kind_assign_c_emit(Binary_Expression* binary, Expression left, Compiler& compiler,
                                     std::uint32_t level) {
   switch (left->kind) {
     case Expression_Kind::bracket: return Binary_Expression_array_assign_c_emit(binary, compiler, level);
@@ -42,7 +42,7 @@ Code_Chunk* left_kind_assign_c_emit(Binary_Expression* binary, Expression* left,
   }
 }
 
-Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expression* right, Compiler& compiler,
+Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expression right, Compiler& compiler,
                                 std::uint32_t level) {
   Routine_Context& context = routine_context_get(compiler);
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
@@ -65,7 +65,7 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
   return store_make(variable, fitted(compiler, value, type, variable->type));
 }
 
-Code_Chunk* define_c_emit(Binary_Expression* binary, Expression* left, Expression* right, Compiler& compiler,
+Code_Chunk* define_c_emit(Binary_Expression* binary, Expression left, Expression right, Compiler& compiler,
                           std::uint32_t level) {
   if (left->kind != Expression_Kind::symbol) {
     compiler.log(binary->operator_, form("%e% is not a symbol; only a variable can be to the left of :@=", left));
@@ -107,14 +107,14 @@ Code_Chunk* Binary_Expression_assign_c_emit(Binary_Expression* binary, Compiler&
   ZRCC_ASSERT(binary->operator_->lexeme == Lexeme::assign);
   return binary_traced(
       {"assign_c_emit@Binary_Expr", "assign_c_emit@Binary_Expr"}, binary, compiler, level,
-      [&](Expression* left, Expression*) { return left_kind_assign_c_emit(binary, left, compiler, level); });
+      [&](Expression left, Expression) { return left_kind_assign_c_emit(binary, left, compiler, level); });
 }
 
 Code_Chunk* Binary_Expression_symbol_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   Lexeme lexeme = binary->operator_->lexeme;
   ZRCC_ASSERT(lexeme == Lexeme::assign || lexeme == Lexeme::define_assign);
   return binary_traced({"symbol_assign_c_emit@Bin_Expr", "symbol_assign_c_emit@Bin_Expr"}, binary, compiler, level,
-                       [&](Expression* left, Expression* right) {
+                       [&](Expression left, Expression right) {
                          ZRCC_ASSERT(left->kind == Expression_Kind::symbol);
                          return symbol_store_c_emit(binary, left->symbol, right, compiler, level);
                        });
@@ -123,5 +123,5 @@ Code_Chunk* Binary_Expression_symbol_assign_c_emit(Binary_Expression* binary, Co
 Code_Chunk* Binary_Expression_define_assign_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   return binary_traced(
       {"define_assign_c_emit@Bin_Expr", "define_assign_c_emit@Bin_Expr"}, binary, compiler, level,
-      [&](Expression* left, Expression* right) { return define_c_emit(binary, left, right, compiler, level); });
+      [&](Expression left, Expression right) { return define_c_emit(binary, left, right, compiler, level); });
 }

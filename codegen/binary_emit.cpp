@@ -50,8 +50,8 @@ bool is_value_comparable(Type* type, Compiler& compiler) {
   return define != nullptr && Define_Declaration_is_enumeration(define);
 }
 
-Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& comparison, Expression* left,
-                              Expression* right, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& comparison, Expression left,
+                              Expression right, Compiler& compiler, std::uint32_t level) {
   Code_Chunk* left_chunk = Expression_c_emit(left, compiler, level + 1);
   Code_Chunk* right_chunk = Expression_c_emit(right, compiler, level + 1);
   Type* left_type = Code_Chunk::type(left_chunk, left, compiler);
@@ -78,7 +78,7 @@ Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& compa
   return chunk;
 }
 
-Code_Chunk* operator_c_emit(Binary_Expression* binary, Expression* left, Expression* right, Compiler& compiler,
+Code_Chunk* operator_c_emit(Binary_Expression* binary, Expression left, Expression right, Compiler& compiler,
                             std::uint32_t level) {
   Lexeme lexeme = binary->operator_->lexeme;
   switch (lexeme) {
@@ -100,7 +100,7 @@ Code_Chunk* operator_c_emit(Binary_Expression* binary, Expression* left, Express
 
 Code_Chunk* Binary_Expression_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   return binary_traced({"c_emit@Binary_Expression", "c_emit@Binary_Expression"}, binary, compiler, level,
-                       [&](Expression* left, Expression* right) {
+                       [&](Expression left, Expression right) {
                          Code_Chunk* chunk = operator_c_emit(binary, left, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();
                        });

@@ -14,7 +14,7 @@ namespace {
 
 /// cast@Type(value) for a cast routine: its argument checked as a call's
 /// are, then a C cast of it, as a type invocation of the routine writes it.
-void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const std::vector<Expression*>& arguments,
+void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const std::vector<Expression>& arguments,
                       Compiler& compiler, Code_Chunk* code_chunk, std::uint32_t level) {
   const std::vector<Type*>& takes = type_items(routine->types[0]->routine->takes_types);
   if (arguments.size() != takes.size()) {
@@ -44,7 +44,7 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
              bracket->open_bracket->value(), bracket->expression2, bracket->close_bracket->value());
   Code_Chunk* code_chunk = Code_Chunk::create();
   // A cast routine may be read here, as the routine of the call.
-  Expression* callee = bracket->expression1;
+  Expression callee = bracket->expression1;
   Routine_Context* context = compiler.routine_context;
   Token* outer_callee = context != nullptr ? context->callee_name : nullptr;
   if (context != nullptr && callee->kind == Expression_Kind::binary &&
@@ -53,7 +53,7 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
   }
   Code_Chunk* routine = Expression_c_emit(callee, compiler, level + 1);
   if (context != nullptr) context->callee_name = outer_callee;
-  Expression* arguments = Expression_comma_listify(bracket->expression2);
+  Expression arguments = Expression_comma_listify(bracket->expression2);
   Type* type = Code_Chunk::type(routine, bracket->expression1, compiler);
   if (Type::is_routine(type) && routine->scalar_cast != nullptr) {
     scalar_cast_call(bracket, routine, arguments->list->expressions, compiler, code_chunk, level);

@@ -15,7 +15,7 @@ namespace {
 
 /// A plain name that is no variable but a constant of the expected type
 /// stands for the constant's value; nullptr otherwise.
-Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* expected, std::uint32_t level) {
+Code_Chunk* constant_argument(Compiler& compiler, Expression argument, Type* expected, std::uint32_t level) {
   if (argument->kind != Expression_Kind::symbol ||
       routine_context_get(compiler).variable_lookup(argument->symbol->value()) != nullptr) {
     return nullptr;
@@ -34,7 +34,7 @@ Code_Chunk* constant_argument(Compiler& compiler, Expression* argument, Type* ex
 
 /// Whether `expression` is a typed name (name@Type), which as a routine
 /// value is the routine's C function itself.
-bool is_routine_name(Expression* expression) {
+bool is_routine_name(Expression expression) {
   return expression->kind == Expression_Kind::binary && expression->binary->operator_->lexeme == Lexeme::at_sign;
 }
 
@@ -56,11 +56,11 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
 /// Appends the arguments, the first from `first_argument` when the caller
 /// has translated it already; false after an argument of the wrong type.
 bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token* open_bracket,
-                      const std::vector<Expression*>& expressions, Code_Chunk* first_argument, Code_Chunk* code_chunk,
+                      const std::vector<Expression>& expressions, Code_Chunk* first_argument, Code_Chunk* code_chunk,
                       std::uint32_t level) {
   bool first = true;
   for (std::size_t index = 0; index < expressions.size(); index++) {
-    Expression* expression = expressions[index];
+    Expression expression = expressions[index];
     Type* takes_type = takes[index];
     Code_Chunk* argument = index == 0 ? first_argument : nullptr;
     if (argument == nullptr) {
@@ -164,10 +164,9 @@ std::string Compiler_word_c_type(Compiler& compiler, Type* type) {
   return Type::c_type(type, routine != nullptr ? routine->typed_name->type : nullptr, "", compiler.type_context);
 }
 
-void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
-                           Code_Chunk* left_code_chunk, Token* open_bracket,
-                           const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
-                           Code_Chunk* code_chunk, std::uint32_t level) {
+void Compiler_routine_call(Compiler& compiler, Expression left_expression, Routine_Type* routine_type,
+                           Code_Chunk* left_code_chunk, Token* open_bracket, const std::vector<Expression>& expressions,
+                           Code_Chunk* first_argument, Code_Chunk* code_chunk, std::uint32_t level) {
   emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
              routine_type, left_code_chunk, open_bracket->value());
   const std::vector<Type*>& takes = type_items(routine_type->takes_types);

@@ -9,7 +9,7 @@
 
 struct Code_Chunk;
 struct Compiler;
-struct Expression;
+class Expression;
 struct Routine_Type;
 struct Token;
 struct Type;
@@ -62,7 +62,6 @@ void Compiler_routine_value_fit(std::string& out, Compiler& compiler, std::strin
 /// its problems reported, once. `left_expression` is what names the routine
 /// in messages; they are logged at `open_bracket`. `level` indents trace
 /// lines.
-void Compiler_routine_call(Compiler& compiler, Expression* left_expression, Routine_Type* routine_type,
-                           Code_Chunk* left_code_chunk, Token* open_bracket,
-                           const std::vector<Expression*>& expressions, Code_Chunk* first_argument,
-                           Code_Chunk* code_chunk, std::uint32_t level);
+void Compiler_routine_call(Compiler& compiler, Expression left_expression, Routine_Type* routine_type,
+                           Code_Chunk* left_code_chunk, Token* open_bracket, const std::vector<Expression>& expressions,
+                           Code_Chunk* first_argument, Code_Chunk* code_chunk, std::uint32_t level);

@@ -50,7 +50,7 @@ void Code_Chunk::types_append(const std::vector<Type*>& more_types) {
   types.insert(types.end(), more_types.begin(), more_types.end());
 }
 
-Type* Code_Chunk::type(const Code_Chunk* chunk, Expression* expression, Compiler& compiler) {
+Type* Code_Chunk::type(const Code_Chunk* chunk, Expression expression, Compiler& compiler) {
   if (chunk == nullptr) {
     return nullptr;
   }

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct Compiler;
-struct Expression;
+class Expression;
 struct Type;
 struct Typed_Name;
 
@@ -40,7 +40,7 @@ struct Code_Chunk {
 
   /// The chunk's single type. No chunk gives no type silently; a chunk
   /// with any other number of types is reported at `expression`.
-  static Type* type(const Code_Chunk* chunk, Expression* expression, Compiler& compiler);
+  static Type* type(const Code_Chunk* chunk, Expression expression, Compiler& compiler);
 };
 
 /// `%c%`: the code. With the letter x, "{ code <[types]> }", the form trace

@@ -9,10 +9,10 @@
 
 namespace {
 
-Code_Chunk* constant_text(Expression* expression, Compiler& compiler, std::uint32_t level);
+Code_Chunk* constant_text(Expression expression, Compiler& compiler, std::uint32_t level);
 
 /// Reports why `expression` is no constant.
-Code_Chunk* unable(Compiler& compiler, Expression* expression, std::string_view reason) {
+Code_Chunk* unable(Compiler& compiler, Expression expression, std::string_view reason) {
   compiler.log(Expression::location_get(expression),
                form("Unable to evaluate %e% as a constant (reason: %vs%)", expression, reason));
   return nullptr;
@@ -38,7 +38,7 @@ int escape_code(std::string_view escape) {
 /// 'c' stays as it is; '\escape\' becomes the C octal escape of its code.
 /// Codes beyond 127 are written in decimal: C's character constant for one
 /// is negative where char is signed, and would match no Character.
-Code_Chunk* character_evaluate(Compiler& compiler, Expression* expression) {
+Code_Chunk* character_evaluate(Compiler& compiler, Expression expression) {
   std::string_view text = expression->character->value();
   if (text.size() == 3) {
     auto byte = static_cast<unsigned char>(text[1]);
@@ -87,7 +87,7 @@ Code_Chunk* float_evaluate(Compiler& compiler, Token* token) {
 constexpr std::uint32_t constant_levels_most = 2000;
 
 /// name@Type: the value of the constant of that typed name.
-Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression expression, std::uint32_t level) {
   Binary_Expression* binary = expression->binary;
   if (binary->left->kind != Expression_Kind::symbol) {
     return unable(compiler, expression, "binary:no symbol");
@@ -113,7 +113,7 @@ Code_Chunk* typed_name_evaluate(Compiler& compiler, Expression* expression, std:
 }
 
 /// Scalar@(x): x converted to a scalar type.
-Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+Code_Chunk* bracket_evaluate(Compiler& compiler, Expression expression, std::uint32_t level) {
   Bracket_Expression* bracket = expression->bracket;
   if (bracket->open_bracket->lexeme != Lexeme::type_invoke || bracket->expression1->kind != Expression_Kind::symbol) {
     return unable(compiler, expression, "bracket");
@@ -134,7 +134,7 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression* expression, std::ui
 }
 
 /// a op b op c: "(a op b op c)", all members of one type.
-Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+Code_Chunk* list_evaluate(Compiler& compiler, Expression expression, std::uint32_t level) {
   List_Expression* list = expression->list;
   if (list->expressions.empty()) {
     return unable(compiler, expression, "list:no constant");
@@ -145,9 +145,9 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
   }
   std::string code = "(";
   Type* previous_type = nullptr;
-  Expression* previous = nullptr;
+  Expression previous = nullptr;
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
-    Expression* member = list->expressions[index];
+    Expression member = list->expressions[index];
     Code_Chunk* value = constant_text(member, compiler, level + 1);
     if (value == nullptr) {
       return unable(compiler, expression, "list:no constant");
@@ -172,7 +172,7 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression* expression, std::uint3
   return chunk_make(code, previous_type);
 }
 
-Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint32_t level) {
+Code_Chunk* unary_evaluate(Compiler& compiler, Expression expression, std::uint32_t level) {
   Code_Chunk* value = constant_text(expression->unary->expression, compiler, level + 1);
   if (value == nullptr || value->types.size() != 1) {
     return nullptr;
@@ -181,7 +181,7 @@ Code_Chunk* unary_evaluate(Compiler& compiler, Expression* expression, std::uint
 }
 
 /// The C text of a constant expression and its type.
-Code_Chunk* constant_text(Expression* expression, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* constant_text(Expression expression, Compiler& compiler, std::uint32_t level) {
   switch (expression->kind) {
     case Expression_Kind::binary:
       if (expression->binary->operator_->lexeme != Lexeme::at_sign) return nullptr;
@@ -206,7 +206,7 @@ Code_Chunk* constant_text(Expression* expression, Compiler& compiler, std::uint3
 
 }  // namespace
 
-Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* Expression_constant_evaluate(Expression expression, Compiler& compiler, std::uint32_t level) {
   // C rejects a case value, and leaves a value undefined, where the
   // constant's operators or conversions would fail at run time.
   std::optional<Constant_Value> value = Expression_constant_value(expression, compiler);

@@ -4,8 +4,8 @@
 
 struct Code_Chunk;
 struct Compiler;
-struct Expression;
+class Expression;
 
 /// The C text and type of a constant expression; nullptr, after a message
 /// for most forms, when it is not a constant.
-Code_Chunk* Expression_constant_evaluate(Expression* expression, Compiler& compiler, std::uint32_t level);
+Code_Chunk* Expression_constant_evaluate(Expression expression, Compiler& compiler, std::uint32_t level);

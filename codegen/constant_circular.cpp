@@ -17,7 +17,7 @@ namespace {
 /// The constant that the typed name `name@Type` stands for, or nullptr. Only
 /// the type's base name counts, as in every lookup of a typed name.
 Constant_Declaration* constant_named(const Binary_Expression* binary, Compiler& compiler) {
-  const Expression* type_part = binary->right;
+  Expression type_part = binary->right;
   if (type_part->kind == Expression_Kind::bracket) type_part = type_part->bracket->expression1;
   if (binary->left->kind != Expression_Kind::symbol || type_part->kind != Expression_Kind::symbol) return nullptr;
   Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value(),
@@ -26,7 +26,7 @@ Constant_Declaration* constant_named(const Binary_Expression* binary, Compiler& 
 }
 
 /// Adds to `named` every constant that `expression` names directly.
-void named_add(const Expression* expression, std::vector<const Constant_Declaration*>& named, Compiler& compiler) {
+void named_add(Expression expression, std::vector<const Constant_Declaration*>& named, Compiler& compiler) {
   if (expression == nullptr) return;
   switch (expression->kind) {
     case Expression_Kind::binary: {
@@ -44,7 +44,7 @@ void named_add(const Expression* expression, std::vector<const Constant_Declarat
       named_add(expression->bracket->expression2, named, compiler);
       return;
     case Expression_Kind::list:
-      for (const Expression* member : expression->list->expressions) named_add(member, named, compiler);
+      for (Expression member : expression->list->expressions) named_add(member, named, compiler);
       return;
     case Expression_Kind::parenthesis: named_add(expression->parenthesis->expression, named, compiler); return;
     case Expression_Kind::unary: named_add(expression->unary->expression, named, compiler); return;

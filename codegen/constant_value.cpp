@@ -192,7 +192,7 @@ std::optional<std::uint64_t> operate(Lexeme lexeme, std::uint64_t left, std::uin
 struct Evaluator {
   Compiler& compiler;
 
-  std::optional<Constant_Value> value(Expression* expression, std::uint32_t level) {
+  std::optional<Constant_Value> value(Expression expression, std::uint32_t level) {
     if (level > levels_most) return std::nullopt;
     switch (expression->kind) {
       case Expression_Kind::number: {
@@ -231,7 +231,7 @@ struct Evaluator {
   /// Every member is evaluated, so that a fault in any is reported.
   std::optional<Constant_Value> list_value(List_Expression* list, std::uint32_t level) {
     std::vector<std::optional<Constant_Value>> members;
-    for (Expression* member : list->expressions) members.push_back(value(member, level + 1));
+    for (Expression member : list->expressions) members.push_back(value(member, level + 1));
     if (members.empty() || !members[0]) return std::nullopt;
     Constant_Value result = *members[0];
     const Whole_Type* whole = whole_type(result.type, compiler);
@@ -291,12 +291,12 @@ struct Evaluator {
   }
 
   /// `argument` converted to `type`, for an argument that the type holds.
-  std::optional<Constant_Value> converted(Expression* argument, Type* type, std::uint32_t level) {
+  std::optional<Constant_Value> converted(Expression argument, Type* type, std::uint32_t level) {
     std::optional<Constant_Value> found = value(argument, level + 1);
     const Whole_Type* from = found ? whole_type(found->type, compiler) : nullptr;
     const Whole_Type* to = whole_type(type, compiler);
     if (from == nullptr || to == nullptr) return std::nullopt;
-    Expression* inner = Expression_parenthesis_remove(argument);
+    Expression inner = Expression_parenthesis_remove(argument);
     bool hexadecimal = inner->kind == Expression_Kind::number && inner->number->value().size() > 1 &&
                        (inner->number->value()[1] == 'x' || inner->number->value()[1] == 'X');
     if (!holds(*to, found->bits, *from, hexadecimal)) {
@@ -313,7 +313,7 @@ struct Evaluator {
 
 }  // namespace
 
-std::optional<Constant_Value> Expression_constant_value(Expression* expression, Compiler& compiler) {
+std::optional<Constant_Value> Expression_constant_value(Expression expression, Compiler& compiler) {
   return Evaluator{compiler}.value(expression, 0);
 }
 
@@ -321,7 +321,7 @@ void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& 
   Evaluator{compiler}.constant_value(constant, 0);
 }
 
-bool Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler) {
+bool Expression_operand_check(Token* operator_, Expression operand, Type* type, Compiler& compiler) {
   const Whole_Type* whole = whole_type(type, compiler);
   std::optional<Constant_Value> value = Expression_constant_value(operand, compiler);
   if (whole == nullptr || !value || whole_type(value->type, compiler) != whole) return false;
@@ -333,11 +333,11 @@ bool Expression_operand_check(Token* operator_, Expression* operand, Type* type,
   return whole->name == "Unsigned" || whole->name == "Long_Unsigned";
 }
 
-void Expression_conversion_check(Expression* argument, Type* type, Compiler& compiler) {
+void Expression_conversion_check(Expression argument, Type* type, Compiler& compiler) {
   Evaluator{compiler}.converted(argument, type, 0);
 }
 
-std::optional<std::string> Expression_constant_c_value(Expression* expression, Type* type, Compiler& compiler) {
+std::optional<std::string> Expression_constant_c_value(Expression expression, Type* type, Compiler& compiler) {
   if (Expression_parenthesis_remove(expression)->kind == Expression_Kind::number) return std::nullopt;
   std::optional<Constant_Value> value = Evaluator{compiler}.value(expression, 0);
   const Whole_Type* from = value ? whole_type(value->type, compiler) : nullptr;

@@ -8,7 +8,7 @@
 #include <optional>
 
 struct Compiler;
-struct Expression;
+class Expression;
 struct Token;
 struct Type;
 
@@ -32,15 +32,15 @@ struct Constant_Value {
 /// constant's typed name, or prefix operators, lists of operators and scalar
 /// conversions over those; nullopt for any other expression, and after a
 /// fault in it, which is reported once at its operator or conversion.
-std::optional<Constant_Value> Expression_constant_value(Expression* expression, Compiler& compiler);
+std::optional<Constant_Value> Expression_constant_value(Expression expression, Compiler& compiler);
 
 /// Reports at `operator_`, a divide, remainder or shift operator on values
 /// of `type`, a divisor of zero or a shift count outside the type's width
 /// when `operand`, the divisor or count, is a constant. True when C's own
 /// operator takes it as it is: a constant without a fault for Unsigned or
 /// Long_Unsigned, which C neither promotes nor leaves undefined there.
-bool Expression_operand_check(Token* operator_, Expression* operand, Type* type, Compiler& compiler);
+bool Expression_operand_check(Token* operator_, Expression operand, Type* type, Compiler& compiler);
 
 /// Reports `argument` when it is a constant that the whole-number `type` it
 /// is converted to does not hold.
-void Expression_conversion_check(Expression* argument, Type* type, Compiler& compiler);
+void Expression_conversion_check(Expression argument, Type* type, Compiler& compiler);

@@ -13,7 +13,7 @@
 
 struct Compiler;
 struct Constant_Declaration;
-struct Expression;
+class Expression;
 struct Routine_Declaration;
 struct Token;
 struct Type;
@@ -34,7 +34,7 @@ void comment_append(std::string& buffer, std::uint32_t pad, std::string_view tex
 /// Appends the macro text of `expression` (a constant's value, for a C
 /// #define) to `result` and returns it. A form that has no macro text is
 /// reported at the expression.
-std::string& Expression_macro_evaluate(Expression* expression, Compiler& compiler, std::string& result);
+std::string& Expression_macro_evaluate(Expression expression, Compiler& compiler, std::string& result);
 
 /// Whether an integer literal has digits of its radix and a value of `type`
 /// (nullptr: the type its suffix gives; a type that is no integer scalar:
@@ -51,7 +51,7 @@ void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& 
 /// `type`, when C's own evaluation of the expression's text would overflow
 /// or give another value (65536 * 65536, 2147483647 + 1); nullopt when the
 /// text serves.
-std::optional<std::string> Expression_constant_c_value(Expression* expression, Type* type, Compiler& compiler);
+std::optional<std::string> Expression_constant_c_value(Expression expression, Type* type, Compiler& compiler);
 
 /// Whether the value of `constant` is given, through the constants its
 /// expression names, in terms of itself: such a constant has no value.

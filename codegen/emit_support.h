@@ -72,8 +72,8 @@ struct Binary_Trace {
 template <typename Translate>
 Code_Chunk* binary_traced(const Binary_Trace& names, Binary_Expression* binary, Compiler& compiler, std::uint32_t level,
                           Translate&& translate) {
-  Expression* left = Expression_parenthesis_remove(binary->left);
-  Expression* right = Expression_parenthesis_remove(binary->right);
+  Expression left = Expression_parenthesis_remove(binary->left);
+  Expression right = Expression_parenthesis_remove(binary->right);
   std::string_view operator_text = binary->operator_->value();
   emit_trace(compiler, "%p%=>%s%(%e% %s% %e%)\n", level, names.entry, left, operator_text, right);
   Code_Chunk* chunk = translate(left, right);

@@ -57,7 +57,7 @@ Code_Chunk* parenthesis_c_emit(Parenthesis_Expression* parenthesis, Compiler& co
   return chunk;
 }
 
-Code_Chunk* kind_c_emit(Expression* expression, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* kind_c_emit(Expression expression, Compiler& compiler, std::uint32_t level) {
   switch (expression->kind) {
     case Expression_Kind::binary: return Binary_Expression_c_emit(expression->binary, compiler, level);
     case Expression_Kind::bracket: return Bracket_Expression_c_emit(expression->bracket, compiler, level);
@@ -76,7 +76,7 @@ Code_Chunk* kind_c_emit(Expression* expression, Compiler& compiler, std::uint32_
 
 }  // namespace
 
-Code_Chunk* Expression_c_emit(Expression* expression, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* Expression_c_emit(Expression expression, Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%=>c_emit@Expression(%e%)\n", level, expression);
   Code_Chunk* chunk = kind_c_emit(expression, compiler, level);
   emit_trace(compiler, "%p%<=c_emit@Expression(%e%) => %x%\n", level, expression, chunk);

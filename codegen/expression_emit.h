@@ -19,14 +19,14 @@
 struct Binary_Expression;
 struct Bracket_Expression;
 struct Compiler;
-struct Expression;
+class Expression;
 struct List_Expression;
 struct Token;
 struct Type;
 struct Unary_Expression;
 
 /// Translates any expression, by its kind.
-Code_Chunk* Expression_c_emit(Expression* expression, Compiler& compiler, std::uint32_t level);
+Code_Chunk* Expression_c_emit(Expression expression, Compiler& compiler, std::uint32_t level);
 /// A call, a type invocation or an element access, by the opening token.
 Code_Chunk* Bracket_Expression_c_emit(Bracket_Expression* bracket, Compiler& compiler, std::uint32_t level);
 /// A prefix operator: its text, then the operand; the operand's type.
@@ -61,11 +61,11 @@ Code_Chunk* Expression_float_number_c_emit(Token* float_number, Compiler& compil
 
 /// Reads an expression that stands for a type (the part after the "@" of a
 /// typed name); nullptr, after a message, when it is no well-formed type.
-Type* Expression_type_convert(Expression* expression, Compiler& compiler, std::uint32_t level);
+Type* Expression_type_convert(Expression expression, Compiler& compiler, std::uint32_t level);
 
 /// Structural equality: same kinds, equal tokens, equal parts. Error
 /// expressions are never equal.
-bool Expression_equal(Expression* expression1, Expression* expression2);
+bool Expression_equal(Expression expression1, Expression expression2);
 bool Binary_Expression_equal(Binary_Expression* binary1, Binary_Expression* binary2);
 bool Bracket_Expression_equal(Bracket_Expression* bracket1, Bracket_Expression* bracket2);
 bool List_Expression_equal(List_Expression* list1, List_Expression* list2);
@@ -73,6 +73,6 @@ bool Unary_Expression_equal(Unary_Expression* unary1, Unary_Expression* unary2);
 
 /// The contents of call brackets as an argument list: an empty list or a
 /// comma list as it stands, anything else wrapped in a one-member list.
-Expression* Expression_comma_listify(Expression* expression);
+Expression Expression_comma_listify(Expression expression);
 /// The innermost expression inside any number of parentheses.
-Expression* Expression_parenthesis_remove(Expression* expression);
+Expression Expression_parenthesis_remove(Expression expression);

@@ -21,7 +21,7 @@ bool tokens_equal(const std::vector<Token*>& tokens1, const std::vector<Token*>&
   return true;
 }
 
-bool expressions_equal(const std::vector<Expression*>& expressions1, const std::vector<Expression*>& expressions2) {
+bool expressions_equal(const std::vector<Expression>& expressions1, const std::vector<Expression>& expressions2) {
   if (expressions1.size() != expressions2.size()) {
     return false;
   }
@@ -39,7 +39,7 @@ bool second_operator_is_comma(List_Expression* list) {
 
 }  // namespace
 
-bool Expression_equal(Expression* expression1, Expression* expression2) {
+bool Expression_equal(Expression expression1, Expression expression2) {
   if (expression1->kind != expression2->kind) {
     return false;
   }
@@ -80,7 +80,7 @@ bool Unary_Expression_equal(Unary_Expression* unary1, Unary_Expression* unary2) 
   return Token::equal(unary1->operator_, unary2->operator_) && Expression_equal(unary1->expression, unary2->expression);
 }
 
-Expression* Expression_comma_listify(Expression* expression) {
+Expression Expression_comma_listify(Expression expression) {
   if (expression->kind == Expression_Kind::list &&
       (expression->list->expressions.empty() || second_operator_is_comma(expression->list))) {
     return expression;
@@ -92,7 +92,7 @@ Expression* Expression_comma_listify(Expression* expression) {
   return Expression::create(list);
 }
 
-Expression* Expression_parenthesis_remove(Expression* expression) {
+Expression Expression_parenthesis_remove(Expression expression) {
   while (expression->kind == Expression_Kind::parenthesis) {
     expression = expression->parenthesis->expression;
   }

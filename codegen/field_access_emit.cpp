@@ -75,7 +75,7 @@ Code_Chunk* variant_read_c_emit(Define_Declaration* define, Binary_Expression* b
 }
 
 /// The routine field_get@T, called on the record.
-Code_Chunk* get_routine_c_emit(Binary_Expression* binary, Expression* left, Token* field, Code_Chunk* record,
+Code_Chunk* get_routine_c_emit(Binary_Expression* binary, Expression left, Token* field, Code_Chunk* record,
                                Type* record_type, Compiler& compiler, std::uint32_t level) {
   std::string name = form("%s%_get", field->value());
   Token* dot = binary->operator_;
@@ -109,7 +109,7 @@ Code_Chunk* get_routine_c_emit(Binary_Expression* binary, Expression* left, Toke
   return word_read(call, returns.front(), compiler);
 }
 
-Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression* left, Expression* right, Compiler& compiler,
+Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression left, Expression right, Compiler& compiler,
                               std::uint32_t level) {
   Code_Chunk* record = Expression_c_emit(left, compiler, level + 1);
   if (right->kind != Expression_Kind::symbol) {
@@ -149,7 +149,7 @@ Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression* left, Expre
 Code_Chunk* Binary_Expression_field_access_c_emit(Binary_Expression* binary, Compiler& compiler, std::uint32_t level) {
   ZRCC_ASSERT(binary->operator_->lexeme == Lexeme::dot);
   return binary_traced({"field_access_c_emit@Binary_Expression", "field_access_c_emit@Binary_Expression", true}, binary,
-                       compiler, level, [&](Expression* left, Expression* right) {
+                       compiler, level, [&](Expression left, Expression right) {
                          Code_Chunk* chunk = field_read_c_emit(binary, left, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();
                        });

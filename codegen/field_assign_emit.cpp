@@ -33,7 +33,7 @@ bool store_target_find(Typed_Name_Object* object, Token* name, Type* type, Compi
 }
 
 /// Logs the mismatch of a stored value's type against the place's type.
-bool types_agree(Type* place_type, Expression* place, Type* value_type, Expression* value, Token* at,
+bool types_agree(Type* place_type, Expression place, Type* value_type, Expression value, Token* at,
                  Compiler& compiler) {
   if (Type::equal(place_type, value_type)) {
     return true;
@@ -43,13 +43,13 @@ bool types_agree(Type* place_type, Expression* place, Type* value_type, Expressi
 }
 
 /// name@Type := value
-Code_Chunk* global_assign_c_emit(Binary_Expression* assign, Binary_Expression* typed_name, Expression* left,
+Code_Chunk* global_assign_c_emit(Binary_Expression* assign, Binary_Expression* typed_name, Expression left,
                                  Code_Chunk* value, Type* value_type, Compiler& compiler, std::uint32_t level) {
   Type* type = Expression_type_convert(Expression_parenthesis_remove(typed_name->right), compiler, level + 1);
   if (type == nullptr) {
     return nullptr;
   }
-  Expression* name_part = Expression_parenthesis_remove(typed_name->left);
+  Expression name_part = Expression_parenthesis_remove(typed_name->left);
   if (name_part->kind != Expression_Kind::symbol) {
     compiler.log(Expression::location_get(name_part), form("%e% is not a simple name to left of '@'", name_part));
     return nullptr;
@@ -131,10 +131,10 @@ std::string stored_record(std::string_view record, Type* record_type, Compiler& 
 
 /// A record field, a variant's tag, an imported field, or a variant member
 /// (whose tag is set along with it).
-Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* define, Expression* left, Token* field,
+Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* define, Expression left, Token* field,
                                  Code_Chunk* record, Type* record_type, Code_Chunk* value, Type* value_type,
                                  Compiler& compiler, std::uint32_t level) {
-  Expression* right = Expression_parenthesis_remove(assign->right);
+  Expression right = Expression_parenthesis_remove(assign->right);
   if (Type* declared_type = Define_Declaration_record_field_type(define, field->value())) {
     // The field as the record's instance sees it, as a read of it does.
     Type* field_type =
@@ -167,14 +167,14 @@ Code_Chunk* record_assign_c_emit(Binary_Expression* assign, Define_Declaration* 
 }
 
 /// record.field := value
-Code_Chunk* field_assign_c_emit(Binary_Expression* assign, Binary_Expression* field_access, Expression* left,
+Code_Chunk* field_assign_c_emit(Binary_Expression* assign, Binary_Expression* field_access, Expression left,
                                 Code_Chunk* value, Type* value_type, Compiler& compiler, std::uint32_t level) {
-  Expression* field_part = Expression_parenthesis_remove(field_access->right);
+  Expression field_part = Expression_parenthesis_remove(field_access->right);
   if (field_part->kind != Expression_Kind::symbol) {
     compiler.log(Expression::location_get(field_part), form("%e% must be a simple field name", field_part));
     return nullptr;
   }
-  Expression* record_part = Expression_parenthesis_remove(field_access->left);
+  Expression record_part = Expression_parenthesis_remove(field_access->left);
   Code_Chunk* record = Expression_c_emit(record_part, compiler, level + 1);
   Type* record_type = Code_Chunk::type(record, record_part, compiler);
   if (record_type == nullptr || value_type == nullptr) {
@@ -195,7 +195,7 @@ Code_Chunk* field_assign_c_emit(Binary_Expression* assign, Binary_Expression* fi
                               compiler, level);
 }
 
-Code_Chunk* target_assign_c_emit(Binary_Expression* assign, Expression* left, Expression* right, Compiler& compiler,
+Code_Chunk* target_assign_c_emit(Binary_Expression* assign, Expression left, Expression right, Compiler& compiler,
                                  std::uint32_t level) {
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
   Binary_Expression* target = left->binary;
@@ -223,7 +223,7 @@ Code_Chunk* Binary_Expression_binary_assign_c_emit(Binary_Expression* assign_exp
   Lexeme lexeme = assign_expression->operator_->lexeme;
   ZRCC_ASSERT(lexeme == Lexeme::assign || lexeme == Lexeme::define_assign);
   return binary_traced({"binary_assign_c_emit@Bin_Expr", "binary_assign_c_emit@Bin_Expr"}, assign_expression, compiler,
-                       level, [&](Expression* left, Expression* right) {
+                       level, [&](Expression left, Expression right) {
                          ZRCC_ASSERT(left->kind == Expression_Kind::binary);
                          Code_Chunk* chunk = target_assign_c_emit(assign_expression, left, right, compiler, level);
                          return chunk != nullptr ? chunk : Code_Chunk::create();

@@ -11,7 +11,7 @@
 namespace {
 
 /// Reports a form that has no macro text.
-std::string& unable(Compiler& compiler, Expression* expression, std::string_view reason, std::string& result) {
+std::string& unable(Compiler& compiler, Expression expression, std::string_view reason, std::string& result) {
   compiler.log(Expression::location_get(expression),
                form("Unable to evaluate %e% as a constant (reason: %vs%)", expression, reason));
   return result;
@@ -22,7 +22,7 @@ bool is_letter(char character) { return std::isalpha(static_cast<unsigned char>(
 /// Integer text without its type suffix: a last letter goes; "li" and "lu"
 /// (either case) become the C suffixes "ll" and "ull". In hexadecimal text
 /// the letters a to f are digits, not suffixes.
-std::string& number_append(Compiler& compiler, Expression* expression, std::string& result) {
+std::string& number_append(Compiler& compiler, Expression expression, std::string& result) {
   std::string_view text = expression->number->value();
   // The value's type is the constant's: only its suffix letters and its
   // extent in C are known here; a lone number is checked by the declaration.
@@ -64,7 +64,7 @@ std::string& float_append(Token* token, std::string& result) {
 }
 
 /// name@Type: the C name of the typed name.
-std::string& typed_name_append(Compiler& compiler, Expression* expression, std::string& result) {
+std::string& typed_name_append(Compiler& compiler, Expression expression, std::string& result) {
   Binary_Expression* binary = expression->binary;
   if (binary->operator_->lexeme != Lexeme::at_sign) {
     return unable(compiler, expression, "macro:binary", result);
@@ -84,7 +84,7 @@ std::string& typed_name_append(Compiler& compiler, Expression* expression, std::
 }
 
 /// Scalar@(x): a C cast of x's macro text.
-std::string& bracket_append(Compiler& compiler, Expression* expression, std::string& result) {
+std::string& bracket_append(Compiler& compiler, Expression expression, std::string& result) {
   Bracket_Expression* bracket = expression->bracket;
   if (bracket->open_bracket->lexeme != Lexeme::type_invoke || bracket->expression1->kind != Expression_Kind::symbol) {
     return unable(compiler, expression, "macro:bracket", result);
@@ -101,7 +101,7 @@ std::string& bracket_append(Compiler& compiler, Expression* expression, std::str
   return result;
 }
 
-std::string& list_append(Compiler& compiler, Expression* expression, std::string& result) {
+std::string& list_append(Compiler& compiler, Expression expression, std::string& result) {
   List_Expression* list = expression->list;
   // Several values are no one value: in C the comma would keep the last.
   if (!list->operators.empty() && list->operators.back() != nullptr &&
@@ -121,7 +121,7 @@ std::string& list_append(Compiler& compiler, Expression* expression, std::string
 
 }  // namespace
 
-std::string& Expression_macro_evaluate(Expression* expression, Compiler& compiler, std::string& result) {
+std::string& Expression_macro_evaluate(Expression expression, Compiler& compiler, std::string& result) {
   switch (expression->kind) {
     case Expression_Kind::binary: return typed_name_append(compiler, expression, result);
     case Expression_Kind::bracket: return bracket_append(compiler, expression, result);

@@ -68,7 +68,7 @@ std::string whole_routine(Token* token, Type* type, Compiler& compiler) {
 
 /// A translated member.
 struct Member {
-  Expression* expression;
+  Expression expression;
   std::string_view code;  ///< its chunk's text, or the temporary that holds its value
   Type* type;
   bool contains_call;
@@ -275,7 +275,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
   }
   std::vector<Member> members;
   members.reserve(list->expressions.size());
-  for (Expression* expression : list->expressions) {
+  for (Expression expression : list->expressions) {
     Code_Chunk* chunk = Expression_c_emit(expression, compiler, level + 1);
     Type* type = Code_Chunk::type(chunk, expression, compiler);
     if (type == nullptr) {
@@ -333,7 +333,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
   return chunk;
 }
 
-bool Expression_is_widened(Expression* expression, Type* type, Compiler& compiler) {
+bool Expression_is_widened(Expression expression, Type* type, Compiler& compiler) {
   if (type == nullptr || !is_narrow(type, compiler)) return false;
   expression = Expression_parenthesis_remove(expression);
   if (expression->kind == Expression_Kind::unary) {
@@ -355,7 +355,7 @@ bool Expression_is_widened(Expression* expression, Type* type, Compiler& compile
   return entry->routine.empty() || compiler.type_name_lookup(entry->routine, type, nullptr) == nullptr;
 }
 
-void Expression_narrow(Code_Chunk* chunk, Expression* expression, Compiler& compiler) {
+void Expression_narrow(Code_Chunk* chunk, Expression expression, Compiler& compiler) {
   if (chunk == nullptr || chunk->types.size() != 1 || !Expression_is_widened(expression, chunk->types[0], compiler)) {
     return;
   }

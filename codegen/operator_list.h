@@ -6,7 +6,7 @@
 
 struct Code_Chunk;
 struct Compiler;
-struct Expression;
+class Expression;
 struct List_Expression;
 struct Type;
 
@@ -18,9 +18,9 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
 /// the type's range: C works the sums, differences, bitwise operations and
 /// negations of Byte and Short values out in int, and the value is brought
 /// into the type's range only where it is stored.
-bool Expression_is_widened(Expression* expression, Type* type, Compiler& compiler);
+bool Expression_is_widened(Expression expression, Type* type, Compiler& compiler);
 
 /// Casts the text of `chunk`, the value of `expression`, to its type where
 /// the value may lie beyond the type's range, for a comparison, a
 /// conversion or a switch, which read it as it is.
-void Expression_narrow(Code_Chunk* chunk, Expression* expression, Compiler& compiler);
+void Expression_narrow(Code_Chunk* chunk, Expression expression, Compiler& compiler);

@@ -7,7 +7,7 @@
 namespace {
 
 /// Whether `expression` is name@(...) for the symbol `name`.
-bool is_type_invoke_of(Expression* expression, std::string_view name) {
+bool is_type_invoke_of(Expression expression, std::string_view name) {
   return expression->kind == Expression_Kind::bracket &&
          expression->bracket->open_bracket->lexeme == Lexeme::type_invoke &&
          expression->bracket->expression1->kind == Expression_Kind::symbol &&
@@ -34,15 +34,15 @@ std::size_t directive_count(std::string_view format) {
 }  // namespace
 
 void List_Expression_form_check(List_Expression* list, Compiler& compiler) {
-  const std::vector<Expression*>& members = list->expressions;
-  Expression* start = members[0];
+  const std::vector<Expression>& members = list->expressions;
+  Expression start = members[0];
   if (!is_type_invoke_of(start, "form") || start->bracket->expression2->kind != Expression_Kind::string) {
     return;
   }
   Token* literal = start->bracket->expression2->string;
   std::size_t last = members.size() - 1;
   for (std::size_t index = 1; index <= last; index++) {
-    Expression* member = members[index];
+    Expression member = members[index];
     if (member->kind != Expression_Kind::bracket) {
       continue;
     }

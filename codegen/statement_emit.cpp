@@ -104,7 +104,7 @@ void Statement_block_visit(const std::vector<Statement*>& statements, std::strin
   context.level_end();
 }
 
-std::string_view condition_code(Expression* condition, Compiler& compiler) {
+std::string_view condition_code(Expression condition, Compiler& compiler) {
   Code_Chunk* chunk = Expression_c_emit(condition, compiler, 0);
   // A call made without a result; after other errors nothing more is said.
   if (chunk != nullptr && chunk->contains_call && chunk->types.empty()) Code_Chunk::type(chunk, condition, compiler);
@@ -143,7 +143,7 @@ void Set_Statement_visit(Set_Statement* statement, std::string& buffer, Compiler
 // assert: a run-time check of a Logical expression.
 void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
-  Expression* expression = statement->expression;
+  Expression expression = statement->expression;
   Code_Chunk* chunk = Expression_c_emit(expression, compiler, 0);
   Type* type = Code_Chunk::type(chunk, expression, compiler);
   if (type == nullptr) {
@@ -198,7 +198,7 @@ void value_return(Return_Clause_Expression* clause, Type* result, std::string& b
     return;
   }
   buffer += ' ';
-  Expression* expression = clause->expression;
+  Expression expression = clause->expression;
   Code_Chunk* chunk = Expression_c_emit(expression, compiler, 0);
   Type* type = Code_Chunk::type(chunk, expression, compiler);
   Token* location = Expression::location_get(expression);

@@ -48,7 +48,7 @@ void While_Statement_visit(While_Statement* statement, std::string& buffer, Comp
 
 // What the statement translators share.
 struct Compiler;
-struct Expression;
+class Expression;
 struct Statement;
 
 /// One block deeper: every statement of `statements` in order.
@@ -56,7 +56,7 @@ void Statement_block_visit(const std::vector<Statement*>& statements, std::strin
 
 /// The C text of a condition. Its type is not checked, but it must have a
 /// value: a call of a routine that returns nothing is reported.
-std::string_view condition_code(Expression* condition, Compiler& compiler);
+std::string_view condition_code(Expression condition, Compiler& compiler);
 
 /// The C text of a chunk; none for no chunk (after an error).
 inline std::string_view chunk_code(const Code_Chunk* chunk) {

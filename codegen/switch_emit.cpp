@@ -26,7 +26,7 @@
 /// How one form of switch writes its case labels and checks its cases.
 struct Switch_Form {
   /// Writes the case lines of one case clause.
-  virtual void case_labels_write(Expression* cases, std::string& buffer) = 0;
+  virtual void case_labels_write(Expression cases, std::string& buffer) = 0;
   virtual void all_cases_required(Switch_All_Cases_Required* clause) = 0;
   /// The checks over all cases, made when every clause is written.
   virtual void cases_check() = 0;
@@ -36,7 +36,7 @@ struct Switch_Form {
 };
 
 /// Whether `expression` is a comma list of case values.
-bool is_comma_list(Expression* expression);
+bool is_comma_list(Expression expression);
 
 /// Writes the switch over the C text `code` with the case labels of `form`.
 void switch_write(Switch_Statement* statement, std::string_view code, Switch_Form& form, std::string& buffer,
@@ -82,7 +82,7 @@ struct Scalar_Form final : Switch_Form {
   /// C rejects a switch with two equal case values; values written alike,
   /// or integers written differently (7, 0x7 and 3 + 4), are reported here
   /// instead.
-  void case_write(Expression* expression, Code_Chunk* constant, Token* location, std::string& buffer) {
+  void case_write(Expression expression, Code_Chunk* constant, Token* location, std::string& buffer) {
     std::optional<Constant_Value> value = Expression_constant_value(expression, compiler);
     std::string key = value ? std::to_string(value->bits) : value_key(constant->code);
     auto [place, is_new] = used_values.try_emplace(key, location, constant->code);
@@ -95,7 +95,7 @@ struct Scalar_Form final : Switch_Form {
     form_append(buffer, "case %s%:\n", constant->code);
   }
 
-  void case_labels_write(Expression* cases, std::string& buffer) override {
+  void case_labels_write(Expression cases, std::string& buffer) override {
     if (!is_comma_list(cases)) {
       Code_Chunk* constant = Expression_constant_evaluate(cases, compiler, 0);
       Token* location = Expression::location_get(cases);
@@ -108,7 +108,7 @@ struct Scalar_Form final : Switch_Form {
       }
       return;
     }
-    for (Expression* element : cases->list->expressions) {
+    for (Expression element : cases->list->expressions) {
       Code_Chunk* constant = Expression_constant_evaluate(element, compiler, 0);
       Token* location = Expression::location_get(element);
       if (constant == nullptr) {
@@ -130,7 +130,7 @@ struct Scalar_Form final : Switch_Form {
 
 }  // namespace
 
-bool is_comma_list(Expression* expression) {
+bool is_comma_list(Expression expression) {
   return expression->kind == Expression_Kind::list && !expression->list->operators.empty() &&
          expression->list->operators[0] != nullptr && expression->list->operators[0]->lexeme == Lexeme::comma;
 }
@@ -180,7 +180,7 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
 
 void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
-  Expression* expression = statement->expression;
+  Expression expression = statement->expression;
   Code_Chunk* chunk = Expression_c_emit(expression, compiler, 0);
   Type* type = Code_Chunk::type(chunk, expression, compiler);
   if (type == nullptr) {
@@ -244,11 +244,11 @@ struct Enumeration_Form final : Switch_Form {
     used_cases.push_back(name);
   }
 
-  void case_labels_write(Expression* cases, std::string& buffer) override {
+  void case_labels_write(Expression cases, std::string& buffer) override {
     if (cases->kind == Expression_Kind::symbol) {
       name_case_write(cases->symbol, buffer);
     } else if (is_comma_list(cases)) {
-      for (Expression* element : cases->list->expressions) {
+      for (Expression element : cases->list->expressions) {
         if (element->kind == Expression_Kind::symbol) {
           name_case_write(element->symbol, buffer);
         } else {

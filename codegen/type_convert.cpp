@@ -15,7 +15,7 @@ Type* simple_type_make(Token* name) {
 }
 
 /// The members of a list inside type brackets; false after a message.
-bool list_parameters_convert(List_Expression* list, Expression* list_expression, Comma_Separated<Type>* parameters,
+bool list_parameters_convert(List_Expression* list, Expression list_expression, Comma_Separated<Type>* parameters,
                              Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%list\n", level);
   if (list->expressions.size() > 1 && list->operators[1]->lexeme != Lexeme::comma) {
@@ -24,7 +24,7 @@ bool list_parameters_convert(List_Expression* list, Expression* list_expression,
     return false;
   }
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
-    Expression* member = list->expressions[index];
+    Expression member = list->expressions[index];
     emit_trace(compiler, "%p%[%d%]: %e%\n", level, index, member);
     Type* parameter = Expression_type_convert(member, compiler, level + 1);
     if (parameter == nullptr) {
@@ -40,8 +40,7 @@ bool list_parameters_convert(List_Expression* list, Expression* list_expression,
 }
 
 /// The parameters inside the brackets; false after a message.
-bool parameters_convert(Expression* inside, Comma_Separated<Type>* parameters, Compiler& compiler,
-                        std::uint32_t level) {
+bool parameters_convert(Expression inside, Comma_Separated<Type>* parameters, Compiler& compiler, std::uint32_t level) {
   switch (inside->kind) {
     case Expression_Kind::list: return list_parameters_convert(inside->list, inside, parameters, compiler, level);
     case Expression_Kind::symbol:
@@ -62,7 +61,7 @@ bool parameters_convert(Expression* inside, Comma_Separated<Type>* parameters, C
 /// Name[parameters].
 Type* bracket_type_convert(Bracket_Expression* bracket, Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%bracket\n", level);
-  Expression* base = bracket->expression1;
+  Expression base = bracket->expression1;
   if (base->kind != Expression_Kind::symbol) {
     compiler.log(Expression::location_get(base), form("%e% does not specify a base type", base));
     return nullptr;
@@ -83,7 +82,7 @@ Type* bracket_type_convert(Bracket_Expression* bracket, Compiler& compiler, std:
   return type;
 }
 
-Type* kind_type_convert(Expression* expression, Compiler& compiler, std::uint32_t level) {
+Type* kind_type_convert(Expression expression, Compiler& compiler, std::uint32_t level) {
   switch (expression->kind) {
     case Expression_Kind::symbol:
       emit_trace(compiler, "%p%symbol=%ds%\n", level, expression->symbol->value());
@@ -97,7 +96,7 @@ Type* kind_type_convert(Expression* expression, Compiler& compiler, std::uint32_
 
 }  // namespace
 
-Type* Expression_type_convert(Expression* expression, Compiler& compiler, std::uint32_t level) {
+Type* Expression_type_convert(Expression expression, Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%=>type_convert(%e%)\n", level, expression);
   Type* type = kind_type_convert(expression, compiler, level);
   emit_trace(compiler, "%p%<=type_convert(%e%) => %t%\n", level, expression, type);

@@ -46,7 +46,7 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
   fail("Variant", __FILE_NAME__, __LINE__);
 }
 
-Code_Chunk* typed_name_read_c_emit(Expression* left, Expression* right, Compiler& compiler, std::uint32_t level) {
+Code_Chunk* typed_name_read_c_emit(Expression left, Expression right, Compiler& compiler, std::uint32_t level) {
   if (left->kind != Expression_Kind::symbol) {
     compiler.log(Expression::location_get(left), form("%e% must a routine/global/external name", left));
     return nullptr;
@@ -75,5 +75,5 @@ Code_Chunk* Binary_Expression_typed_name_access_c_emit(Binary_Expression* binary
   ZRCC_ASSERT(binary->operator_->lexeme == Lexeme::at_sign);
   return binary_traced(
       {"typed_name_access_c_emit@Binary_Expression", "typed_name_access_c_emit@Bin_Expr", true}, binary, compiler,
-      level, [&](Expression* left, Expression* right) { return typed_name_read_c_emit(left, right, compiler, level); });
+      level, [&](Expression left, Expression right) { return typed_name_read_c_emit(left, right, compiler, level); });
 }

@@ -22,13 +22,13 @@ Typed_Name_Object* object_make(Typed_Name_Object_Kind kind, Declaration* Typed_N
 
 /// The tokens of an expression in source order; two expressions with the
 /// same token values and kinds have the same tree.
-std::vector<Token*> expression_tokens(Expression* expression) {
+std::vector<Token*> expression_tokens(Expression expression) {
   Traverser traverser;
   Expression::traverse(expression, traverser);
   return traverser.tokens;
 }
 
-bool expressions_equal(Expression* expression1, Expression* expression2) {
+bool expressions_equal(Expression expression1, Expression expression2) {
   std::vector<Token*> tokens1 = expression_tokens(expression1);
   std::vector<Token*> tokens2 = expression_tokens(expression2);
   if (tokens1.size() != tokens2.size()) return false;

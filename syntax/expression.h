@@ -1,7 +1,9 @@
 #pragma once
 // Expressions: the tree built by the operator-precedence parser from the
 // tokens of one line, and the precedence tables and lexeme rewrites it uses.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +38,8 @@ std::string_view string_convert(Expression_Kind kind);
 /// The name of a prescan state ("" for an unknown value).
 std::string_view string_convert(Expression_State state);
 
-/// An expression: a variant over the kinds above. Leaves (character,
-/// float_number, number, string, symbol) hold their token directly.
-struct Expression {
+/// What an expression reads as: its kind, and the node or token of that kind.
+struct Expression_Node {
   Expression_Kind kind = Expression_Kind::error;
   union {
     Binary_Expression* binary;
@@ -54,23 +55,42 @@ struct Expression {
     Error* error;
   };
 
-  Expression() : binary(nullptr) {}
+  Expression_Node() : binary(nullptr) {}
+  const Expression_Node* operator->() const { return this; }
+};
+
+/// An expression: a variant over the kinds above, held in one word, so that
+/// a node needs no record of its own beside the node or token it is. Leaves
+/// (character, float_number, number, string, symbol) are their token. The
+/// kind is kept in the word's top byte, above every user-space address.
+/// `expression->kind` and `expression->binary` read it as a node would.
+class Expression {
+ public:
+  Expression() = default;
+  Expression(std::nullptr_t) {}
+
+  Expression_Node operator->() const;
+  explicit operator bool() const { return word_ != 0; }
+  friend bool operator==(Expression expression1, Expression expression2) = default;
+  friend bool operator==(Expression expression, std::nullptr_t) { return expression.word_ == 0; }
+  /// The word, for hashing.
+  std::uintptr_t word() const { return word_; }
 
   /// New nodes of each kind; a leaf of `kind` holds `token`.
-  static Expression* create(Binary_Expression* binary);
-  static Expression* create(Bracket_Expression* bracket);
-  static Expression* create(List_Expression* list);
-  static Expression* create(Parenthesis_Expression* parenthesis);
-  static Expression* create(Unary_Expression* unary);
-  static Expression* create(Error* error);
-  static Expression* create(Expression_Kind kind, Token* token);
+  static Expression create(Binary_Expression* binary);
+  static Expression create(Bracket_Expression* bracket);
+  static Expression create(List_Expression* list);
+  static Expression create(Parenthesis_Expression* parenthesis);
+  static Expression create(Unary_Expression* unary);
+  static Expression create(Error* error);
+  static Expression create(Expression_Kind kind, Token* token);
 
   /// Parses the expression that runs from the parser's `index` to the end of
   /// its line. On success `index` is left at the line's `end_of_line`; on
   /// failure returns nullptr with `index` unchanged, after logging a message.
-  static Expression* parse(Parser& parser);
+  static Expression parse(Parser& parser);
   /// Writes the expression's source text, white space included.
-  static void traverse(Expression* expression, Traverser& traverser);
+  static void traverse(Expression expression, Traverser& traverser);
 
   /// Checks operand/operator alternation and bracket matching and rewrites
   /// ambiguous lexemes; returns the index of the expression's last token,
@@ -80,25 +100,42 @@ struct Expression {
   /// settles the closing token's lexeme; true, after logging, on a mismatch.
   static bool bracket_pop(Parser& parser, Token* token, bool trace);
   /// Builds the tree of the tokens from `index` to `end_index`; nullptr on failure.
-  static Expression* shift_reduce(Parser& parser, std::uint32_t end_index, bool trace);
+  static Expression shift_reduce(Parser& parser, std::uint32_t end_index, bool trace);
 
   /// The token at which to report about an expression.
-  static Token* location_get(Expression* expression);
+  static Token* location_get(Expression expression);
+
+ private:
+  static constexpr unsigned kind_shift = 56;
+  static constexpr std::uintptr_t address_mask = (std::uintptr_t{1} << kind_shift) - 1;
+
+  Expression(Expression_Kind kind, const void* node);
+
+  std::uintptr_t word_ = 0;
 };
+
+inline Expression_Node Expression::operator->() const {
+  Expression_Node node;
+  node.kind = static_cast<Expression_Kind>(word_ >> kind_shift);
+  // Every alternative is a pointer: the address is stored as the one chosen.
+  std::uintptr_t address = word_ & address_mask;
+  std::memcpy(&node.binary, &address, sizeof address);
+  return node;
+}
 
 /// `left operator right`, for the non-associative operators.
 struct Binary_Expression {
-  Expression* left = nullptr;
+  Expression left = nullptr;
   Token* operator_ = nullptr;
-  Expression* right = nullptr;
+  Expression right = nullptr;
 };
 
 /// A call, an index or type arguments: `expression1 [ expression2 ]`.
 struct Bracket_Expression {
-  Expression* expression1 = nullptr;  ///< what is called, indexed or given type arguments
-  Token* open_bracket = nullptr;      ///< open_bracket, open_invoke, type_invoke or open_type
-  Expression* expression2 = nullptr;  ///< the contents
-  Token* close_bracket = nullptr;     ///< close_bracket, close_invoke or close_type
+  Expression expression1 = nullptr;  ///< what is called, indexed or given type arguments
+  Token* open_bracket = nullptr;     ///< open_bracket, open_invoke, type_invoke or open_type
+  Expression expression2 = nullptr;  ///< the contents
+  Token* close_bracket = nullptr;    ///< close_bracket, close_invoke or close_type
 };
 
 /// A run of operators of one associative precedence level, kept flat.
@@ -107,7 +144,7 @@ struct Bracket_Expression {
 /// An empty list stands for the contents of empty call brackets.
 struct List_Expression {
   std::vector<Token*> operators;
-  std::vector<Expression*> expressions;
+  std::vector<Expression> expressions;
   Token* location = nullptr;
 
   static void traverse(List_Expression* list, Traverser& traverser);
@@ -116,14 +153,14 @@ struct List_Expression {
 /// `( expression )`.
 struct Parenthesis_Expression {
   Token* open_parenthesis = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* close_parenthesis = nullptr;
 };
 
 /// A prefix operator applied to its operand.
 struct Unary_Expression {
   Token* operator_ = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
 };
 
 /// Precedence of `lexeme` as the operator on top of the stack.
@@ -142,4 +179,4 @@ Lexeme type_transmute(Lexeme lexeme);
 void stacks_show(const Parser& parser, std::uint32_t index);
 
 /// `%e%`: the expression's source text.
-void f(std::string& out, std::string_view directive, Expression* expression);
+void f(std::string& out, std::string_view directive, Expression expression);

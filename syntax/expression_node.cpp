@@ -1,7 +1,7 @@
 // Expression nodes: their kinds, the prescan states, and node creation.
 #include <array>
 
-#include "base/arena.h"
+#include "base/fail.h"
 #include "syntax/expression.h"
 
 namespace {
@@ -18,14 +18,6 @@ constexpr std::array<std::string_view, 5> state_names = {
 #undef EXPRESSION_STATE
 };
 
-template <typename Node>
-Expression* create_as(Expression_Kind kind, Node* Expression::*member, Node* node) {
-  auto* expression = arena_new<Expression>();
-  expression->kind = kind;
-  expression->*member = node;
-  return expression;
-}
-
 }  // namespace
 
 std::string_view string_convert(Expression_Kind kind) {
@@ -38,28 +30,23 @@ std::string_view string_convert(Expression_State state) {
   return index < state_names.size() ? state_names[index] : std::string_view();
 }
 
-Expression* Expression::create(Binary_Expression* binary) {
-  return create_as(Expression_Kind::binary, &Expression::binary, binary);
+Expression::Expression(Expression_Kind kind, const void* node)
+    : word_(reinterpret_cast<std::uintptr_t>(node) | std::uintptr_t{static_cast<std::uint8_t>(kind)} << kind_shift) {
+  ZRCC_ASSERT((reinterpret_cast<std::uintptr_t>(node) & ~address_mask) == 0);
 }
 
-Expression* Expression::create(Bracket_Expression* bracket) {
-  return create_as(Expression_Kind::bracket, &Expression::bracket, bracket);
+Expression Expression::create(Binary_Expression* binary) { return Expression(Expression_Kind::binary, binary); }
+
+Expression Expression::create(Bracket_Expression* bracket) { return Expression(Expression_Kind::bracket, bracket); }
+
+Expression Expression::create(List_Expression* list) { return Expression(Expression_Kind::list, list); }
+
+Expression Expression::create(Parenthesis_Expression* parenthesis) {
+  return Expression(Expression_Kind::parenthesis, parenthesis);
 }
 
-Expression* Expression::create(List_Expression* list) {
-  return create_as(Expression_Kind::list, &Expression::list, list);
-}
+Expression Expression::create(Unary_Expression* unary) { return Expression(Expression_Kind::unary, unary); }
 
-Expression* Expression::create(Parenthesis_Expression* parenthesis) {
-  return create_as(Expression_Kind::parenthesis, &Expression::parenthesis, parenthesis);
-}
+Expression Expression::create(Error* error) { return Expression(Expression_Kind::error, error); }
 
-Expression* Expression::create(Unary_Expression* unary) {
-  return create_as(Expression_Kind::unary, &Expression::unary, unary);
-}
-
-Expression* Expression::create(Error* error) { return create_as(Expression_Kind::error, &Expression::error, error); }
-
-Expression* Expression::create(Expression_Kind kind, Token* token) {
-  return create_as(kind, &Expression::symbol, token);
-}
+Expression Expression::create(Expression_Kind kind, Token* token) { return Expression(kind, token); }

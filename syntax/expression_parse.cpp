@@ -233,10 +233,10 @@ bool Expression::bracket_pop(Parser& parser, Token* token, bool) {
 
 std::optional<std::uint32_t> Expression::prescan(Parser& parser, bool trace) { return Prescan(parser, trace).run(); }
 
-Expression* Expression::parse(Parser& parser) {
+Expression Expression::parse(Parser& parser) {
   std::optional<std::uint32_t> end_index = prescan(parser, false);
   if (!end_index) return nullptr;
-  Expression* expression = shift_reduce(parser, *end_index, false);
+  Expression expression = shift_reduce(parser, *end_index, false);
   if (expression != nullptr) parser.index = *end_index + 1;
   return expression;
 }

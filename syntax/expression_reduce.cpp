@@ -96,7 +96,7 @@ class Shift_Reduce {
   Shift_Reduce(Parser& parser, std::uint32_t end_index, bool trace)
       : parser_(parser), end_index_(end_index), trace_(trace), first_(parser.current()) {}
 
-  Expression* run() {
+  Expression run() {
     parser_.expressions.clear();
     parser_.operators.clear();
     depths_.clear();
@@ -158,7 +158,7 @@ class Shift_Reduce {
   }
 
   /// The operand `from_top` places below the top of the stack.
-  Expression* operand(std::size_t from_top) const {
+  Expression operand(std::size_t from_top) const {
     return parser_.expressions[parser_.expressions.size() - 1 - from_top];
   }
 
@@ -170,7 +170,7 @@ class Shift_Reduce {
 
   /// Replaces the top `count` operands by `result`, one level deeper than
   /// the deepest of them (a leaf is at level 0).
-  void operands_replace(std::size_t count, Expression* result) {
+  void operands_replace(std::size_t count, Expression result) {
     std::uint32_t depth = 1;
     for (std::size_t i = depths_.size() - count; i < depths_.size(); i++) depth = std::max(depth, depths_[i] + 1);
     parser_.expressions.resize(parser_.expressions.size() - count);
@@ -269,7 +269,7 @@ class Shift_Reduce {
 
 }  // namespace
 
-Expression* Expression::shift_reduce(Parser& parser, std::uint32_t end_index, bool trace) {
+Expression Expression::shift_reduce(Parser& parser, std::uint32_t end_index, bool trace) {
   return Shift_Reduce(parser, end_index, trace).run();
 }
 

@@ -2,7 +2,7 @@
 // about them.
 #include "syntax/expression.h"
 
-void Expression::traverse(Expression* expression, Traverser& traverser) {
+void Expression::traverse(Expression expression, Traverser& traverser) {
   switch (expression->kind) {
     case Expression_Kind::binary:
       traverse(expression->binary->left, traverser);
@@ -41,7 +41,7 @@ void List_Expression::traverse(List_Expression* list, Traverser& traverser) {
   }
 }
 
-Token* Expression::location_get(Expression* expression) {
+Token* Expression::location_get(Expression expression) {
   switch (expression->kind) {
     case Expression_Kind::binary: return expression->binary->operator_;
     case Expression_Kind::bracket: return expression->bracket->open_bracket;
@@ -60,7 +60,7 @@ Token* Expression::location_get(Expression* expression) {
   return tokens.empty() ? nullptr : tokens.front();
 }
 
-void f(std::string& out, std::string_view, Expression* expression) {
+void f(std::string& out, std::string_view, Expression expression) {
   if (expression == nullptr) return;
   Traverser traverser;
   traverser.buffer = &out;

@@ -33,6 +33,8 @@
 #define GRAMMAR_CONCAT_(a, b) a##b
 #define GRAMMAR_CONCAT(a, b) GRAMMAR_CONCAT_(a, b)
 
+class Expression;
+
 namespace grammar {
 
 /// Writes one item of a tree outline, separated from the one before it.
@@ -78,9 +80,10 @@ struct Token_Field {
   void traverse(R* record, Traverser& traverser) const { Token::traverse(record->*member, traverser); }
 };
 
-template <typename R, typename T>
+/// A field that holds what `T::parse` gives: a `T*`, or an `Expression`.
+template <typename R, typename T, typename Held = T*>
 struct Node_Field {
-  T* R::*member;
+  Held R::*member;
 
   bool parse(Parser& parser, R& record, Lexeme) const {
     record.*member = T::parse(parser);
@@ -167,6 +170,10 @@ constexpr auto token(Token* R::*member, Lexeme lexeme) {
 template <typename R, typename T>
 constexpr auto node(T* R::*member) {
   return std::tuple{Node_Field<R, T>{member}};
+}
+template <typename R>
+constexpr auto node(Expression R::*member) {
+  return std::tuple{Node_Field<R, Expression, Expression>{member}};
 }
 template <typename R, typename T>
 constexpr auto list(std::vector<T*> R::*member) {

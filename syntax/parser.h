@@ -13,7 +13,7 @@
 
 #include "lexer/token.h"
 
-struct Expression;
+class Expression;
 struct File;
 struct Messages;
 struct Root;
@@ -25,7 +25,7 @@ struct Parser {
   /// The C forms (see C_Form) of the typedef names not of the very C type
   /// of their Zarn type.
   std::unordered_map<std::string, std::uint8_t> c_typedef_forms;
-  std::vector<Expression*> expressions;         ///< operand stack of the expression parser
+  std::vector<Expression> expressions;          ///< operand stack of the expression parser
   std::uint32_t index = 0;                      ///< index in `tokens` of the next token
   Messages* messages = nullptr;                 ///< where parse errors are logged
   std::vector<Token*> operators;                ///< operator stack of the expression parser

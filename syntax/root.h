@@ -10,7 +10,7 @@
 #include "syntax/routine_clause.h"
 #include "syntax/type.h"
 
-struct Expression;
+class Expression;
 
 /// `zarn_c` version
 struct Zarn_C_Declaration {
@@ -143,7 +143,7 @@ struct Constant_Declaration {
   Typed_Name* typed_name = nullptr;
   Type* type = nullptr;
   Token* equals = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
   static Constant_Declaration* parse(Parser& parser);

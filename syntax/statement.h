@@ -16,7 +16,7 @@ struct Switch_Clause;
 /// `assert` expression
 struct Assert_Statement {
   Keyword* assert = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
   static Assert_Statement* parse(Parser& parser);
@@ -45,7 +45,7 @@ struct Break_Empty_Statement {
 /// `call` expression
 struct Call_Statement {
   Keyword* call = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
   static Call_Statement* parse(Parser& parser);
@@ -102,7 +102,7 @@ struct If_Statement {
 /// `if` expression, then a block.
 struct If_Part {
   Keyword* if_ = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Statement*> statements;
@@ -115,7 +115,7 @@ struct If_Part {
 /// `else_if` expression, then a block.
 struct Else_If_Part {
   Keyword* else_if = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Statement*> statements;
@@ -140,7 +140,7 @@ struct Else_Part {
 /// `return` expression
 struct Return_Clause_Expression {
   Keyword* return_ = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
   static Return_Clause_Expression* parse(Parser& parser);
@@ -160,7 +160,7 @@ struct Return_Clause_Empty {
 /// the whole assignment as one expression.
 struct Set_Statement {
   Token* set = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
   static Set_Statement* parse(Parser& parser);
@@ -170,7 +170,7 @@ struct Set_Statement {
 /// `switch` expression, then a block of cases.
 struct Switch_Statement {
   Keyword* switch_ = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Switch_Clause*> switch_clauses;
@@ -183,7 +183,7 @@ struct Switch_Statement {
 /// `case` name, ..., then a block.
 struct Switch_Case {
   Keyword* case_ = nullptr;
-  Expression* cases = nullptr;  ///< one case name or a comma list of them
+  Expression cases = nullptr;  ///< one case name or a comma list of them
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Statement*> statements;
@@ -217,7 +217,7 @@ struct Switch_All_Cases_Required {
 /// `while` expression, then a block.
 struct While_Statement {
   Keyword* while_ = nullptr;
-  Expression* expression = nullptr;
+  Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Statement*> statements;

@@ -132,7 +132,7 @@ inline std::string at(std::string_view declarations, std::uint32_t line) {
 }
 
 /// The expression of the first `call` line of `body`, parsed in `compiler`.
-inline Expression* call_expression_parse(Compiler& compiler, std::string_view body) {
+inline Expression call_expression_parse(Compiler& compiler, std::string_view body) {
   File* file = File::create("test.zrc", "routine test@Test\n" + std::string(body));
   compiler.tokenizer->tokenize(file);
   Root* root = compiler.parser->parse(file->tokens);

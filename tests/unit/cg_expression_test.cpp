@@ -126,7 +126,7 @@ TEST(Expression_emit, type_expressions_become_types) {
   };
   for (const Type_Case& type_case : cases) {
     Compiler& compiler = *Compiler::create(Messages::create());
-    Expression* expression = call_expression_parse(compiler, form("    call %s%\n", type_case.expression));
+    Expression expression = call_expression_parse(compiler, form("    call %s%\n", type_case.expression));
     std::string printed = form("%t%", Expression_type_convert(expression, compiler, 0));
     std::string messages;
     compiler.messages->dump(messages);
@@ -167,8 +167,8 @@ TEST(Expression_emit, equality_is_structural) {
   };
   for (const Equal_Case& equal_case : cases) {
     Compiler& compiler = *Compiler::create(Messages::create());
-    Expression* expression1 = call_expression_parse(compiler, form("    call %s%\n", equal_case.expression1));
-    Expression* expression2 = call_expression_parse(compiler, form("    call %s%\n", equal_case.expression2));
+    Expression expression1 = call_expression_parse(compiler, form("    call %s%\n", equal_case.expression1));
+    Expression expression2 = call_expression_parse(compiler, form("    call %s%\n", equal_case.expression2));
     EXPECT_EQ(Expression_equal(expression1, expression2), equal_case.equal)
         << equal_case.expression1 << " / " << equal_case.expression2;
   }
@@ -179,15 +179,15 @@ TEST(Expression_emit, call_contents_become_argument_lists) {
   auto contents = [&](const char* call) {
     return call_expression_parse(compiler, form("    call %s%\n", call))->bracket->expression2;
   };
-  Expression* empty = contents("f()");
+  Expression empty = contents("f()");
   EXPECT_EQ(Expression_comma_listify(empty), empty);
-  Expression* pair = contents("f(a, b)");
+  Expression pair = contents("f(a, b)");
   EXPECT_EQ(Expression_comma_listify(pair), pair);
   for (const char* call : {"f(a)", "f(a + b)", "f((a, b))"}) {
-    Expression* inside = contents(call);
-    Expression* listed = Expression_comma_listify(inside);
+    Expression inside = contents(call);
+    Expression listed = Expression_comma_listify(inside);
     ASSERT_EQ(listed->kind, Expression_Kind::list) << call;
-    EXPECT_EQ(listed->list->expressions, std::vector<Expression*>{inside}) << call;
+    EXPECT_EQ(listed->list->expressions, std::vector<Expression>{inside}) << call;
     EXPECT_EQ(listed->list->operators, std::vector<Token*>{nullptr}) << call;
     EXPECT_EQ(listed->list->location, Expression::location_get(inside)) << call;
   }
@@ -196,13 +196,13 @@ TEST(Expression_emit, call_contents_become_argument_lists) {
 // Trees the parser never builds are broken invariants, not input problems.
 TEST(Expression_emit_death, impossible_trees_fail) {
   Compiler& compiler = *Compiler::create(Messages::create());
-  Expression* expression = call_expression_parse(compiler, "    call a + b\n");
+  Expression expression = call_expression_parse(compiler, "    call a + b\n");
   auto* binary = new Binary_Expression;
   binary->left = expression->list->expressions[0];
   binary->operator_ = expression->list->operators[1];
   binary->right = expression->list->expressions[1];
   EXPECT_DEATH(Binary_Expression_c_emit(binary, compiler, 0), "Need some code for add\nAssertion failure");
-  Expression* typed = call_expression_parse(compiler, "    call x@Array[T]\n");
+  Expression typed = call_expression_parse(compiler, "    call x@Array[T]\n");
   EXPECT_DEATH(Bracket_Expression_c_emit(typed->binary->right->bracket, compiler, 0), "Assertion failure");
   EXPECT_DEATH(Expression_string_c_emit(Token::create(nullptr, 0, Lexeme::string, "'x'"), compiler),
                "Assertion failure");

@@ -43,7 +43,7 @@ TEST(Code_Chunk, appends_code_and_the_call_mark_but_not_types) {
 
 TEST(Code_Chunk, has_one_type_or_reports_the_count) {
   Compiler& compiler = *Compiler::create(Messages::create());
-  Expression* expression = call_expression_parse(compiler, "    call f(x)\n");
+  Expression expression = call_expression_parse(compiler, "    call f(x)\n");
   Code_Chunk* chunk = Code_Chunk::create();
   EXPECT_EQ(Code_Chunk::type(nullptr, expression, compiler), nullptr);
   EXPECT_EQ(Code_Chunk::type(chunk, expression, compiler), nullptr);
@@ -60,7 +60,7 @@ TEST(Code_Chunk, has_one_type_or_reports_the_count) {
 
 TEST(Code_Chunk, names_typed_names_in_c) {
   Compiler& compiler = *Compiler::create(Messages::create());
-  Expression* expression = call_expression_parse(compiler, "    call lookup@Hash_Table[String, Unsigned]\n");
+  Expression expression = call_expression_parse(compiler, "    call lookup@Hash_Table[String, Unsigned]\n");
   Typed_Name typed_name;
   typed_name.name = expression->binary->left->symbol;
   typed_name.type = Expression_type_convert(expression->binary->right, compiler, 0);

@@ -34,7 +34,7 @@ Evaluated evaluate(std::string_view expression, bool macro) {
     return evaluated;  // a test text that does not parse is a broken test
   }
   declarations_enter(root, compiler);
-  Expression* value = root->declarations.back()->constant->expression;
+  Expression value = root->declarations.back()->constant->expression;
   if (macro) {
     Expression_macro_evaluate(value, compiler, evaluated.text);
   } else {

@@ -15,7 +15,7 @@ namespace {
 /// The tree in a compact form: leaves as written, `(left op right)`,
 /// `(op operand)`, `{e op e op e}` for lists, `P(e)` for parentheses, and
 /// `call`, `tcall`, `index` or `type` (by the opening bracket) for brackets.
-std::string tree(Expression* expression) {
+std::string tree(Expression expression) {
   switch (expression->kind) {
     case Expression_Kind::binary:
       return form("(%s% %s% %s%)", tree(expression->binary->left), expression->binary->operator_->value(),
@@ -60,7 +60,7 @@ class Expression_Test : public testing::Test {
     parser_.index++;
   }
 
-  Expression* parse_line(std::string_view expression) {
+  Expression parse_line(std::string_view expression) {
     load(form("e%s%\n", expression));
     return Expression::parse(parser_);
   }
@@ -121,7 +121,7 @@ TEST_F(Expression_Test, BuildsTreesByPrecedence) {
   for (const auto& c : cases) {
     load(form("e%s%\n", c.text));
     std::uint32_t start = parser_.index;
-    Expression* expression = Expression::parse(parser_);
+    Expression expression = Expression::parse(parser_);
     ASSERT_NE(expression, nullptr) << c.text << "\n" << messages();
     EXPECT_EQ(tree(expression), c.tree) << c.text;
     EXPECT_EQ(parser_.current()->lexeme, Lexeme::end_of_line) << c.text;
@@ -130,7 +130,7 @@ TEST_F(Expression_Test, BuildsTreesByPrecedence) {
     // After backtracking, the same (rewritten) tokens give the same tree.
     std::uint32_t end = parser_.index;
     parser_.index = start;
-    Expression* again = Expression::parse(parser_);
+    Expression again = Expression::parse(parser_);
     ASSERT_NE(again, nullptr) << c.text;
     EXPECT_EQ(tree(again), c.tree) << c.text;
     EXPECT_EQ(parser_.index, end) << c.text;
@@ -167,7 +167,7 @@ TEST_F(Expression_Test, RewritesLexemesFromContext) {
 }
 
 TEST_F(Expression_Test, ListsStoreTheirFirstOperatorTwice) {
-  Expression* expression = parse_line(" f(x) + b - c");
+  Expression expression = parse_line(" f(x) + b - c");
   ASSERT_NE(expression, nullptr);
   ASSERT_EQ(expression->kind, Expression_Kind::list);
   const List_Expression& list = *expression->list;
@@ -179,7 +179,7 @@ TEST_F(Expression_Test, ListsStoreTheirFirstOperatorTwice) {
   // Located where its first operand is: the call's bracket.
   EXPECT_EQ(list.location, list.expressions[0]->bracket->open_bracket);
 
-  Expression* call = parse_line(" f( )");
+  Expression call = parse_line(" f( )");
   ASSERT_NE(call, nullptr);
   const List_Expression& empty = *call->bracket->expression2->list;
   EXPECT_TRUE(empty.operators.empty());
@@ -198,7 +198,7 @@ TEST_F(Expression_Test, LocationsOfEveryKind) {
       {" a", "a"},     {" a + b", "a"}, {" -a", "-"},    {" (a)", "("},   {" (a) + b", "("},
   };
   for (const auto& c : cases) {
-    Expression* expression = parse_line(c.text);
+    Expression expression = parse_line(c.text);
     ASSERT_NE(expression, nullptr) << c.text;
     Token* location = Expression::location_get(expression);
     ASSERT_NE(location, nullptr) << c.text;
@@ -287,7 +287,7 @@ TEST_F(Expression_Test, RefusesTreesTooDeepToWalk) {
     EXPECT_EQ(messages(), "t.zrc:1: Expression nested too deeply (more than 256 levels)\n");
   }
   // Lists stay flat, however long.
-  Expression* list = parse_line(nested(5000, "a + ", "b", ""));
+  Expression list = parse_line(nested(5000, "a + ", "b", ""));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->list->expressions.size(), 5001u);
 }
@@ -311,7 +311,7 @@ TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
     }
     load(text + "\n");
     std::uint32_t start = parser_.index;
-    Expression* expression = Expression::parse(parser_);
+    Expression expression = Expression::parse(parser_);
     if (expression == nullptr) {
       EXPECT_NE(messages(), "") << text;
       continue;
@@ -323,7 +323,7 @@ TEST_F(Expression_Test, RandomLinesRoundTripOrAreReported) {
     ASSERT_EQ(form("%e%", expression), written) << text;
     std::uint32_t end = parser_.index;
     parser_.index = start;
-    Expression* again = Expression::parse(parser_);
+    Expression again = Expression::parse(parser_);
     ASSERT_NE(again, nullptr) << text;
     EXPECT_EQ(tree(again), tree(expression)) << text;
     EXPECT_EQ(parser_.index, end) << text;
@@ -334,7 +334,7 @@ TEST_F(Expression_Test, ParsesAnExpressionAtTheStartOfTheTokens) {
   file_ = file_tokenize(compiler_, "t.zrc", "x\n");
   parser_.tokens = &file_->tokens;
   parser_.index = 0;
-  Expression* expression = Expression::parse(parser_);
+  Expression expression = Expression::parse(parser_);
   ASSERT_NE(expression, nullptr) << messages();
   EXPECT_EQ(tree(expression), "x");
   EXPECT_EQ(parser_.index, 1u);
@@ -411,3 +411,41 @@ TEST(Expression_Names, KindsAndStates) {
 }
 
 }  // namespace
+
+// An expression is one word holding its kind beside the address: every
+// kind gives back its own kind and node, and only the empty word is null.
+TEST(Expression_Word, EveryKindKeepsItsKindAndNode) {
+  Token token;
+  Binary_Expression binary;
+  Bracket_Expression bracket;
+  List_Expression list;
+  Parenthesis_Expression parenthesis;
+  Unary_Expression unary;
+  Error error;
+  struct Case {
+    Expression expression;
+    Expression_Kind kind;
+    const void* node;
+  };
+  const Case cases[] = {
+      {Expression::create(&binary), Expression_Kind::binary, &binary},
+      {Expression::create(&bracket), Expression_Kind::bracket, &bracket},
+      {Expression::create(&list), Expression_Kind::list, &list},
+      {Expression::create(&parenthesis), Expression_Kind::parenthesis, &parenthesis},
+      {Expression::create(&unary), Expression_Kind::unary, &unary},
+      {Expression::create(&error), Expression_Kind::error, &error},
+      {Expression::create(Expression_Kind::character, &token), Expression_Kind::character, &token},
+      {Expression::create(Expression_Kind::float_number, &token), Expression_Kind::float_number, &token},
+      {Expression::create(Expression_Kind::number, &token), Expression_Kind::number, &token},
+      {Expression::create(Expression_Kind::string, &token), Expression_Kind::string, &token},
+      {Expression::create(Expression_Kind::symbol, &token), Expression_Kind::symbol, &token},
+  };
+  for (const Case& item : cases) {
+    EXPECT_EQ(item.expression->kind, item.kind) << string_convert(item.kind);
+    EXPECT_EQ(static_cast<const void*>(item.expression->binary), item.node) << string_convert(item.kind);
+    EXPECT_TRUE(item.expression != nullptr);
+  }
+  EXPECT_NE(Expression::create(Expression_Kind::number, &token), Expression::create(Expression_Kind::symbol, &token));
+  EXPECT_TRUE(Expression() == nullptr);
+  EXPECT_FALSE(Expression());
+}

@@ -182,7 +182,7 @@ TEST(GrammarTest, SwitchCasesAreOneExpression) {
   Parsed parsed = loop_body("switch colour\n  case red, green, blue\n    do_nothing\n");
   ASSERT_EQ(parsed.messages, "");
   Switch_Statement* switch_ = clauses_of(parsed).at(0)->while_->statements.at(0)->switch_;
-  Expression* cases = switch_->switch_clauses.at(0)->case_->cases;
+  Expression cases = switch_->switch_clauses.at(0)->case_->cases;
   ASSERT_EQ(cases->kind, Expression_Kind::list);
   EXPECT_EQ(cases->list->expressions.size(), 3u);
 }
