@@ -7,7 +7,9 @@
 // the step ends: the C function of a routine is written from types and
 // copies that no later routine reads.
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <span>
 #include <utility>
 
 /// `size` bytes aligned to `alignment` (a power of two up to alignof(max_align_t)).
@@ -17,6 +19,14 @@ void* arena_allocate(std::size_t size, std::size_t alignment);
 template <typename T, typename... Arguments>
 T* arena_new(Arguments&&... arguments) {
   return new (arena_allocate(sizeof(T), alignof(T))) T(std::forward<Arguments>(arguments)...);
+}
+
+/// A copy of `items` in the arena.
+template <typename T>
+std::span<const T> arena_copy(std::span<const T> items) {
+  auto* copy = static_cast<T*>(arena_allocate(items.size_bytes(), alignof(T)));
+  std::uninitialized_copy(items.begin(), items.end(), copy);
+  return {copy, items.size()};
 }
 
 /// While one lives, the arena's objects come from the scratch region, which

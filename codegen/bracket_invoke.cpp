@@ -14,7 +14,7 @@ namespace {
 
 /// cast@Type(value) for a cast routine: its argument checked as a call's
 /// are, then a C cast of it, as a type invocation of the routine writes it.
-void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, const std::vector<Expression>& arguments,
+void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, std::span<const Expression> arguments,
                       Compiler& compiler, Code_Chunk* code_chunk, std::uint32_t level) {
   const std::vector<Type*>& takes = type_items(routine->types[0]->routine->takes_types);
   if (arguments.size() != takes.size()) {

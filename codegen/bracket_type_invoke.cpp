@@ -15,7 +15,7 @@ namespace {
 /// The call once the routine is known: through its external C name, its
 /// own C name, or, for a cast routine, as a C cast.
 void routine_invoke(Compiler& compiler, Bracket_Expression* bracket, Routine_Declaration* routine, Code_Chunk* first,
-                    Type* first_type, const std::vector<Expression>& arguments, Code_Chunk* code_chunk,
+                    Type* first_type, std::span<const Expression> arguments, Code_Chunk* code_chunk,
                     std::uint32_t level) {
   Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type, first_type,
                                   bracket->open_bracket, level + 1, compiler.type_context);
@@ -51,7 +51,7 @@ void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* co
     return;
   }
   std::string_view name = bracket->expression1->symbol->value();
-  const std::vector<Expression>& arguments = Expression_comma_listify(bracket->expression2)->list->expressions;
+  std::span<const Expression> arguments = Expression_comma_listify(bracket->expression2)->list->expressions;
   if (arguments.empty()) {
     compiler.log(bracket->open_bracket, form("'%s%@(' must be followed by at least one argument", name));
     return;

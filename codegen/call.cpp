@@ -56,7 +56,7 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
 /// Appends the arguments, the first from `first_argument` when the caller
 /// has translated it already; false after an argument of the wrong type.
 bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token* open_bracket,
-                      const std::vector<Expression>& expressions, Code_Chunk* first_argument, Code_Chunk* code_chunk,
+                      std::span<const Expression> expressions, Code_Chunk* first_argument, Code_Chunk* code_chunk,
                       std::uint32_t level) {
   bool first = true;
   for (std::size_t index = 0; index < expressions.size(); index++) {
@@ -165,7 +165,7 @@ std::string Compiler_word_c_type(Compiler& compiler, Type* type) {
 }
 
 void Compiler_routine_call(Compiler& compiler, Expression left_expression, Routine_Type* routine_type,
-                           Code_Chunk* left_code_chunk, Token* open_bracket, const std::vector<Expression>& expressions,
+                           Code_Chunk* left_code_chunk, Token* open_bracket, std::span<const Expression> expressions,
                            Code_Chunk* first_argument, Code_Chunk* code_chunk, std::uint32_t level) {
   emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
              routine_type, left_code_chunk, open_bracket->value());

@@ -3,6 +3,7 @@
 // casts that carry typed values through routines declared for type
 // parameters, which work on untyped pointer-sized words.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,5 +64,5 @@ void Compiler_routine_value_fit(std::string& out, Compiler& compiler, std::strin
 /// in messages; they are logged at `open_bracket`. `level` indents trace
 /// lines.
 void Compiler_routine_call(Compiler& compiler, Expression left_expression, Routine_Type* routine_type,
-                           Code_Chunk* left_code_chunk, Token* open_bracket, const std::vector<Expression>& expressions,
+                           Code_Chunk* left_code_chunk, Token* open_bracket, std::span<const Expression> expressions,
                            Code_Chunk* first_argument, Code_Chunk* code_chunk, std::uint32_t level);

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool tokens_equal(const std::vector<Token*>& tokens1, const std::vector<Token*>& tokens2) {
+bool tokens_equal(std::span<Token* const> tokens1, std::span<Token* const> tokens2) {
   if (tokens1.size() != tokens2.size()) {
     return false;
   }
@@ -21,7 +21,7 @@ bool tokens_equal(const std::vector<Token*>& tokens1, const std::vector<Token*>&
   return true;
 }
 
-bool expressions_equal(const std::vector<Expression>& expressions1, const std::vector<Expression>& expressions2) {
+bool expressions_equal(std::span<const Expression> expressions1, std::span<const Expression> expressions2) {
   if (expressions1.size() != expressions2.size()) {
     return false;
   }
@@ -86,8 +86,9 @@ Expression Expression_comma_listify(Expression expression) {
     return expression;
   }
   auto* list = arena_new<List_Expression>();
-  list->operators.push_back(nullptr);
-  list->expressions.push_back(expression);
+  Token* const no_operator = nullptr;
+  list->operators = arena_copy<Token*>({&no_operator, 1});
+  list->expressions = arena_copy<Expression>({&expression, 1});
   list->location = Expression::location_get(expression);
   return Expression::create(list);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,8 +144,8 @@ struct Bracket_Expression {
 /// `expressions[i]`; `operators[0]` is the same token as `operators[1]`.
 /// An empty list stands for the contents of empty call brackets.
 struct List_Expression {
-  std::vector<Token*> operators;
-  std::vector<Expression> expressions;
+  std::span<Token* const> operators;
+  std::span<const Expression> expressions;
   Token* location = nullptr;
 
   static void traverse(List_Expression* list, Traverser& traverser);

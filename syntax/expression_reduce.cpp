@@ -206,10 +206,10 @@ class Shift_Reduce {
     std::size_t count = operators.size() - run_start + 1;
     if (!operands_present(count, "Unable to parse expression (list reduce)")) return;
     auto* list = arena_new<List_Expression>();
-    list->operators.reserve(count);
-    list->operators.push_back(operators[run_start]);
-    list->operators.insert(list->operators.end(), operators.begin() + run_start, operators.end());
-    list->expressions.assign(parser_.expressions.end() - count, parser_.expressions.end());
+    std::vector<Token*> list_operators{operators[run_start]};
+    list_operators.insert(list_operators.end(), operators.begin() + run_start, operators.end());
+    list->operators = arena_copy<Token*>(list_operators);
+    list->expressions = arena_copy<Expression>({parser_.expressions.end() - count, parser_.expressions.end()});
     list->location = Expression::location_get(list->expressions.front());
     operators.resize(run_start);
     operands_replace(count, Expression::create(list));

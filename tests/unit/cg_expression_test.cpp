@@ -187,8 +187,11 @@ TEST(Expression_emit, call_contents_become_argument_lists) {
     Expression inside = contents(call);
     Expression listed = Expression_comma_listify(inside);
     ASSERT_EQ(listed->kind, Expression_Kind::list) << call;
-    EXPECT_EQ(listed->list->expressions, std::vector<Expression>{inside}) << call;
-    EXPECT_EQ(listed->list->operators, std::vector<Token*>{nullptr}) << call;
+    const List_Expression& list = *listed->list;
+    EXPECT_EQ(std::vector<Expression>(list.expressions.begin(), list.expressions.end()),
+              std::vector<Expression>{inside})
+        << call;
+    EXPECT_EQ(std::vector<Token*>(list.operators.begin(), list.operators.end()), std::vector<Token*>{nullptr}) << call;
     EXPECT_EQ(listed->list->location, Expression::location_get(inside)) << call;
   }
 }
