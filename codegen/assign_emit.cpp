@@ -46,7 +46,7 @@ Code_Chunk* symbol_store_c_emit(Binary_Expression* binary, Token* name, Expressi
                                 std::uint32_t level) {
   Routine_Context& context = routine_context_get(compiler);
   Code_Chunk* value = Expression_c_emit(right, compiler, level + 1);
-  Variable* variable = context.variable_lookup(name->value());
+  Variable* variable = context.variable_lookup(name->name);
   if (variable == nullptr) {
     compiler.log(name, form("Argument/global/local %qv% is not defined", name->value()));
     return Code_Chunk::create();
@@ -78,7 +78,7 @@ Code_Chunk* define_c_emit(Binary_Expression* binary, Expression left, Expression
   if (type == nullptr) {
     return Code_Chunk::create();
   }
-  Variable* variable = context.variable_lookup(name->value());
+  Variable* variable = context.variable_lookup(name->name);
   if (variable == nullptr) {
     variable = context.variable_insert(name, type, false);
     context.variable_define(variable);

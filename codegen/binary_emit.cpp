@@ -46,7 +46,7 @@ bool is_value_comparable(Type* type, Compiler& compiler) {
   if (Type::is_number_scalar(type, compiler.type_context)) {
     return true;
   }
-  Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type));
+  Define_Declaration* define = table_lookup(compiler.define_table, Type::base_key(type));
   return define != nullptr && Define_Declaration_is_enumeration(define);
 }
 

@@ -17,7 +17,7 @@ namespace {
 /// stands for the constant's value; nullptr otherwise.
 Code_Chunk* constant_argument(Compiler& compiler, Expression argument, Type* expected, std::uint32_t level) {
   if (argument->kind != Expression_Kind::symbol ||
-      routine_context_get(compiler).variable_lookup(argument->symbol->value()) != nullptr) {
+      routine_context_get(compiler).variable_lookup(argument->symbol->name) != nullptr) {
     return nullptr;
   }
   Typed_Name_Object* object = compiler.type_name_lookup(argument->symbol->value(), expected, nullptr);

@@ -122,7 +122,7 @@ Code_Chunk* field_read_c_emit(Binary_Expression* binary, Expression left, Expres
   if (record_type == nullptr) {
     return nullptr;
   }
-  Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(record_type));
+  Define_Declaration* define = table_lookup(compiler.define_table, Type::base_key(record_type));
   if (define == nullptr) {
     compiler.log(Expression::location_get(left), form("Type %t% is not defined for %e%", record_type, left));
     return nullptr;

@@ -74,13 +74,13 @@ Variable* Routine_Context::variable_insert(Token* name, Type* type, bool is_argu
   std::string_view text = name->value();
   if (is_temporary_name(text)) {
     compiler.log(name, form("Variable/argument %vq% has the name of a compiler temporary", text));
-  } else if (compiler.define_table.contains(text) || compiler.scalar_table.contains(text)) {
+  } else if (compiler.define_table.contains(name->name) || compiler.scalar_table.contains(name->name)) {
     compiler.log(name, form("Variable/argument %vq% has the name of a type", text));
   }
   return variable_enter(text, is_import ? std::string(text) : variable_c_name(text), type, is_argument);
 }
 
-Variable* Routine_Context::variable_lookup(std::string_view name) const { return table_lookup(variable_table, name); }
+Variable* Routine_Context::variable_lookup(Name name) const { return table_lookup(variable_table, name); }
 
 void Routine_Context::variable_define(Variable* variable) {
   variable->level = level;

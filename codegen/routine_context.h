@@ -34,7 +34,7 @@ struct Routine_Context {
   std::uint32_t c_indent = 0;                  ///< C indentation depth: four blanks a level
   std::deque<Variable> variable_store;         ///< every variable and temporary, owned here
   std::vector<Variable*> variables;            ///< arguments and locals, in insertion order
-  Text_Table<Variable*> variable_table;        ///< arguments and locals by name
+  Name_Table<Variable*> variable_table;        ///< arguments and locals by name
   std::vector<Variable*> temporaries;          ///< the temporaries `t__<n>`, in order
   /// Locals defined in the open blocks, in the order defined: a block's end
   /// looks only at its own, not at every variable of the routine.
@@ -65,7 +65,7 @@ struct Routine_Context {
   Variable* variable_enter(std::string_view name, std::string c_name, Type* type, bool is_argument);
   /// Whether `name` is the C name of an external that the routine's module sees.
   bool external_c_name_seen(std::string_view name);
-  Variable* variable_lookup(std::string_view name) const;
+  Variable* variable_lookup(Name name) const;
   /// Defines a local in the current block: it gets the block's level until
   /// the block ends. Every definition goes through here.
   void variable_define(Variable* variable);

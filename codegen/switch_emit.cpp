@@ -187,7 +187,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
     return;
   }
   Expression_narrow(chunk, expression, compiler);
-  Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type));
+  Define_Declaration* define = table_lookup(compiler.define_table, Type::base_key(type));
   if (define == nullptr) {
     compiler.log(statement->switch_->keyword, form("Type %t% is not declared", type));
     return;

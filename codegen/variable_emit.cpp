@@ -4,7 +4,7 @@
 #include "codegen/routine_context.h"
 
 Code_Chunk* Expression_symbol_c_emit(Token* symbol, Compiler& compiler) {
-  Variable* variable = routine_context_get(compiler).variable_lookup(symbol->value());
+  Variable* variable = routine_context_get(compiler).variable_lookup(symbol->name);
   if (variable == nullptr) {
     compiler.log(symbol, form("%ds% is not a variable or argument", symbol->value()));
     return nullptr;

@@ -80,9 +80,7 @@ void Compiler::trace(Token* location) { tracing = Token::line_number_get(locatio
 
 Type* Compiler_Type_Context::scalar_lookup(std::string_view name) const { return compiler->scalar_lookup(name); }
 
-Type* Compiler_Type_Context::simple_type_lookup(std::string_view name) const {
-  return compiler->simple_type_lookup(name);
-}
+Type* Compiler_Type_Context::simple_type_lookup(Name name) const { return compiler->simple_type_lookup(name); }
 
 void Compiler_Type_Context::log(Token* location, std::string_view text) { compiler->log(location, text); }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/name_table.h"
 #include "base/private_directory.h"
 #include "compiler/declarations.h"
 #include "compiler/module_visibility.h"
@@ -75,7 +76,7 @@ struct Compiler_Type_Context final : Type_Context {
   Compiler* compiler = nullptr;
 
   Type* scalar_lookup(std::string_view name) const override;
-  Type* simple_type_lookup(std::string_view name) const override;
+  Type* simple_type_lookup(Name name) const override;
   void log(Token* location, std::string_view text) override;
   bool tracing() const override;
 };
@@ -85,8 +86,8 @@ struct Compiler_Type_Context final : Type_Context {
 struct Compiler final : Message_Sink, File_Source {
   std::string buffer;                    ///< the text of the module file being built; one buffer serves every file
   std::vector<Collection*> collections;  ///< every collection, in registration order
-  Text_Table<Collection*> collection_table;
-  Text_Table<Define_Declaration*> define_table;               ///< type definitions by base name
+  Name_Table<Collection*> collection_table;
+  Name_Table<Define_Declaration*> define_table;               ///< type definitions by base name
   std::vector<Define_Declaration*> defines;                   ///< every type definition, in the order found
   std::vector<Defines_Prefix_Declaration*> defines_prefixes;  ///< the current module's
   /// The extracted #define values of the module scanned last (its file's list).
@@ -94,7 +95,7 @@ struct Compiler final : Message_Sink, File_Source {
   std::vector<std::string_view> error_kinds;                     ///< location stack: what is being processed
   std::vector<Token*> error_tokens;                              ///< location stack: where
   std::vector<Enumeration_Prefix_Clause*> enumeration_prefixes;  ///< the current module's
-  Text_Table<File*> file_table;                                  ///< files read, by name
+  Name_Table<File*> file_table;                                  ///< files read, by name
   std::vector<Source*> global_libraries;                         ///< nothing adds to it; the headers walk it
   /// The modules whose headers each module's header includes, in its order.
   std::unordered_map<const Source*, std::vector<Source*>> headers_named;
@@ -119,13 +120,13 @@ struct Compiler final : Message_Sink, File_Source {
   const Settings* settings = nullptr;                   ///< what the command line asks of the compilation
   Parser* parser = nullptr;                             ///< one parser, reused for every file
   Phase phase = Phase::c_emit;                          ///< the phase of the visit under way
-  Text_Table<Type*> scalar_table;                       ///< scalar types by name
+  Name_Table<Type*> scalar_table;                       ///< scalar types by name
   std::vector<Type*> scanned_types;                     ///< types to initialise, from the link scan
   std::vector<std::string> require_bases;               ///< C files named by `require`, in the order found
   std::vector<std::string> searches;                    ///< lookup directories, in order
   std::string search_options;                           ///< the -I options of every C compiler command
   std::string other_typedefs;                           ///< typedefs for the header's "Other typedefs" section
-  Text_Table<Type*> simple_table;                       ///< what each simple type stands for
+  Name_Table<Type*> simple_table;                       ///< what each simple type stands for
   std::string simple_typedefs;                          ///< nothing adds to it; a header empties it
   Source* source = nullptr;                             ///< the module whose tree is being registered
   /// The routine whose C function is being written (codegen/routine_context.h);
@@ -139,7 +140,7 @@ struct Compiler final : Message_Sink, File_Source {
   };
   std::vector<Registration> registrations;  ///< the modules being registered, innermost last
   std::vector<Source*> sources;             ///< every module, in registration order
-  Text_Table<Source*> source_table;         ///< modules by base name
+  Name_Table<Source*> source_table;         ///< modules by base name
   std::string temporary;                    ///< scratch text shared by many routines
   Tokenizer* tokenizer = nullptr;
   std::uint32_t trace_line = 0;  ///< source line at which tracing switches on (0: never)
@@ -251,5 +252,5 @@ struct Compiler final : Message_Sink, File_Source {
   void scalar_insert(std::string_view name, Type* type, Token* location);
   Type* scalar_lookup(std::string_view name) const;
   void simple_type_insert(std::string_view simple_name, Type* actual_type);
-  Type* simple_type_lookup(std::string_view simple_name) const;
+  Type* simple_type_lookup(Name simple_name) const;
 };

@@ -180,10 +180,10 @@ void define_aliases_check(Compiler& compiler) {
   std::unordered_set<const Define_Declaration*> circular;
   auto next = [&](const Define_Declaration* define) -> const Define_Declaration* {
     const Simple_Clause* alias = simple_clause(define);
-    return alias == nullptr ? nullptr : table_lookup(compiler.define_table, Type::base_name(alias->type));
+    return alias == nullptr ? nullptr : table_lookup(compiler.define_table, Type::base_key(alias->type));
   };
   auto registered = [&](const Define_Declaration* define) {
-    return table_lookup(compiler.define_table, Type::base_name(define->type)) == define;
+    return table_lookup(compiler.define_table, Type::base_key(define->type)) == define;
   };
   std::vector<const Define_Declaration*> walk;
   for (std::size_t number = 0; number < compiler.defines.size(); ++number) {

@@ -161,6 +161,4 @@ void Compiler::simple_type_insert(std::string_view simple_name, Type* actual_typ
   type_context.simple_type_changed(simple_name);
 }
 
-Type* Compiler::simple_type_lookup(std::string_view simple_name) const {
-  return table_lookup(simple_table, simple_name);
-}
+Type* Compiler::simple_type_lookup(Name simple_name) const { return table_lookup(simple_table, simple_name); }

@@ -43,7 +43,7 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
 /// C can take arithmetic of.
 void simple_numeric_check(Type* type, Define_Declaration* define, Compiler& compiler) {
   Type_defined_check(type, define->type, compiler);
-  if (type->kind == Type_Kind::simple && table_lookup(compiler.define_table, Type::base_name(type)) != nullptr &&
+  if (type->kind == Type_Kind::simple && table_lookup(compiler.define_table, Type::base_key(type)) != nullptr &&
       compiler.scalar_lookup(Type::base_name(type)) == nullptr) {
     compiler.log(Type::location_get(type), form("simple_numeric requires a scalar type, not %t%", type));
   }

@@ -120,7 +120,7 @@ bool has_initial(const Define_Declaration* define) {
 std::string initial_value(Define_Declaration* define, Field* field, Compiler& compiler) {
   Field_Kind kind = field_kind(field, define, compiler);
   if (kind == Field_Kind::parameter || kind == Field_Kind::routine) return "0";
-  if (table_lookup(compiler.define_table, Type::base_name(field->type)) == nullptr) {
+  if (table_lookup(compiler.define_table, Type::base_key(field->type)) == nullptr) {
     compiler.log(field->name, form("Field type %t% is not defined", field->type));
     return "";
   }

@@ -46,7 +46,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
       return;
     }
     case Type_Kind::parameterized:
-      if (Define_Declaration* define = table_lookup(compiler.define_table, Type::base_name(type))) {
+      if (Define_Declaration* define = table_lookup(compiler.define_table, Type::base_key(type))) {
         type_visibility_check(type, define, Type::location_get(type), compiler);
       } else if (undefined_reported && !declared_in_c(type, compiler)) {
         compiler.log(Type::location_get(type), form(undefined, type));

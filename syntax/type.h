@@ -143,7 +143,7 @@ struct Type_Context {
   /// The scalar type named `name`, or nullptr.
   virtual Type* scalar_lookup(std::string_view name) const = 0;
   /// The type that the simple type named `name` stands for, or nullptr.
-  virtual Type* simple_type_lookup(std::string_view name) const = 0;
+  virtual Type* simple_type_lookup(Name name) const = 0;
   /// Logs a message at `location`.
   virtual void log(Token* location, std::string_view text) = 0;
   /// Whether trace lines are wanted.

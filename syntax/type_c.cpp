@@ -52,7 +52,7 @@ Type* Type::actual_type(Type* type, const Type_Context& context) {
   std::unordered_set<std::string_view> circle;
   while (type != nullptr && type->kind != Type_Kind::routine) {
     std::string_view name = base_name(type);
-    Type* next = context.simple_type_lookup(name);
+    Type* next = context.simple_type_lookup(base_key(type));
     // Most types stand for themselves, and their walk allocates nothing.
     if (next == nullptr) break;
     if (auto known = context.actual_types.find(name); known != context.actual_types.end()) {

@@ -17,7 +17,7 @@ Print_Mode mode_read(std::string_view directive) {
 /// No installed context means no simple types to follow.
 struct Empty_Context final : Type_Context {
   Type* scalar_lookup(std::string_view) const override { return nullptr; }
-  Type* simple_type_lookup(std::string_view) const override { return nullptr; }
+  Type* simple_type_lookup(Name) const override { return nullptr; }
   void log(Token*, std::string_view) override {}
   bool tracing() const override { return false; }
 };

@@ -31,7 +31,7 @@ TEST(DefineVisit, PrefixScanGathersTheEnumerationPrefixClauses) {
 
 TEST(DefineVisit, NameScanEntersAliasesAndGeneratedDefinitions) {
   Define_Module module("define Name\n    simple String\n");
-  EXPECT_EQ(Type::base_name(module.compiler->simple_type_lookup("Name")), "String");
+  EXPECT_EQ(Type::base_name(module.compiler->simple_type_lookup(Name::intern("Name"))), "String");
   // A definition of the generated text, which the definition check never saw.
   Define_Module generated("define Shape\n    variant kind Shape_Kind\n        circle Shape\n");
   Root* companion = generated.compiler->parser->parse([&] {
@@ -56,7 +56,7 @@ TEST(DefineVisit, TheFirstOfTwoDefinitionsOfANameStays) {
   std::string ignored;
   Define_Declaration_visit(second.define("Name"), ignored, *module.compiler);
   EXPECT_EQ(module.define("Name"), first);
-  EXPECT_EQ(Type::base_name(module.compiler->simple_type_lookup("Name")), "String");
+  EXPECT_EQ(Type::base_name(module.compiler->simple_type_lookup(Name::intern("Name"))), "String");
   EXPECT_EQ(module.messages(), "");
 }
 

@@ -143,8 +143,8 @@ TEST(DefineTable, AliasesOfScalarsAreScalarsInAnyOrder) {
 
 TEST(SimpleTable, InsertReplacesAndLookupFindsTheActualType) {
   Compiler& compiler = core_compiler();
-  EXPECT_EQ(compiler.simple_type_lookup("Count"), nullptr);
+  EXPECT_EQ(compiler.simple_type_lookup(Name::intern("Count")), nullptr);
   compiler.simple_type_insert("Count", compiler.type_integer);
   compiler.simple_type_insert("Count", compiler.type_unsigned);
-  EXPECT_EQ(compiler.simple_type_lookup("Count"), compiler.type_unsigned);
+  EXPECT_EQ(compiler.simple_type_lookup(Name::intern("Count")), compiler.type_unsigned);
 }

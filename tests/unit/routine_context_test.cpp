@@ -17,12 +17,12 @@ TEST(RoutineContext, ArgumentsLocalsAndTemporaries) {
   EXPECT_EQ(messages_text(compiler),
             "r.zrc:1: Variable/argument \"text\" previously defined here\n"
             "r.zrc:2: Variable/argument \"text\" is already defined\n");
-  EXPECT_EQ(context.variable_lookup("size"), local);
+  EXPECT_EQ(context.variable_lookup(Name::intern("size")), local);
   EXPECT_EQ(context.variables.size(), 2u);
   EXPECT_EQ(context.variable_temporary(string_type), "t__0");
   EXPECT_EQ(context.variable_temporary(string_type), "t__1");
   EXPECT_EQ(context.variable_temporary(unsigned_type), "t__2");
-  EXPECT_EQ(context.variable_lookup("t__0"), nullptr);
+  EXPECT_EQ(context.variable_lookup(Name::intern("t__0")), nullptr);
   EXPECT_EQ(context.temporaries.size(), 3u);
 }
 

@@ -138,7 +138,7 @@ class Test_Context final : public Type_Context {
     for (auto& [name, text] : simples) simples_[name] = type(text);
   }
   Type* scalar_lookup(std::string_view name) const override { return find(scalars_, name); }
-  Type* simple_type_lookup(std::string_view name) const override { return find(simples_, name); }
+  Type* simple_type_lookup(Name name) const override { return find(simples_, name.text()); }
   void log(Token* location, std::string_view text) override { messages->log(location, text); }
   bool tracing() const override { return trace; }
 
