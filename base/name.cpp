@@ -96,5 +96,3 @@ Name Name::intern_copy(std::string_view text) {
 }
 
 Name Name::find(std::string_view text) { return name_find(text, nullptr); }
-
-std::uint32_t Name::hash() const { return spelling_index.hashes[id]; }

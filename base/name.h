@@ -24,8 +24,6 @@ struct Name {
 
   /// The spelling.
   std::string_view text() const { return spellings[id]; }
-  /// A full-width hash of the spelling, worked out once.
-  std::uint32_t hash() const;
 
   friend bool operator==(Name name1, Name name2) { return name1.id == name2.id; }
 

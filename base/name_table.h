@@ -33,9 +33,7 @@ class Name_Table {
   /// Enters `value` under `key` unless the key is there already.
   void emplace(std::string_view key, Value value) { entries_.emplace(Name::intern_copy(key), value); }
   /// Enters `value` under `key`, in place of the value there.
-  void insert_or_assign(std::string_view key, Value value) {
-    entries_.insert_or_assign(Name::intern_copy(key), value);
-  }
+  void insert_or_assign(std::string_view key, Value value) { entries_.insert_or_assign(Name::intern_copy(key), value); }
 
  private:
   std::unordered_map<Name, Value, Name_Hash> entries_;
