@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/fail.h"
+#include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/operator_list.h"
 #include "declarations/define_declaration.h"
@@ -68,8 +69,14 @@ Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& compa
     compiler.log(binary->operator_, form("%e% is not scalar type (Character, ...)", left));
     return nullptr;
   }
-  Expression_narrow(left_chunk, left, compiler);
-  Expression_narrow(right_chunk, right, compiler);
+  // A comparison reads the whole C value: numbers whose C int is another
+  // value stand as their value, and Byte and Short sums are cast back.
+  for (auto [side, chunk] : {std::pair{left, left_chunk}, std::pair{right, right_chunk}}) {
+    if (std::optional<std::string> value = Constant_Value_compared_c_text(chunk->value, left_type, compiler)) {
+      chunk->code = *value;
+    }
+    Expression_narrow(chunk, side, compiler);
+  }
   Code_Chunk* chunk = chunk_make("(", compiler.type_logical);
   chunk->chunk_append(left_chunk);
   chunk->string_append(comparison.c_operator);

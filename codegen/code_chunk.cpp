@@ -27,6 +27,7 @@ Code_Chunk* Code_Chunk::create() {
   chunk.types.clear();
   chunk.code.clear();
   chunk.contains_call = false;
+  chunk.value.reset();
   chunk.scalar_cast = nullptr;
   return &chunk;
 }

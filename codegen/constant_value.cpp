@@ -195,11 +195,7 @@ struct Evaluator {
   std::optional<Constant_Value> value(Expression expression, std::uint32_t level) {
     if (level > levels_most) return std::nullopt;
     switch (expression->kind) {
-      case Expression_Kind::number: {
-        auto number = Expression_number_value(expression->number, compiler);
-        if (!number) return std::nullopt;
-        return number_fit(Constant_Value{number->second, number->first}, whole_type(number->second, compiler));
-      }
+      case Expression_Kind::number: return number_value(expression->number);
       case Expression_Kind::parenthesis: return value(expression->parenthesis->expression, level + 1);
       case Expression_Kind::unary: return unary_value(expression->unary, level);
       case Expression_Kind::list: return list_value(expression->list, level);
@@ -209,8 +205,17 @@ struct Evaluator {
     }
   }
 
+  std::optional<Constant_Value> number_value(Token* token) {
+    auto number = Expression_number_value(token, compiler);
+    if (!number) return std::nullopt;
+    return number_fit(Constant_Value{number->second, number->first}, whole_type(number->second, compiler));
+  }
+
   std::optional<Constant_Value> unary_value(Unary_Expression* unary, std::uint32_t level) {
-    std::optional<Constant_Value> operand = value(unary->expression, level + 1);
+    return unary_fold(unary, value(unary->expression, level + 1));
+  }
+
+  std::optional<Constant_Value> unary_fold(Unary_Expression* unary, const std::optional<Constant_Value>& operand) {
     const Whole_Type* whole = operand ? whole_type(operand->type, compiler) : nullptr;
     if (whole == nullptr) return std::nullopt;
     std::string_view text = unary->operator_->value();
@@ -232,6 +237,11 @@ struct Evaluator {
   std::optional<Constant_Value> list_value(List_Expression* list, std::uint32_t level) {
     std::vector<std::optional<Constant_Value>> members;
     for (Expression member : list->expressions) members.push_back(value(member, level + 1));
+    return list_fold(list, members);
+  }
+
+  std::optional<Constant_Value> list_fold(List_Expression* list,
+                                          const std::vector<std::optional<Constant_Value>>& members) {
     if (members.empty() || !members[0]) return std::nullopt;
     Constant_Value result = *members[0];
     const Whole_Type* whole = whole_type(result.type, compiler);
@@ -337,11 +347,56 @@ void Expression_conversion_check(Expression argument, Type* type, Compiler& comp
   Evaluator{compiler}.converted(argument, type, 0);
 }
 
-std::optional<std::string> Expression_constant_c_value(Expression expression, Type* type, Compiler& compiler) {
-  if (Expression_parenthesis_remove(expression)->kind == Expression_Kind::number) return std::nullopt;
-  std::optional<Constant_Value> value = Evaluator{compiler}.value(expression, 0);
+namespace {
+
+/// The C text of `value` as a value of `type`, when C's value of the text
+/// it was worked out from differs: inexact, or, for a reader of the whole
+/// value such as a comparison, a C int that is not the value itself (-1
+/// for the Unsigned 4294967295).
+std::optional<std::string> value_c_text(const std::optional<Constant_Value>& value, Type* type, bool whole,
+                                        Compiler& compiler) {
   const Whole_Type* from = value ? whole_type(value->type, compiler) : nullptr;
   const Whole_Type* to = whole_type(type, compiler);
-  if (from == nullptr || to == nullptr || value->fit != C_Fit::inexact) return std::nullopt;
+  if (from == nullptr || to == nullptr || value->fit == C_Fit::unknown) return std::nullopt;
+  __int128 own = from->is_signed ? __int128{signed_value(value->bits, *from)} : __int128{value->bits};
+  bool differs = value->fit == C_Fit::inexact || (whole && c_domain(*from) == C_Domain::int_ && value->c_value != own);
+  if (!differs) return std::nullopt;
   return c_literal(wrapped(value->bits, *from, *to), *to);
+}
+
+bool is_number(Expression expression) {
+  return Expression_parenthesis_remove(expression)->kind == Expression_Kind::number;
+}
+
+}  // namespace
+
+std::optional<std::string> Expression_constant_c_value(Expression expression, Type* type, Compiler& compiler) {
+  if (is_number(expression)) return std::nullopt;
+  return value_c_text(Evaluator{compiler}.value(expression, 0), type, false, compiler);
+}
+
+std::optional<Constant_Value> Number_constant_value(Token* number, Compiler& compiler) {
+  return Evaluator{compiler}.number_value(number);
+}
+
+std::optional<Constant_Value> List_Expression_constant_fold(List_Expression* list,
+                                                            const std::vector<std::optional<Constant_Value>>& members,
+                                                            Compiler& compiler) {
+  return Evaluator{compiler}.list_fold(list, members);
+}
+
+std::optional<Constant_Value> Unary_Expression_constant_fold(Unary_Expression* unary,
+                                                             const std::optional<Constant_Value>& operand,
+                                                             Compiler& compiler) {
+  return Evaluator{compiler}.unary_fold(unary, operand);
+}
+
+std::optional<std::string> Constant_Value_c_text(const std::optional<Constant_Value>& value, Type* type,
+                                                 Compiler& compiler) {
+  return value_c_text(value, type, false, compiler);
+}
+
+std::optional<std::string> Constant_Value_compared_c_text(const std::optional<Constant_Value>& value, Type* type,
+                                                          Compiler& compiler) {
+  return value_c_text(value, type, true, compiler);
 }

@@ -6,11 +6,15 @@
 // hold the value.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct Compiler;
 class Expression;
+struct List_Expression;
 struct Token;
 struct Type;
+struct Unary_Expression;
 
 /// How C's own evaluation of a constant's text, literals and operators as
 /// they stand, compares with the constant's value.
@@ -33,6 +37,29 @@ struct Constant_Value {
 /// conversions over those; nullopt for any other expression, and after a
 /// fault in it, which is reported once at its operator or conversion.
 std::optional<Constant_Value> Expression_constant_value(Expression expression, Compiler& compiler);
+
+/// The values of numbers, and of the lists and prefix operators over them,
+/// worked out as the expressions are translated: a list or an operator
+/// from the values of its members (nullopt for a member that is none).
+std::optional<Constant_Value> Number_constant_value(Token* number, Compiler& compiler);
+std::optional<Constant_Value> List_Expression_constant_fold(List_Expression* list,
+                                                            const std::vector<std::optional<Constant_Value>>& members,
+                                                            Compiler& compiler);
+std::optional<Constant_Value> Unary_Expression_constant_fold(Unary_Expression* unary,
+                                                             const std::optional<Constant_Value>& operand,
+                                                             Compiler& compiler);
+
+/// The C text of `value` as a value of `type` when C's int or long long
+/// works the text it came from out otherwise (65536 * 65536, (0 - 8) / 2
+/// of Unsigned); nullopt when that text serves.
+std::optional<std::string> Constant_Value_c_text(const std::optional<Constant_Value>& value, Type* type,
+                                                 Compiler& compiler);
+
+/// As Constant_Value_c_text, for an operand of a comparison, which reads
+/// the whole C value: also where C's int is not the value itself (0 - 1 is
+/// -1 in C, the Unsigned 4294967295 here).
+std::optional<std::string> Constant_Value_compared_c_text(const std::optional<Constant_Value>& value, Type* type,
+                                                          Compiler& compiler);
 
 /// Reports at `operator_`, a divide, remainder or shift operator on values
 /// of `type`, a divisor of zero or a shift count outside the type's width

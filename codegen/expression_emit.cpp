@@ -6,6 +6,7 @@
 #include "codegen/binary_emit.h"
 #include "codegen/bracket.h"
 #include "codegen/c_pointer.h"
+#include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/operator_list.h"
 #include "syntax/expression.h"
@@ -54,6 +55,7 @@ Code_Chunk* parenthesis_c_emit(Parenthesis_Expression* parenthesis, Compiler& co
   Code_Chunk* chunk = chunk_make("(", type);
   chunk->chunk_append(inner);
   chunk->character_append(')');
+  chunk->value = inner->value;
   return chunk;
 }
 
@@ -113,6 +115,9 @@ Code_Chunk* Unary_Expression_c_emit(Unary_Expression* unary, Compiler& compiler,
   operand_append(chunk->code, operand->code);
   if (type != nullptr && prefix_fits(unary, type, compiler)) {
     chunk->type_append(type);
+    // A number that C's int would negate otherwise stands as its value.
+    if (operand->value) chunk->value = Unary_Expression_constant_fold(unary, operand->value, compiler);
+    if (std::optional<std::string> value = Constant_Value_c_text(chunk->value, type, compiler)) chunk->code = *value;
   }
   return chunk;
 }

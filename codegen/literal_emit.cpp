@@ -160,12 +160,11 @@ Code_Chunk* Expression_number_c_emit(Token* number, Compiler& compiler) {
   // A reported number stands as 0 of its type, so that nothing else about
   // it is reported.
   digits = decimal_c_digits(Expression_number_fits(number, nullptr, compiler) ? digits : "0");
-  if (suffix.type == &Compiler::type_unsigned) {
-    return chunk_make(unsigned_literal_c_text(digits), compiler.type_unsigned);
-  }
-  std::string code(digits);
-  code += suffix.c_suffix;
-  return chunk_make(code, compiler.*suffix.type);
+  Code_Chunk* chunk = suffix.type == &Compiler::type_unsigned
+                          ? chunk_make(unsigned_literal_c_text(digits), compiler.type_unsigned)
+                          : chunk_make(std::string(digits) + std::string(suffix.c_suffix), compiler.*suffix.type);
+  chunk->value = Number_constant_value(number, compiler);
+  return chunk;
 }
 
 std::string_view decimal_c_digits(std::string_view digits) {

@@ -275,6 +275,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
   }
   std::vector<Member> members;
   members.reserve(list->expressions.size());
+  std::vector<std::optional<Constant_Value>> values;
   for (Expression expression : list->expressions) {
     Code_Chunk* chunk = Expression_c_emit(expression, compiler, level + 1);
     Type* type = Code_Chunk::type(chunk, expression, compiler);
@@ -282,12 +283,14 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
       return nullptr;
     }
     members.push_back(Member{expression, chunk->code, type, chunk->contains_call});
+    if (values.size() + 1 == members.size() && chunk->value) values.push_back(chunk->value);
   }
   if (members.size() == 1) {
     Code_Chunk* chunk = Code_Chunk::create();
     chunk->code.append(members[0].code);
     chunk->types.push_back(members[0].type);
     chunk->contains_call = members[0].contains_call;
+    if (values.size() == 1) chunk->value = values[0];
     return chunk;
   }
   Token* last = list->operators.back();
@@ -328,6 +331,13 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     chunk->contains_call = chunk->contains_call || member.contains_call;
     if (list_class == List_Class::comma || chunk->types.empty()) {
       chunk->types.push_back(member.type);
+    }
+  }
+  // Numbers that C's int would work out otherwise stand as their value.
+  if (values.size() == members.size() && list_class != List_Class::comma) {
+    chunk->value = List_Expression_constant_fold(list, values, compiler);
+    if (std::optional<std::string> value = Constant_Value_c_text(chunk->value, members[0].type, compiler)) {
+      chunk->code = *value;
     }
   }
   return chunk;
