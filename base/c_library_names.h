@@ -1,6 +1,8 @@
 #pragma once
 // The names that the C headers every generated C file includes already
-// declare or define as macros: a generated name must not be one of them.
+// declare or define as macros, and the macros of the headers that the
+// libraries coming with the compiler include: a generated name must not be
+// one of them.
 #include <string_view>
 
 /// Whether `text` is a name that the C headers of every generated C file
