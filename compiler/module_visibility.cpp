@@ -54,16 +54,18 @@ bool Module_Visibility::first_report(const Source* user, const Source* owner) {
 
 namespace {
 
-/// Logs at `location` that what `what` names is declared by the header of
-/// `owner`, unless the C there sees that header or the pair was told.
-void unseen_report(const Source* owner, Token* location, const std::string& what, Compiler& compiler) {
+/// Logs at `location` that what `what()` names is declared by the header of
+/// `owner`, unless the C there sees that header or the pair was told. The
+/// text is made only then: most uses are seen.
+template <typename What>
+void unseen_report(const Source* owner, Token* location, What what, Compiler& compiler) {
   Module_Visibility& visibility = compiler.visibility;
   const Source* user = visibility.source_of(location->file(), compiler);
   if (user == nullptr || owner == nullptr || visibility.sees(user, owner, compiler) ||
       !visibility.first_report(user, owner)) {
     return;
   }
-  compiler.log(location, form("%s% module %s%, which this module does not name (library %s%)", what, owner->base_name,
+  compiler.log(location, form("%s% module %s%, which this module does not name (library %s%)", what(), owner->base_name,
                               owner->base_name));
 }
 
@@ -74,7 +76,8 @@ void type_visibility_check(Type* type, Define_Declaration* define, Token* locati
   if (c_name != Type::base_name(type)) define = table_lookup(compiler.define_table, c_name);
   if (location == nullptr || define == nullptr || define->define == nullptr) return;
   const Source* owner = compiler.visibility.source_of(define->define->keyword->file(), compiler);
-  unseen_report(owner, location, form("Type %s% is defined in", c_name), compiler);
+  unseen_report(
+      owner, location, [c_name] { return form("Type %s% is defined in", c_name); }, compiler);
 }
 
 void type_visibility_check(Type* type, Token* location, Compiler& compiler) {
@@ -96,5 +99,6 @@ void typed_name_visibility_check(Typed_Name* typed_name, const Typed_Name_Object
     if (other != nullptr && visibility.sees(user, other, compiler)) return;
   }
   const Source* owner = visibility.source_of(declared_at->file(), compiler);
-  unseen_report(owner, location, form("%t% is declared in", typed_name), compiler);
+  unseen_report(
+      owner, location, [typed_name] { return form("%t% is declared in", typed_name); }, compiler);
 }
