@@ -17,12 +17,16 @@ Variable* Routine_Context::variable_make(std::string_view name, std::string c_na
   return variable;
 }
 
-namespace {
-
-/// Whether `name` holds "__" as the C names of typed names do.
-bool is_generated_form(std::string_view name) { return name.find("__") != std::string_view::npos; }
-
-}  // namespace
+bool Routine_Context::is_generated_form(std::string_view name) const {
+  if (name.ends_with("___k")) return true;
+  for (std::size_t at = name.find("__"); at != std::string_view::npos; at = name.find("__", at + 1)) {
+    std::string_view prefix = name.substr(0, at);
+    if (prefix == "Zarn_C_C" || compiler.define_table.contains(prefix) || compiler.scalar_table.contains(prefix)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 std::string Routine_Context::variable_c_name(std::string_view name) {
   if (is_c_renamed(name) || is_c_library_written(name) || is_generated_form(name) || external_c_name_seen(name)) {

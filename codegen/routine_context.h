@@ -55,12 +55,17 @@ struct Routine_Context {
   Variable* variable_insert(Token* name, Type* type, bool is_argument, bool is_import = false);
   /// The C name of a variable named `name`: the name, or the name followed
   /// by "___k" where C would read the name as something else (a keyword, a
-  /// macro) or where the variable would hide from the statements a C name
-  /// they write (an external routine's C function or a named external's C
-  /// object that the module sees, the runtime's CAST union, a C name
-  /// `Type__name` of a typed name). Every name that holds "__" gets the
-  /// suffix, so two variables never share a C name.
+  /// macro, a name kept for C's implementation) or where the variable would
+  /// hide from the statements a C name they write (an external routine's C
+  /// function or a named external's C object that the module sees, the
+  /// runtime's CAST union, a C name of the form `Type__name`). A name that
+  /// ends in "___k" gets the suffix too, so two variables never share a C
+  /// name.
   std::string variable_c_name(std::string_view name);
+  /// Whether `name` has the form of the C names that generated code gives
+  /// typed names and enumerators (`Type__name`, `Type___value`, the
+  /// runtime's `Zarn_C_C__...`), or of a name already given the suffix.
+  bool is_generated_form(std::string_view name) const;
   /// Enters a variable under the C name given.
   Variable* variable_enter(std::string_view name, std::string c_name, Type* type, bool is_argument);
   /// Whether `name` is the C name of an external that the routine's module sees.

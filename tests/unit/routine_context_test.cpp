@@ -74,16 +74,18 @@ TEST(RoutineContext, VariableCNamesKeepOffWhatCReadsOtherwise) {
     std::string_view c_name;
   };
   for (auto [name, c_name] : std::initializer_list<Case>{
-           {"size", "size"},                    // an ordinary name
-           {"index", "index"},                  // a C library function that no statement writes
-           {"_private", "_private"},            // a name C leaves to programs
-           {"int", "int___k"},                  // a keyword
-           {"EOF", "EOF___k"},                  // a macro of the headers
-           {"CAST", "CAST___k"},                // written by the statements themselves
-           {"hypot", "hypot___k"},              // an external routine's C function
-           {"String__new", "String__new___k"},  // the C name of a typed name
-           {"int___k", "int___k___k"},          // kept apart from int
-           {"_IOFBF", "_IOFBF___k"},            // kept for the C library
+           {"size", "size"},                                // an ordinary name
+           {"index", "index"},                              // a C library function that no statement writes
+           {"_private", "_private"},                        // a name C leaves to programs
+           {"int", "int___k"},                              // a keyword
+           {"EOF", "EOF___k"},                              // a macro of the headers
+           {"CAST", "CAST___k"},                            // written by the statements themselves
+           {"hypot", "hypot___k"},                          // an external routine's C function
+           {"Unsigned__maximum", "Unsigned__maximum___k"},  // the C name of a typed name
+           {"Zarn_C_C__fail", "Zarn_C_C__fail___k"},        // a name of the runtime's C half
+           {"my__count", "my__count"},                      // no type's
+           {"int___k", "int___k___k"},                      // kept apart from int
+           {"_IOFBF", "_IOFBF___k"},                        // kept for the C library
        }) {
     EXPECT_EQ(context.variable_c_name(name), c_name) << name;
   }
