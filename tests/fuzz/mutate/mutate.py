@@ -129,16 +129,20 @@ def build(zrcc, directory, base, compiler, optimise):
     return status, stderr, failures
 
 
-def run(directory, base):
+def run(directory, base, executable=None, masked=()):
+    """The outcome of ./BASE in `directory`; `executable` runs in its place,
+    under its name. The builds run in directories of their own, which a
+    program may print: the output reads `directory`, and the directories
+    `masked`, as @DIR@."""
     try:
-        result = subprocess.run(["./" + base], cwd=directory, stdin=subprocess.DEVNULL,
+        result = subprocess.run(["./" + base], executable=executable, cwd=directory, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=RUN_SECONDS)
-        # The builds run in directories of their own, which a program may print.
-        outcome = (result.stdout.replace(directory.encode(), b"@DIR@"),
-                   result.stderr.replace(directory.encode(), b"@DIR@"), result.returncode)
     except subprocess.TimeoutExpired:
-        outcome = ("timeout",)
-    return outcome
+        return ("timeout",)
+    outcome = [result.stdout, result.stderr]
+    for path in sorted(set(masked) | {directory}, key=len, reverse=True):
+        outcome = [text.replace(path.encode(), b"@DIR@") for text in outcome]
+    return outcome[0], outcome[1], result.returncode
 
 
 # ---- mutations ----------------------------------------------------------------
@@ -396,6 +400,23 @@ def c_side_missing(failures, directories, headers):
     return True
 
 
+def reads_own_executable(work, base, compiler, optimised_outcome):
+    """Whether the plain build's run, with the optimised executable's bytes at
+    ./BASE (a copy that cannot be run), gives the optimised build's outcome:
+    the program reads its own executable as data (arguments[0] as a file to
+    parse), whose bytes differ between the builds. A program that runs
+    itself again fails to here, so a difference in what the second run does
+    is still found."""
+    plain = os.path.join(work, compiler, base)
+    hidden = os.path.join(work, compiler, ".plain." + base)
+    os.rename(plain, hidden)
+    shutil.copyfile(os.path.join(work, compiler + "-O", base), plain)
+    os.chmod(plain, 0o644)
+    # The optimised executable names its own build directory, which its
+    # run read as @DIR@.
+    return run(os.path.join(work, compiler), base, hidden, [os.path.join(work, compiler + "-O")]) == optimised_outcome
+
+
 # Why the mutants that reached the C compiler but are no finding are not,
 # counted by the worker that judged them: shown in the summary.
 EXCUSED = {}
@@ -442,6 +463,9 @@ def judge(zrcc, work, program):
         # a program killed by a signal is killed either way.
         if "timeout" in (plain[0], optimised[0]) or (plain[2] < 0 and optimised[2] < 0):
             excused("a run out of time" if "timeout" in (plain[0], optimised[0]) else "killed by a signal either way")
+            continue
+        if plain != optimised and reads_own_executable(work, base, compiler, optimised):
+            excused("a program that reads its own executable")
             continue
         if plain != optimised:
             return "O_difference", "%s:\n without -O: %r\n with -O:    %r" % (
