@@ -15,6 +15,7 @@
 #include "cimport/interface_extraction.h"
 #include "compiler/compiler.h"
 #include "compiler/output_file.h"
+#include "declarations/routine_declaration.h"
 #include "driver/build.h"
 #include "driver/help.h"
 #include "driver/object_cache.h"
@@ -139,16 +140,48 @@ Token* entry_clause(Routine_Declaration* routine, std::string_view entry) {
   return nullptr;
 }
 
+/// Where a take clause stands: its argument's name.
+Token* take_location(Routine_Clause* take) {
+  return take->kind == Routine_Clause_Kind::take ? take->take->name : take->take_import->name;
+}
+
+/// The entry file declares main@Zarn_C's C function as it calls it, taking
+/// the Array of arguments and returning the Integer exit status: a routine
+/// of another form would be called as if it had that one. Logs where the
+/// routine's form differs.
+void entry_form_check(Compiler& compiler, Routine_Declaration* routine) {
+  constexpr std::string_view text = "main@Zarn_C, where the program starts, must %s%";
+  auto is = [&compiler](Type* type, std::string_view name) {
+    return type != nullptr && !Type::is_routine(type) && Type::c_base_name(type, compiler.type_context) == name;
+  };
+  Token* name = routine->typed_name->name;
+  Type* result = Routine_Declaration_return_type(routine);
+  if (!is(result, "Integer")) {
+    compiler.log(result == nullptr ? name : Type::location_get(result), form(text, "return an Integer"));
+  }
+  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  if (takes.empty() || takes[0]->kind != Routine_Clause_Kind::take || !is(takes[0]->take->type, "Array")) {
+    compiler.log(takes.empty() ? name : take_location(takes[0]), form(text, "take an Array of its arguments"));
+  } else if (takes.size() > 1) {
+    compiler.log(take_location(takes[1]), form(text, "take only the Array of its arguments"));
+  }
+}
+
 /// The entry file calls main@Zarn_C's C function (with -M, it is `main`):
-/// true, after a message at the clause, when main@Zarn_C has none.
+/// true, after a message at the clause, when main@Zarn_C has none, or has
+/// not the form that the entry file calls.
 bool main_form_refused(Compiler& compiler, const Build& build) {
   if (build.library_generate) return false;
   Typed_Name_Object* main = compiler.type_name_lookup("main", Type::simple_create("Zarn_C"), nullptr);
   if (main == nullptr || main->kind != Typed_Name_Object_Kind::routine) return false;
+  std::uint32_t logged = compiler.messages->size_get();
   Token* clause = entry_clause(main->routine, build.options->plain_main ? "main" : "Zarn_C__main");
-  if (clause == nullptr) return false;
-  compiler.log(clause, form("main@Zarn_C, where the program starts, can not have a %s% clause", clause->value()));
-  return compiler.messages_dump();
+  if (clause != nullptr) {
+    compiler.log(clause, form("main@Zarn_C, where the program starts, can not have a %s% clause", clause->value()));
+  } else if (!build.options->plain_main) {
+    entry_form_check(compiler, main->routine);
+  }
+  return compiler.messages->size_get() != logged && compiler.messages_dump();
 }
 
 /// A program's entry calls main@Zarn_C (or is it, with -M): a link that
