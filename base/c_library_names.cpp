@@ -8,8 +8,9 @@ namespace {
 
 /// What a name of the headers is to the C that uses it.
 enum class C_Library_Name_Kind {
-  declared,  ///< a type, function or object
-  written,   ///< one of those that generated statements write themselves
+  declared,  ///< a function
+  data,      ///< a type or an object
+  written,   ///< a type that generated statements write themselves
   macro,     ///< an object-like macro
 };
 
@@ -44,3 +45,7 @@ bool is_c_implementation_name(std::string_view text) {
 }
 
 bool is_c_renamed(std::string_view text) { return is_c_reserved(text) || is_c_implementation_name(text); }
+
+bool is_c_library_no_function(std::string_view text) {
+  return is_c_library_name(text) && !is_c_library_name_of(text, C_Library_Name_Kind::declared);
+}

@@ -14,6 +14,10 @@ bool is_c_library_name(std::string_view text);
 /// structure member.
 bool is_c_library_macro(std::string_view text);
 
+/// Whether `text` is a name of those headers that is no function: a
+/// type, an object or a macro, which no external routine can be.
+bool is_c_library_no_function(std::string_view text);
+
 /// Whether `text` is a name of those headers that generated statements
 /// write themselves (the runtime's CAST union), which a variable of that
 /// name would hide from them.

@@ -3,6 +3,7 @@
 #include "declarations/routine_declaration.h"
 
 #include "base/arena.h"
+#include "base/c_library_names.h"
 #include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "declarations/type_defined.h"
@@ -89,6 +90,18 @@ Token* token_synthesize(Routine_Declaration* routine, Lexeme lexeme, std::string
   return Token::create(name->file(), name->position(), lexeme, value);
 }
 
+/// Enters the C function that an `external` clause names among the names
+/// that variables must not hide; a name of the C headers that is no
+/// function (stdin, size_t, EOF) is reported.
+void external_c_name_register(Routine_Declaration* routine, Compiler& compiler) {
+  std::string_view external = Routine_Declaration_external(routine);
+  compiler.external_c_name_add(external, routine->typed_name->name);
+  if (is_c_library_no_function(external)) {
+    compiler.log(routine->typed_name->name, form("%t% is external %s%, which the C headers declare as no function",
+                                                 routine->typed_name, external));
+  }
+}
+
 }  // namespace
 
 void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
@@ -100,7 +113,7 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
       results_check(routine, compiler);
       compiler.typed_name_insert(routine->typed_name, Typed_Name_Object_create(routine), routine->typed_name->name,
                                  "visit@Routine_Declaration");
-      compiler.external_c_name_add(Routine_Declaration_external(routine), routine->typed_name->name);
+      external_c_name_register(routine, compiler);
       break;
     case Phase::h_externs_emit: Routine_Declaration_h_externs_emit(routine, buffer, compiler); break;
     case Phase::c_emit: Routine_Declaration_c_emit(routine, buffer, compiler); break;
