@@ -46,7 +46,7 @@ struct C_Error {
 
 /// `typedef` type name `;`: the name stands for the type from now on.
 struct C_Typedef {
-  Keyword* typedef_ = nullptr;
+  Token* typedef_ = nullptr;
   C_Type* type = nullptr;
   Token* name = nullptr;
   Token* semicolon = nullptr;
@@ -58,7 +58,7 @@ struct C_Typedef {
 
 /// `struct` name `{` fields `}` `;`
 struct C_Struct {
-  Keyword* struct_ = nullptr;
+  Token* struct_ = nullptr;
   Token* name = nullptr;
   Token* open_brace = nullptr;
   std::vector<C_Field*> fields;
@@ -91,7 +91,7 @@ struct C_Nest1 {
 
 /// `extern` type name `(` arguments `)` attribute `((` nothrow `))` `;`
 struct C_Extern1 {
-  Keyword* extern_ = nullptr;
+  Token* extern_ = nullptr;
   C_Type* return_type = nullptr;
   Token* name = nullptr;
   Token* open_parenthesis = nullptr;
@@ -107,7 +107,7 @@ struct C_Extern1 {
 
 /// `extern` type name `(` arguments `)` `;`
 struct C_Extern2 {
-  Keyword* extern_ = nullptr;
+  Token* extern_ = nullptr;
   C_Type* return_type = nullptr;
   Token* name = nullptr;
   Token* open_parenthesis = nullptr;

@@ -97,7 +97,7 @@ Token* last_clause_location(Routine_Declaration* routine) {
       return Routine_Clause_location_get(*clause);
     }
   }
-  return routine->routine->keyword;
+  return routine->routine;
 }
 
 /// A routine with a result must not run off its end: its last statement
@@ -186,7 +186,7 @@ void Routine_Declaration_c_emit(Routine_Declaration* routine, std::string& buffe
   buffer += code;
   line_directive_append(buffer, compiler, last_clause_location(routine));
   buffer += "}\n\n";
-  line_directives_insert(buffer, start, compiler, routine->routine->keyword);
+  line_directives_insert(buffer, start, compiler, routine->routine);
   compiler.routine_context = nullptr;
   Code_Chunk_release_all();
 }

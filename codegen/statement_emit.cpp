@@ -18,25 +18,24 @@ Token* Statement_location_get(Statement* statement) {
   switch (statement->kind) {
     case Statement_Kind::end_of_line: return statement->end_of_line;
     case Statement_Kind::note: return statement->note->comment;
-    case Statement_Kind::assert: return statement->assert->assert->keyword;
+    case Statement_Kind::assert: return statement->assert->assert;
     case Statement_Kind::break_level: return statement->break_level->end_of_line;
     case Statement_Kind::break_empty: return statement->break_empty->end_of_line;
-    case Statement_Kind::call: return statement->call->call->keyword;
+    case Statement_Kind::call: return statement->call->call;
     case Statement_Kind::continue_level: return statement->continue_level->end_of_line;
     case Statement_Kind::continue_empty: return statement->continue_empty->end_of_line;
-    case Statement_Kind::do_nothing: return statement->do_nothing->do_nothing->keyword;
+    case Statement_Kind::do_nothing: return statement->do_nothing->do_nothing;
     case Statement_Kind::if_: {
       const std::vector<If_Clause*>& clauses = statement->if_->if_clauses;
       bool has_if = !clauses.empty() && clauses[0]->kind == If_Clause_Kind::if_part;
-      return has_if ? clauses[0]->if_part->if_->keyword : nullptr;
+      return has_if ? clauses[0]->if_part->if_ : nullptr;
     }
     case Statement_Kind::return_:
-      return statement->return_->kind == Return_Clause_Kind::expression
-                 ? statement->return_->expression->return_->keyword
-                 : statement->return_->empty->return_->keyword;
+      return statement->return_->kind == Return_Clause_Kind::expression ? statement->return_->expression->return_
+                                                                        : statement->return_->empty->return_;
     case Statement_Kind::set: return statement->set->set;
-    case Statement_Kind::switch_: return statement->switch_->switch_->keyword;
-    case Statement_Kind::while_: return statement->while_->while_->keyword;
+    case Statement_Kind::switch_: return statement->switch_->switch_;
+    case Statement_Kind::while_: return statement->while_->while_;
     case Statement_Kind::error: return statement->error->tokens.empty() ? nullptr : statement->error->tokens[0];
   }
   return nullptr;
@@ -154,7 +153,7 @@ void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Co
                  form("assert expression %e% is type %t%, not Logical", expression, type));
     return;
   }
-  Token* keyword = statement->assert->keyword;
+  Token* keyword = statement->assert;
   std::uint32_t pad = routine_context_get(compiler).c_pad_get();
   form_append(buffer, "%p%if (!(%s%)) {\n", pad, chunk->code);
   form_append(buffer, "%p%    System__assert_fail((String)%e%, %d%);\n", pad, Token::source_name_get(keyword),
@@ -174,7 +173,7 @@ void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& 
         Statement_block_visit(clause->if_part->statements, buffer, compiler);
         break;
       case If_Clause_Kind::else_if_part:
-        line_directive_append(buffer, compiler, clause->else_if_part->else_if->keyword);
+        line_directive_append(buffer, compiler, clause->else_if_part->else_if);
         context.pad_append(buffer);
         form_append(buffer, "} else if (%s%) {\n", condition_code(clause->else_if_part->expression, compiler));
         Statement_block_visit(clause->else_if_part->statements, buffer, compiler);

@@ -122,7 +122,7 @@ struct Scalar_Form final : Switch_Form {
   }
 
   void all_cases_required(Switch_All_Cases_Required* clause) override {
-    compiler.log(clause->all_cases_required->keyword, "all_cases_required not allowed for scalar switch");
+    compiler.log(clause->all_cases_required, "all_cases_required not allowed for scalar switch");
   }
 
   void cases_check() override {}
@@ -158,8 +158,8 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
       case Switch_Clause_Kind::default_:
         // C rejects a switch with two defaults.
         if (first_default != nullptr) {
-          compiler.log(clause->default_->default_->keyword, "Duplicate default in switch");
-          compiler.log(first_default->default_->keyword, "Previous default is here");
+          compiler.log(clause->default_->default_, "Duplicate default in switch");
+          compiler.log(first_default->default_, "Previous default is here");
           break;
         }
         first_default = clause->default_;
@@ -189,7 +189,7 @@ void Switch_Statement_visit(Switch_Statement* statement, std::string& buffer, Co
   Expression_narrow(chunk, expression, compiler);
   Define_Declaration* define = table_lookup(compiler.define_table, Type::base_key(type));
   if (define == nullptr) {
-    compiler.log(statement->switch_->keyword, form("Type %t% is not declared", type));
+    compiler.log(statement->switch_, form("Type %t% is not declared", type));
     return;
   }
   if (Define_Declaration_is_enumeration(define)) {
@@ -265,7 +265,7 @@ struct Enumeration_Form final : Switch_Form {
   void all_cases_required(Switch_All_Cases_Required*) override { complete = true; }
 
   void missing_log(std::string_view name) {
-    compiler.log(statement->switch_->keyword, form("Missing case %qv% in switch statement", name));
+    compiler.log(statement->switch_, form("Missing case %qv% in switch statement", name));
   }
 
   void illegal_log(Token* name) { compiler.log(name, form("Illegal case %qv% in switch statement", name->value())); }

@@ -17,15 +17,15 @@ namespace {
 /// clause that gives none (`external`, `generate`, notes, empty lines).
 Token* form_keyword(const Define_Clause* clause) {
   switch (clause->kind) {
-    case Define_Clause_Kind::enumeration: return clause->enumeration->enumeration->keyword;
-    case Define_Clause_Kind::enumeration_prefix: return clause->enumeration_prefix->enumeration_prefix->keyword;
-    case Define_Clause_Kind::record: return clause->record->record->keyword;
-    case Define_Clause_Kind::record_import: return clause->record_import->record_import->keyword;
-    case Define_Clause_Kind::registers: return clause->registers->registers->keyword;
-    case Define_Clause_Kind::variant: return clause->variant->variant->keyword;
-    case Define_Clause_Kind::simple: return clause->simple->simple->keyword;
-    case Define_Clause_Kind::simple_numeric: return clause->simple_numeric->simple_numeric->keyword;
-    case Define_Clause_Kind::base_type: return clause->base_type->base_type->keyword;
+    case Define_Clause_Kind::enumeration: return clause->enumeration->enumeration;
+    case Define_Clause_Kind::enumeration_prefix: return clause->enumeration_prefix->enumeration_prefix;
+    case Define_Clause_Kind::record: return clause->record->record;
+    case Define_Clause_Kind::record_import: return clause->record_import->record_import;
+    case Define_Clause_Kind::registers: return clause->registers->registers;
+    case Define_Clause_Kind::variant: return clause->variant->variant;
+    case Define_Clause_Kind::simple: return clause->simple->simple;
+    case Define_Clause_Kind::simple_numeric: return clause->simple_numeric->simple_numeric;
+    case Define_Clause_Kind::base_type: return clause->base_type->base_type;
     default: return nullptr;
   }
 }
@@ -200,7 +200,7 @@ void define_aliases_check(Compiler& compiler) {
   }
   for (const Define_Declaration* define : compiler.defines) {
     if (registered(define) && circular.contains(define)) {
-      compiler.log(simple_clause(define)->simple->keyword, form("Simple type %t% stands for itself", define->type));
+      compiler.log(simple_clause(define)->simple, form("Simple type %t% stands for itself", define->type));
     }
   }
 }

@@ -16,7 +16,7 @@ struct Define_Line;
 
 /// `define` NAME NUMBER, the end of the line: a macro whose value is a plain number.
 struct Define_Line {
-  Keyword* define = nullptr;
+  Token* define = nullptr;
   Token* name = nullptr;
   Token* number = nullptr;
   Token* end_of_line = nullptr;

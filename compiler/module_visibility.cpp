@@ -75,7 +75,7 @@ void type_visibility_check(Type* type, Define_Declaration* define, Token* locati
   std::string_view c_name = Type::c_base_name(type, compiler.type_context);
   if (c_name != Type::base_name(type)) define = table_lookup(compiler.define_table, c_name);
   if (location == nullptr || define == nullptr || define->define == nullptr) return;
-  const Source* owner = compiler.visibility.source_of(define->define->keyword->file(), compiler);
+  const Source* owner = compiler.visibility.source_of(define->define->file(), compiler);
   unseen_report(
       owner, location, [c_name] { return form("Type %s% is defined in", c_name); }, compiler);
 }

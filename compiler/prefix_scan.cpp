@@ -116,8 +116,8 @@ void line_match(Compiler& compiler, Source* source, Value_Table& values, Value_T
 
 /// Where to report a module that asks for values but includes no header.
 Token* prefix_location(const Compiler& compiler) {
-  if (!compiler.defines_prefixes.empty()) return compiler.defines_prefixes.front()->defines_prefix->keyword;
-  return compiler.enumeration_prefixes.front()->enumeration_prefix->keyword;
+  if (!compiler.defines_prefixes.empty()) return compiler.defines_prefixes.front()->defines_prefix;
+  return compiler.enumeration_prefixes.front()->enumeration_prefix;
 }
 
 }  // namespace

@@ -116,12 +116,11 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
   Type* type = declaration->type;
   if (!is_simple(type)) return;
   if (!Type::is_scalar(type, compiler.type_context)) {
-    compiler.log(declaration->constant->keyword, form("%t% is not a scalar type like 'Unsigned'", type));
+    compiler.log(declaration->constant, form("%t% is not a scalar type like 'Unsigned'", type));
     return;
   }
   if (Constant_Declaration_is_circular(declaration, compiler)) {
-    compiler.log(declaration->constant->keyword,
-                 form("Constant %t% is defined in terms of itself", declaration->typed_name));
+    compiler.log(declaration->constant, form("Constant %t% is defined in terms of itself", declaration->typed_name));
     return;
   }
   // A lone number is a value of the constant's type; where the digits do
@@ -143,7 +142,7 @@ void constant_define(Constant_Declaration* declaration, std::string& buffer, Com
 
 /// The checks of the C pass; the constant itself lives in the header.
 void constant_check(Constant_Declaration* declaration, Compiler& compiler) {
-  Token* location = declaration->constant->keyword;
+  Token* location = declaration->constant;
   Type* owner = declaration->typed_name->type;
   if (!is_simple(owner)) compiler.log(location, form("%t% needs to be a simple type (no parameters)", owner));
   Type* type = declaration->type;
@@ -157,7 +156,7 @@ void constant_check(Constant_Declaration* declaration, Compiler& compiler) {
 }  // namespace
 
 void Constant_Declaration_visit(Constant_Declaration* declaration, std::string& buffer, Compiler& compiler) {
-  compiler.location_push("constant declaration", declaration->constant->keyword);
+  compiler.location_push("constant declaration", declaration->constant);
   switch (compiler.phase) {
     case Phase::h_typedefs_emit: constant_define(declaration, buffer, compiler); break;
     case Phase::c_emit: constant_check(declaration, compiler); break;

@@ -137,7 +137,7 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
   // C has no empty enumeration; said here, before any C is written. (A
   // prefix that found no #define names is reported by the scan.)
   if (define_has(define, Define_Clause_Kind::enumeration) && value_names(define, true).empty()) {
-    compiler.log(define->define->keyword, form("Enumeration %s% has no values", name));
+    compiler.log(define->define, form("Enumeration %s% has no values", name));
   }
   Define_Declaration_generated_routines_emit(define, buffer, compiler);
   if (null_needed) form_append(buffer, "external null@%t% %s%\t#D1\n\n", name, name);

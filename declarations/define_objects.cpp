@@ -184,7 +184,7 @@ void null_emit(Define_Declaration* define, std::string& buffer, Compiler& compil
     // program reaches them (null@Port.ready), so it must exist at the link.
     case Object_Kind::registers: form_append(buffer, "%k% %s%__null = (%k%)0;\n", name, name, name); return;
     case Object_Kind::other:
-      compiler.log(define->define->keyword, "No record, enumeration, variant, or record_import clause");
+      compiler.log(define->define, "No record, enumeration, variant, or record_import clause");
       return;
     default: return;
   }
@@ -239,7 +239,7 @@ void erase_emit(Define_Declaration* define, std::string& buffer, Compiler& compi
       buffer += "}\n\n";
       return;
     case Object_Kind::other:
-      compiler.log(define->define->keyword, "There is no enumeration, record, variant, or record_import clause");
+      compiler.log(define->define, "There is no enumeration, record, variant, or record_import clause");
       return;
     default: return;
   }

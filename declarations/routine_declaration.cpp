@@ -65,7 +65,7 @@ void results_check(Routine_Declaration* routine, Compiler& compiler) {
   for (Routine_Clause* clause : routine->routine_clauses) {
     std::vector<Type*> types = clause_types(clause);
     if (clause->kind == Routine_Clause_Kind::returns && types.size() > 1) {
-      compiler.log(clause->returns->returns->keyword, form(several_results, routine->typed_name, types.size()));
+      compiler.log(clause->returns->returns, form(several_results, routine->typed_name, types.size()));
     }
     for (Type* type : types) type_results_check(type, compiler);
   }

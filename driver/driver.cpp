@@ -128,11 +128,11 @@ bool requires_missing(Compiler& compiler) {
 Token* entry_clause(Routine_Declaration* routine, std::string_view entry) {
   for (Routine_Clause* clause : routine->routine_clauses) {
     switch (clause->kind) {
-      case Routine_Clause_Kind::interrupt: return clause->interrupt->interrupt->keyword;
-      case Routine_Clause_Kind::c_array_access: return clause->c_array_access->c_array_access->keyword;
-      case Routine_Clause_Kind::scalar_cast: return clause->scalar_cast->scalar_cast->keyword;
+      case Routine_Clause_Kind::interrupt: return clause->interrupt->interrupt;
+      case Routine_Clause_Kind::c_array_access: return clause->c_array_access->c_array_access;
+      case Routine_Clause_Kind::scalar_cast: return clause->scalar_cast->scalar_cast;
       case Routine_Clause_Kind::external:
-        if (clause->external->name->value() != entry) return clause->external->external->keyword;
+        if (clause->external->name->value() != entry) return clause->external->external;
         break;
       default: break;
     }

@@ -16,7 +16,7 @@ struct Register_Clause;
 
 /// `enumeration`, then a block of value names.
 struct Enumeration_Clause {
-  Keyword* enumeration = nullptr;
+  Token* enumeration = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Item_Clause*> item_clauses;
@@ -40,7 +40,7 @@ struct Item {
 
 /// `enumeration_prefix` prefix: the values are C #define names with that prefix.
 struct Enumeration_Prefix_Clause {
-  Keyword* enumeration_prefix = nullptr;
+  Token* enumeration_prefix = nullptr;
   Token* prefix = nullptr;
   Token* end_of_line = nullptr;
   // Not read from the source: filled when the prefix is matched against the
@@ -56,7 +56,7 @@ struct Enumeration_Prefix_Clause {
 
 /// `record`, then a block of fields.
 struct Record_Clause {
-  Keyword* record = nullptr;
+  Token* record = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Field_Clause*> field_clauses;
@@ -78,7 +78,7 @@ struct Field {
 
 /// `record_import` "C type", then a block of imported fields.
 struct Record_Import_Clause {
-  Keyword* record_import = nullptr;
+  Token* record_import = nullptr;
   Token* string = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
@@ -103,7 +103,7 @@ struct Import_Field {
 
 /// `registers`, then a block of bit and byte registers.
 struct Registers_Clause {
-  Keyword* registers = nullptr;
+  Token* registers = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Register_Clause*> register_clauses;
@@ -115,7 +115,7 @@ struct Registers_Clause {
 
 /// `bit` name `=` "register"
 struct Register_Bit {
-  Keyword* bit = nullptr;
+  Token* bit = nullptr;
   Token* name = nullptr;
   Token* equals = nullptr;
   Token* string = nullptr;
@@ -127,7 +127,7 @@ struct Register_Bit {
 
 /// `byte` name `=` "register"
 struct Register_Byte {
-  Keyword* byte = nullptr;
+  Token* byte = nullptr;
   Token* name = nullptr;
   Token* equals = nullptr;
   Token* string = nullptr;
@@ -139,7 +139,7 @@ struct Register_Byte {
 
 /// `variant` kind_name kind_type, then a block naming the alternatives.
 struct Variant_Clause {
-  Keyword* variant = nullptr;
+  Token* variant = nullptr;
   Token* kind_name = nullptr;
   Type* kind_type = nullptr;
   Token* end_of_line = nullptr;
@@ -161,7 +161,7 @@ struct Generate_Name {
 
 /// `generate` name, ...: routines for the compiler to write.
 struct Generate_Clause {
-  Keyword* generate = nullptr;
+  Token* generate = nullptr;
   Comma_Separated<Generate_Name>* names = nullptr;
   Token* end_of_line = nullptr;
 
@@ -171,7 +171,7 @@ struct Generate_Clause {
 
 /// `simple` Type
 struct Simple_Clause {
-  Keyword* simple = nullptr;
+  Token* simple = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
 
@@ -181,7 +181,7 @@ struct Simple_Clause {
 
 /// `simple_numeric` Type
 struct Simple_Numeric_Clause {
-  Keyword* simple_numeric = nullptr;
+  Token* simple_numeric = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
 
@@ -191,7 +191,7 @@ struct Simple_Numeric_Clause {
 
 /// `external`: the type is defined in C.
 struct External_Clause {
-  Keyword* external = nullptr;
+  Token* external = nullptr;
   Token* end_of_line = nullptr;
 
   static External_Clause* parse(Parser& parser);
@@ -200,7 +200,7 @@ struct External_Clause {
 
 /// `base_type` "C type"
 struct Base_Type_Clause {
-  Keyword* base_type = nullptr;
+  Token* base_type = nullptr;
   Token* string = nullptr;
   Token* end_of_line = nullptr;
 

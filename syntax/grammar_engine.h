@@ -58,14 +58,14 @@ constexpr std::string_view keyword_text(std::string_view name) {
 
 template <typename R>
 struct Keyword_Field {
-  Keyword* R::*member;
+  Token* R::*member;
   std::string_view text;
 
   bool parse(Parser& parser, R& record, Lexeme) const {
     record.*member = Keyword::parse(parser, text);
     return record.*member != nullptr;
   }
-  void traverse(R* record, Traverser& traverser) const { Keyword::traverse(record->*member, traverser); }
+  void traverse(R* record, Traverser& traverser) const { Token::traverse(record->*member, traverser); }
 };
 
 template <typename R>
@@ -160,7 +160,7 @@ struct Is_List_Field<Comma_Field<R, T>> : std::true_type {};
 
 // Field constructors; each returns a tuple so that `block` can stand for three.
 template <typename R>
-constexpr auto keyword(Keyword* R::*member, std::string_view name) {
+constexpr auto keyword(Token* R::*member, std::string_view name) {
   return std::tuple{Keyword_Field<R>{member, keyword_text(name)}};
 }
 template <typename R>

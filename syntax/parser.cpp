@@ -85,18 +85,14 @@ void Token::traverse(Token* token, Traverser& traverser) {
   traverser.tokens.push_back(token);
 }
 
-Keyword* Keyword::parse(Parser& parser, std::string_view match) {
+Token* Keyword::parse(Parser& parser, std::string_view match) {
   Token* token = parser.current();
   if (token->lexeme != Lexeme::symbol || token->value() != match) {
     return nullptr;
   }
   parser.index += 1;
-  auto* keyword = arena_new<Keyword>();
-  keyword->keyword = token;
-  return keyword;
+  return token;
 }
-
-void Keyword::traverse(Keyword* keyword, Traverser& traverser) { Token::traverse(keyword->keyword, traverser); }
 
 namespace {
 

@@ -81,12 +81,12 @@ struct Traverser {
   Outline* outline = nullptr;     ///< when set, receives the outline instead of source text
 };
 
-/// A symbol matched as a keyword where the grammar asks for its text.
-/// Keywords are not reserved: any symbol is a keyword exactly there.
+/// A symbol matched as a keyword where the grammar asks for its text; the
+/// tree holds its token. Keywords are not reserved: any symbol is a keyword
+/// exactly there.
 struct Keyword {
-  Token* keyword = nullptr;
-  static Keyword* parse(Parser& parser, std::string_view match);
-  static void traverse(Keyword* keyword, Traverser& traverser);
+  /// The current token, consumed, when it is a symbol of exactly `match`'s text; nullptr otherwise.
+  static Token* parse(Parser& parser, std::string_view match);
 };
 
 /// The tokens skipped by error recovery: a line that fits no alternative,

@@ -14,7 +14,7 @@ class Expression;
 
 /// `zarn_c` version
 struct Zarn_C_Declaration {
-  Keyword* zarn_c = nullptr;
+  Token* zarn_c = nullptr;
   Token* float_number = nullptr;
   Token* end_of_line = nullptr;
 
@@ -24,7 +24,7 @@ struct Zarn_C_Declaration {
 
 /// `define` Type, then a block of clauses: a type definition.
 struct Define_Declaration {
-  Keyword* define = nullptr;
+  Token* define = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
@@ -41,7 +41,7 @@ struct Define_Declaration {
 
 /// `defines_prefix` prefix `=` match `@` type_name: C #define values to take.
 struct Defines_Prefix_Declaration {
-  Keyword* defines_prefix = nullptr;
+  Token* defines_prefix = nullptr;
   Token* prefix = nullptr;
   Token* equals = nullptr;
   Token* match = nullptr;
@@ -55,7 +55,7 @@ struct Defines_Prefix_Declaration {
 
 /// `external` name@Type `=` "C text"
 struct External_Named_Declaration {
-  Keyword* external = nullptr;
+  Token* external = nullptr;
   Typed_Name* typed_name = nullptr;
   Token* equals = nullptr;
   Token* string = nullptr;
@@ -67,7 +67,7 @@ struct External_Named_Declaration {
 
 /// `external` name@Type Type
 struct External_Declaration {
-  Keyword* external = nullptr;
+  Token* external = nullptr;
   Typed_Name* typed_name = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
@@ -78,7 +78,7 @@ struct External_Declaration {
 
 /// `global` name@Type Type
 struct Global_Declaration {
-  Keyword* global = nullptr;
+  Token* global = nullptr;
   Typed_Name* typed_name = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
@@ -89,7 +89,7 @@ struct Global_Declaration {
 
 /// `global_library` name
 struct Global_Library_Declaration {
-  Keyword* global_library = nullptr;
+  Token* global_library = nullptr;
   Token* name = nullptr;
   Token* end_of_line = nullptr;
 
@@ -99,7 +99,7 @@ struct Global_Library_Declaration {
 
 /// `library` name
 struct Library_Declaration {
-  Keyword* library = nullptr;
+  Token* library = nullptr;
   Token* name = nullptr;
   Token* end_of_line = nullptr;
 
@@ -109,7 +109,7 @@ struct Library_Declaration {
 
 /// `interface` name
 struct Interface_Declaration {
-  Keyword* interface = nullptr;
+  Token* interface = nullptr;
   Token* name = nullptr;
   Token* end_of_line = nullptr;
 
@@ -119,7 +119,7 @@ struct Interface_Declaration {
 
 /// `load` "file"
 struct Load_Declaration {
-  Keyword* load = nullptr;
+  Token* load = nullptr;
   Token* string = nullptr;
   Token* end_of_line = nullptr;
 
@@ -129,7 +129,7 @@ struct Load_Declaration {
 
 /// `include` "header"
 struct Include_String_Declaration {
-  Keyword* include = nullptr;
+  Token* include = nullptr;
   Token* string = nullptr;
   Token* end_of_line = nullptr;
 
@@ -139,7 +139,7 @@ struct Include_String_Declaration {
 
 /// `constant` name@Type Type `=` expression
 struct Constant_Declaration {
-  Keyword* constant = nullptr;
+  Token* constant = nullptr;
   Typed_Name* typed_name = nullptr;
   Type* type = nullptr;
   Token* equals = nullptr;
@@ -152,7 +152,7 @@ struct Constant_Declaration {
 
 /// `require` name: a C file to compile with the module.
 struct Require_Declaration {
-  Keyword* require = nullptr;
+  Token* require = nullptr;
   Token* name = nullptr;
   Token* end_of_line = nullptr;
 
@@ -162,7 +162,7 @@ struct Require_Declaration {
 
 /// `collection` name version
 struct Collection_Declaration {
-  Keyword* collection = nullptr;
+  Token* collection = nullptr;
   Token* name = nullptr;
   Token* float_number = nullptr;
   Token* end_of_line = nullptr;
@@ -173,7 +173,7 @@ struct Collection_Declaration {
 
 /// `routine` name@Type, then a block of header clauses and statements.
 struct Routine_Declaration {
-  Keyword* routine = nullptr;
+  Token* routine = nullptr;
   Typed_Name* typed_name = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;

@@ -11,7 +11,7 @@
 
 /// `takes_nothing`
 struct Takes_Nothing_Clause {
-  Keyword* takes_nothing = nullptr;
+  Token* takes_nothing = nullptr;
   Token* end_of_line = nullptr;
 
   static Takes_Nothing_Clause* parse(Parser& parser);
@@ -20,7 +20,7 @@ struct Takes_Nothing_Clause {
 
 /// `takes_import` name Type `=` "C expression"
 struct Take_Import_Clause {
-  Keyword* takes_import = nullptr;
+  Token* takes_import = nullptr;
   Token* name = nullptr;
   Type* type = nullptr;
   Token* equals = nullptr;
@@ -33,7 +33,7 @@ struct Take_Import_Clause {
 
 /// `takes` name Type: one argument.
 struct Take_Clause {
-  Keyword* takes = nullptr;
+  Token* takes = nullptr;
   Token* name = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
@@ -44,7 +44,7 @@ struct Take_Clause {
 
 /// `interrupt` name
 struct Interrupt_Clause {
-  Keyword* interrupt = nullptr;
+  Token* interrupt = nullptr;
   Token* name = nullptr;
   Token* end_of_line = nullptr;
 
@@ -54,7 +54,7 @@ struct Interrupt_Clause {
 
 /// `returns_nothing`
 struct Returns_Nothing_Clause {
-  Keyword* returns_nothing = nullptr;
+  Token* returns_nothing = nullptr;
   Token* end_of_line = nullptr;
 
   static Returns_Nothing_Clause* parse(Parser& parser);
@@ -63,7 +63,7 @@ struct Returns_Nothing_Clause {
 
 /// `returns` Type, ...
 struct Returns_Clause {
-  Keyword* returns = nullptr;
+  Token* returns = nullptr;
   Comma_Separated<Type>* return_types = nullptr;
   Token* end_of_line = nullptr;
 
@@ -73,7 +73,7 @@ struct Returns_Clause {
 
 /// `external` name: the routine is the C function of that name.
 struct External_Routine_Clause {
-  Keyword* external = nullptr;
+  Token* external = nullptr;
   Token* name = nullptr;
   Token* end_of_line = nullptr;
 
@@ -83,7 +83,7 @@ struct External_Routine_Clause {
 
 /// `c_array_access`
 struct C_Array_Access_Clause {
-  Keyword* c_array_access = nullptr;
+  Token* c_array_access = nullptr;
   Token* end_of_line = nullptr;
 
   static C_Array_Access_Clause* parse(Parser& parser);
@@ -92,7 +92,7 @@ struct C_Array_Access_Clause {
 
 /// `scalar_cast` Type
 struct Scalar_Cast_Clause {
-  Keyword* scalar_cast = nullptr;
+  Token* scalar_cast = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;
 
@@ -102,7 +102,7 @@ struct Scalar_Cast_Clause {
 
 /// `local` name Type
 struct Local_Clause {
-  Keyword* local = nullptr;
+  Token* local = nullptr;
   Token* name = nullptr;
   Type* type = nullptr;
   Token* end_of_line = nullptr;

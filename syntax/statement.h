@@ -15,7 +15,7 @@ struct Switch_Clause;
 
 /// `assert` expression
 struct Assert_Statement {
-  Keyword* assert = nullptr;
+  Token* assert = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
@@ -25,7 +25,7 @@ struct Assert_Statement {
 
 /// `break` levels
 struct Break_Level_Statement {
-  Keyword* break_ = nullptr;
+  Token* break_ = nullptr;
   Token* number = nullptr;
   Token* end_of_line = nullptr;
 
@@ -35,7 +35,7 @@ struct Break_Level_Statement {
 
 /// `break`
 struct Break_Empty_Statement {
-  Keyword* break_ = nullptr;
+  Token* break_ = nullptr;
   Token* end_of_line = nullptr;
 
   static Break_Empty_Statement* parse(Parser& parser);
@@ -44,7 +44,7 @@ struct Break_Empty_Statement {
 
 /// `call` expression
 struct Call_Statement {
-  Keyword* call = nullptr;
+  Token* call = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
@@ -54,7 +54,7 @@ struct Call_Statement {
 
 /// `continue` levels
 struct Continue_Level_Statement {
-  Keyword* continue_ = nullptr;
+  Token* continue_ = nullptr;
   Token* number = nullptr;
   Token* end_of_line = nullptr;
 
@@ -64,7 +64,7 @@ struct Continue_Level_Statement {
 
 /// `continue`
 struct Continue_Empty_Statement {
-  Keyword* continue_ = nullptr;
+  Token* continue_ = nullptr;
   Token* end_of_line = nullptr;
 
   static Continue_Empty_Statement* parse(Parser& parser);
@@ -73,7 +73,7 @@ struct Continue_Empty_Statement {
 
 /// `do_nothing`
 struct Do_Nothing_Statement {
-  Keyword* do_nothing = nullptr;
+  Token* do_nothing = nullptr;
   Token* end_of_line = nullptr;
 
   static Do_Nothing_Statement* parse(Parser& parser);
@@ -82,7 +82,7 @@ struct Do_Nothing_Statement {
 
 /// `fail` "text"
 struct Fail_Statement {
-  Keyword* fail = nullptr;
+  Token* fail = nullptr;
   Token* string = nullptr;
   Token* end_of_line = nullptr;
 
@@ -101,7 +101,7 @@ struct If_Statement {
 
 /// `if` expression, then a block.
 struct If_Part {
-  Keyword* if_ = nullptr;
+  Token* if_ = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
@@ -114,7 +114,7 @@ struct If_Part {
 
 /// `else_if` expression, then a block.
 struct Else_If_Part {
-  Keyword* else_if = nullptr;
+  Token* else_if = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
@@ -127,7 +127,7 @@ struct Else_If_Part {
 
 /// `else`, then a block.
 struct Else_Part {
-  Keyword* else_ = nullptr;
+  Token* else_ = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Statement*> statements;
@@ -139,7 +139,7 @@ struct Else_Part {
 
 /// `return` expression
 struct Return_Clause_Expression {
-  Keyword* return_ = nullptr;
+  Token* return_ = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
 
@@ -149,7 +149,7 @@ struct Return_Clause_Expression {
 
 /// `return`
 struct Return_Clause_Empty {
-  Keyword* return_ = nullptr;
+  Token* return_ = nullptr;
   Token* end_of_line = nullptr;
 
   static Return_Clause_Empty* parse(Parser& parser);
@@ -169,7 +169,7 @@ struct Set_Statement {
 
 /// `switch` expression, then a block of cases.
 struct Switch_Statement {
-  Keyword* switch_ = nullptr;
+  Token* switch_ = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
@@ -182,7 +182,7 @@ struct Switch_Statement {
 
 /// `case` name, ..., then a block.
 struct Switch_Case {
-  Keyword* case_ = nullptr;
+  Token* case_ = nullptr;
   Expression cases = nullptr;  ///< one case name or a comma list of them
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
@@ -195,7 +195,7 @@ struct Switch_Case {
 
 /// `default`, then a block.
 struct Switch_Default {
-  Keyword* default_ = nullptr;
+  Token* default_ = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
   std::vector<Statement*> statements;
@@ -207,7 +207,7 @@ struct Switch_Default {
 
 /// `all_cases_required`
 struct Switch_All_Cases_Required {
-  Keyword* all_cases_required = nullptr;
+  Token* all_cases_required = nullptr;
   Token* end_of_line = nullptr;
 
   static Switch_All_Cases_Required* parse(Parser& parser);
@@ -216,7 +216,7 @@ struct Switch_All_Cases_Required {
 
 /// `while` expression, then a block.
 struct While_Statement {
-  Keyword* while_ = nullptr;
+  Token* while_ = nullptr;
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;

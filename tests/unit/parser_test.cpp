@@ -28,7 +28,7 @@ TEST(KeywordTest, MatchesOnlyASymbolWithExactlyItsText) {
   for (const Case& each : cases) {
     Parsed parsed = parse_text(each.text);
     Parser& parser = parser_at_start(parsed);
-    Keyword* keyword = Keyword::parse(parser, "define");
+    Token* keyword = Keyword::parse(parser, "define");
     EXPECT_EQ(keyword != nullptr, each.matches) << each.text;
     EXPECT_EQ(parser.index, each.matches ? 1u : 0u) << each.text;
   }
