@@ -36,7 +36,7 @@ void variant_members_emit(std::string& buffer, Define_Declaration* define, Varia
   // routine or type-parameter type has no C name of its own to put before it.
   for (Field* member : fields_of(variant->field_clauses)) {
     form_append(buffer, "\t%s%;/*u*/\n",
-                Type::c_type(member->type, define->type, member->name->value(), compiler.type_context));
+                Type::c_type(member->type, define->type, form("%k%", member->name->value()), compiler.type_context));
   }
   form_append(buffer, "    } %s%__union;\n", variant->kind_name->value());
 }
@@ -106,7 +106,7 @@ void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& 
     }
     for (Field* field : fields_of(clause->record->field_clauses)) {
       form_append(buffer, "    %k%;\n",
-                  Type::c_type(field->type, define->type, field->name->value(), compiler.type_context));
+                  Type::c_type(field->type, define->type, form("%k%", field->name->value()), compiler.type_context));
     }
   }
   if (!is_open) return;

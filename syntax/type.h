@@ -86,7 +86,8 @@ struct Type {
   static Type* replace(Type* type, Type* formal_type, Type* actual_type, Token* location, std::uint32_t level,
                        Type_Context& context);
 
-  /// The C declaration of `argument_name` ("" for none) with this type;
+  /// The C declaration of the C name `argument_name`, written as it is
+  /// ("" for none), with this type;
   /// type parameters of `parameters_type` become "void *".
   static std::string c_type(Type* type, Type* parameters_type, std::string_view argument_name,
                             const Type_Context& context);

@@ -82,7 +82,7 @@ std::string Type::c_type(Type* type, Type* parameters_type, std::string_view arg
                          const Type_Context& context) {
   if (type == nullptr) return "void" + declarator(argument_name);
   type = actual_type(type, context);
-  std::string name = form("%k%", argument_name);
+  std::string name(argument_name);
   switch (type->kind) {
     case Type_Kind::simple:
       if (is_parameter(type, parameters_type)) return "void *" + name;

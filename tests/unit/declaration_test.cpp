@@ -101,8 +101,9 @@ TEST(DeclarationVisit, BlankFirstLineIsABlankCLine) {
 // written as it is.
 TEST(DeclarationVisit, GlobalTypesAreWrittenByTheirCNames) {
   Compiler& compiler = declaration_compiler();
-  Root* root = module_parse(compiler, "global flag@Main _IO_FILE\n");
-  EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit), "extern _IO_FILE Main__flag;\n");
+  Root* root = module_parse(compiler, "global flag@Main _IO_FILE\nglobal handler@_Bool [Unsigned <= Unsigned]\n");
+  EXPECT_EQ(pass_text(compiler, root, Phase::h_externs_emit),
+            "extern _IO_FILE Main__flag;\nextern Unsigned (*_Bool__handler)(Unsigned);\n");
 }
 
 TEST(DeclarationLocation, IsWhereTheFirstLineEnds) {

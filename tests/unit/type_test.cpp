@@ -461,7 +461,7 @@ TEST_F(Type_Test, SpellsDeclarationsInC) {
       {"Element", "Array[Element]", "item", "void *item"},
       {"Element", "Array[Element]", "", "void *"},
       {"Element", "Element", "item", "Element item"},
-      {"T", "", "int", "T int___k"},
+      {"T", "", "_Bool__flag", "T _Bool__flag"},  // a C name, written as it is
       {"String", "", "", "String"},
       {"Name", "", "n", "String n"},
       {"Names", "", "n", "Array n"},
@@ -469,7 +469,7 @@ TEST_F(Type_Test, SpellsDeclarationsInC) {
       {"Array[String]", "", "list", "Array list"},
       {"[ <= ]", "", "f", "void (*f)(void)"},
       {"[Integer <= String, Unsigned]", "", "f", "Integer (*f)(String, Unsigned)"},
-      {"[Name <= Element]", "Array[Element]", "default", "String (*default___k)(void *)"},
+      {"[Name <= Element]", "Array[Element]", "_Bool__f", "String (*_Bool__f)(void *)"},
       {"[ <= Array[Name]]", "", "", "void (*)(Array)"},
       {"[ <= <String>, String]", "", "show", "void (*show)(void *, String)"},
       {"[<Unsigned> <= <Array[String]>]", "", "", "void * (*)(void *)"},
