@@ -27,13 +27,17 @@ std::string arguments_spell(const Comma_Separated<Type>* list, Spell spell) {
   return text + ")";
 }
 
-/// "void " for no result, else the single result spelled and a blank.
-template <typename Spell>
-std::string result_spell(const Comma_Separated<Type>* list, Spell spell) {
-  const auto& items = type_items(list);
-  if (items.empty()) return "void ";
-  ZRCC_ASSERT(items.size() == 1);
-  return spell(items[0]) + " ";
+/// The routine type declared as `name`: "(*name)(arguments)" inside the
+/// declaration of its result, so that a result that is itself a routine type
+/// wraps it as C reads it: "R (*(*name)(A))(B)" for [[R <= B] <= A].
+/// `declare` spells a result type around a declarator.
+template <typename Spell, typename Declare>
+std::string routine_declare(const Routine_Type* routine, std::string_view name, Spell spell, Declare declare) {
+  std::string inner = "(*" + std::string(name) + ")" + arguments_spell(routine->takes_types, spell);
+  const auto& results = type_items(routine->return_types);
+  if (results.empty()) return "void " + inner;
+  ZRCC_ASSERT(results.size() == 1);
+  return declare(results[0], inner);
 }
 
 }  // namespace
@@ -96,17 +100,35 @@ std::string Type::c_type(Type* type, Type* parameters_type, std::string_view arg
   auto spell = [&](Type* item) {
     return item != nullptr && item->replaced ? std::string("void *") : c_type(item, parameters_type, "", context);
   };
-  return result_spell(type->routine->return_types, spell) + "(*" + name + ")" +
-         arguments_spell(type->routine->takes_types, spell);
+  auto declare = [&](Type* result, const std::string& inner) {
+    Type* actual = result == nullptr || result->replaced ? nullptr : actual_type(result, context);
+    if (actual != nullptr && actual->kind == Type_Kind::routine) return c_type(actual, parameters_type, inner, context);
+    return spell(result) + " " + inner;
+  };
+  return routine_declare(type->routine, name, spell, declare);
 }
 
-std::string Type::replaced_c_type(Type* type) {
-  if (type == nullptr) return "void";
+namespace {
+
+/// A type as a cast of a generated call spells it, declaring `name`.
+std::string replaced_declare(Type* type, std::string_view name) {
+  if (type == nullptr) return "void" + declarator(name);
   switch (type->kind) {
-    case Type_Kind::simple: return type->replaced ? "void *" : std::string(type->simple->value());
-    case Type_Kind::parameterized: return type->replaced ? "void *" : std::string(type->parameterized->name->value());
+    case Type_Kind::simple: return (type->replaced ? "void *" : std::string(type->simple->value())) + declarator(name);
+    case Type_Kind::parameterized:
+      return (type->replaced ? "void *" : std::string(type->parameterized->name->value())) + declarator(name);
     case Type_Kind::routine: break;
   }
-  return result_spell(type->routine->return_types, replaced_c_type) + "(*)" +
-         arguments_spell(type->routine->takes_types, replaced_c_type);
+  auto declare = [](Type* result, const std::string& inner) {
+    if (result != nullptr && !result->replaced && result->kind == Type_Kind::routine) {
+      return replaced_declare(result, inner);
+    }
+    return replaced_declare(result, "") + " " + inner;
+  };
+  return routine_declare(
+      type->routine, name, [](Type* item) { return replaced_declare(item, ""); }, declare);
 }
+
+}  // namespace
+
+std::string Type::replaced_c_type(Type* type) { return replaced_declare(type, ""); }
