@@ -7,6 +7,7 @@
 #include "base/c_library_names.h"
 #include "base/escape.h"
 #include "base/form.h"
+#include "base/runtime_header_names.h"
 #include "compiler/compiler.h"
 #include "syntax/root.h"
 
@@ -46,6 +47,13 @@ std::string_view c_name_problem(std::string_view name, bool is_external, bool de
   return "";
 }
 
+/// Whether a definition of C name `c_name` clashes with the runtime's C
+/// header, which every module includes: without the runtime's own
+/// declarations nothing else defines its names.
+bool defines_runtime_header_name(std::string_view c_name, const Compiler& compiler) {
+  return table_lookup(compiler.define_table, "Zarn_C") == nullptr && is_runtime_header_name(c_name);
+}
+
 void c_name_report(Type* type, bool is_external, bool declared, bool has_routines, Compiler& compiler) {
   std::string_view problem = c_name_problem(Type::base_name(type), is_external, declared, has_routines);
   if (!problem.empty()) compiler.log(Type::location_get(type), form(problem, type));
@@ -71,6 +79,13 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   bool declared = has_routines || (!is_external && has_clause(define, {registers, simple_numeric, base_type})) ||
                   (is_external && is_c_library_macro(Type::base_name(define->type)));
   c_name_report(define->type, is_external, declared, has_routines, compiler);
+  // Without the runtime's declarations, its C header still declares its
+  // types, which only an external type or a scalar may stand in for.
+  if (has_routines && defines_runtime_header_name(Type::base_name(define->type), compiler)) {
+    compiler.log(Type::location_get(define->type),
+                 form("Type %t% is named like a name of the runtime's C header, which the C of every module includes",
+                      define->type));
+  }
   // A new object's routine keeps it in a variable named after the type in
   // lower case, beside its declaration of the C library's malloc.
   if (!is_external && has_clause(define, {record, variant, record_import}) &&
@@ -81,6 +96,14 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   // A variant's tag type is an enumeration of its own.
   for (Define_Clause* clause : define->define_clauses) {
     if (clause->kind == variant) c_name_report(clause->variant->kind_type, false, true, true, compiler);
+  }
+}
+
+void runtime_header_c_name_check(Typed_Name* typed_name, Compiler& compiler) {
+  std::string c_name = form("%s%__%s%", Type::base_name(typed_name->type), typed_name->name->value());
+  if (defines_runtime_header_name(c_name, compiler)) {
+    compiler.log(typed_name->name,
+                 form("%t% has the C name %s%, which the runtime's C header declares", typed_name, c_name));
   }
 }
 

@@ -7,6 +7,7 @@
 
 struct Compiler;
 struct Define_Declaration;
+struct Typed_Name;
 
 /// Logs the name of `define`, and the tag type of each of its variants,
 /// when C cannot take it for a type: a C keyword, a name that the C headers
@@ -21,3 +22,8 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler);
 /// "Initialize routine", "initial object"; "" when none does. A routine or
 /// global name@T of such a name would be a second C definition of it.
 std::string_view define_own_c_name(const Define_Declaration* define, std::string_view name);
+
+/// Logs a routine or global that `typed_name` defines in a program without
+/// the runtime's declarations when the runtime's C header, which every
+/// module includes, declares its C name (abort@Zarn_C is Zarn_C__abort).
+void runtime_header_c_name_check(Typed_Name* typed_name, Compiler& compiler);

@@ -6,6 +6,7 @@
 #include "codegen/declaration_emit.h"
 #include "compiler/c_text.h"
 #include "compiler/compiler.h"
+#include "compiler/define_c_name_check.h"
 #include "declarations/declaration.h"
 #include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
@@ -104,6 +105,7 @@ void Global_Declaration_visit(Global_Declaration* declaration, std::string& buff
     case Phase::zrh_scan:
       simple_owner_register(declaration, compiler, "visit@Global_Declaration",
                             "global declaration requires a simple type, not %t%");
+      runtime_header_c_name_check(typed_name, compiler);
       return;
     default: return;
   }

@@ -6,6 +6,7 @@
 #include "base/c_library_names.h"
 #include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
+#include "compiler/define_c_name_check.h"
 #include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
 #include "syntax/root.h"
@@ -114,6 +115,7 @@ void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer
       compiler.typed_name_insert(routine->typed_name, Typed_Name_Object_create(routine), routine->typed_name->name,
                                  "visit@Routine_Declaration");
       external_c_name_register(routine, compiler);
+      if (Routine_Declaration_external(routine).empty()) runtime_header_c_name_check(routine->typed_name, compiler);
       break;
     case Phase::h_externs_emit: Routine_Declaration_h_externs_emit(routine, buffer, compiler); break;
     case Phase::c_emit: Routine_Declaration_c_emit(routine, buffer, compiler); break;

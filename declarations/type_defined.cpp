@@ -8,6 +8,7 @@
 #include "base/form.h"
 #include "compiler/compiler.h"
 #include "compiler/module_visibility.h"
+#include "declarations/define_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type.h"
 #include "syntax/type_items.h"
@@ -22,6 +23,21 @@ constexpr std::string_view undefined = "Type %t% is not defined";
 constexpr std::string_view runtime_header_types[] = {
     "Array", "CAST", "In_Stream", "Out_Stream", "Pointer_Pointer", "String", "System", "System_Jump_Buffer",
 };
+
+/// Whether a defined type is one that no C defines as a type: the runtime
+/// module's own type, which only owns the module's routines and objects.
+bool has_no_c_type(const Define_Declaration* define, const Compiler& compiler) {
+  return define == table_lookup(compiler.define_table, "Zarn_C") && Define_Declaration_is_external(define);
+}
+
+/// The type is visible where it is named, and C has a type of it.
+void defined_type_check(Type* type, Define_Declaration* define, Compiler& compiler) {
+  if (has_no_c_type(define, compiler)) {
+    compiler.log(Type::location_get(type), form("Type %t% names the runtime module, which has no C type", type));
+    return;
+  }
+  type_visibility_check(type, define, Type::location_get(type), compiler);
+}
 
 bool has_runtime(const Compiler& compiler) { return table_lookup(compiler.define_table, "Zarn_C") != nullptr; }
 
@@ -39,7 +55,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
     case Type_Kind::simple: {
       if (Type::is_parameter(type, parameters_type)) return;
       if (Define_Declaration* define = table_lookup(compiler.define_table, type->simple->value())) {
-        type_visibility_check(type, define, Type::location_get(type), compiler);
+        defined_type_check(type, define, compiler);
       } else if (undefined_reported && !declared_in_c(type, compiler)) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
@@ -47,7 +63,7 @@ void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler&
     }
     case Type_Kind::parameterized:
       if (Define_Declaration* define = table_lookup(compiler.define_table, Type::base_key(type))) {
-        type_visibility_check(type, define, Type::location_get(type), compiler);
+        defined_type_check(type, define, compiler);
       } else if (undefined_reported && !declared_in_c(type, compiler)) {
         compiler.log(Type::location_get(type), form(undefined, type));
       }
