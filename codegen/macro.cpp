@@ -1,11 +1,13 @@
 #include "codegen/declaration_emit.h"
 
 #include <cctype>
+#include <initializer_list>
 
 #include "base/form.h"
 #include "codegen/expression_emit.h"
 #include "compiler/compiler.h"
 #include "syntax/expression.h"
+#include "syntax/root.h"
 #include "syntax/type.h"
 
 namespace {
@@ -101,6 +103,59 @@ std::string& bracket_append(Compiler& compiler, Expression expression, std::stri
   return result;
 }
 
+bool is_floating_type(Type* type, Compiler& compiler) {
+  std::string_view base = Type::c_base_name(type, compiler.type_context);
+  return base == "Double" || base == "Float" || base == "Quad";
+}
+
+/// Whether C reads the macro text of `expression` as a floating value.
+bool is_floating(Expression expression, Compiler& compiler) {
+  switch (expression->kind) {
+    case Expression_Kind::float_number: return true;
+    case Expression_Kind::parenthesis: return is_floating(expression->parenthesis->expression, compiler);
+    case Expression_Kind::unary: return is_floating(expression->unary->expression, compiler);
+    case Expression_Kind::list:
+      for (Expression member : expression->list->expressions) {
+        if (is_floating(member, compiler)) return true;
+      }
+      return false;
+    case Expression_Kind::bracket: {
+      Bracket_Expression* bracket = expression->bracket;
+      if (bracket->expression1->kind != Expression_Kind::symbol) return false;
+      Type* scalar = compiler.scalar_lookup(bracket->expression1->symbol->value());
+      return scalar != nullptr && is_floating_type(scalar, compiler);
+    }
+    case Expression_Kind::binary: {
+      Binary_Expression* binary = expression->binary;
+      if (binary->operator_->lexeme != Lexeme::at_sign || binary->left->kind != Expression_Kind::symbol ||
+          binary->right->kind != Expression_Kind::symbol) {
+        return false;
+      }
+      Typed_Name_Object* object = compiler.type_name_lookup(
+          binary->left->symbol->value(), Type::simple_create(binary->right->symbol->value()), nullptr);
+      return object != nullptr && object->kind == Typed_Name_Object_Kind::constant &&
+             is_floating_type(object->constant->type, compiler);
+    }
+    default: return false;
+  }
+}
+
+/// C has no remainder and no bitwise operators of floating values: each
+/// floating operand of one is reported at the operator, as in code.
+void whole_operands_check(Compiler& compiler, Token* operator_, std::initializer_list<Expression> operands) {
+  for (Expression operand : operands) {
+    if (is_floating(operand, compiler)) {
+      compiler.log(operator_, form("%e% is neither Integer nor Unsigned", operand));
+      return;
+    }
+  }
+}
+
+bool is_whole_operator(Lexeme lexeme) {
+  return lexeme == Lexeme::remainder || lexeme == Lexeme::and_ || lexeme == Lexeme::or_ || lexeme == Lexeme::xor_ ||
+         lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift;
+}
+
 std::string& list_append(Compiler& compiler, Expression expression, std::string& result) {
   List_Expression* list = expression->list;
   // Several values are no one value: in C the comma would keep the last.
@@ -111,7 +166,11 @@ std::string& list_append(Compiler& compiler, Expression expression, std::string&
   result += '(';
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
     if (index > 0) {
-      result += list->operators[index]->value();
+      Token* operator_ = list->operators[index];
+      if (is_whole_operator(operator_->lexeme)) {
+        whole_operands_check(compiler, operator_, {list->expressions[index - 1], list->expressions[index]});
+      }
+      result += operator_->value();
     }
     Expression_macro_evaluate(list->expressions[index], compiler, result);
   }
@@ -134,6 +193,9 @@ std::string& Expression_macro_evaluate(Expression expression, Compiler& compiler
       result += ')';
       return result;
     case Expression_Kind::unary:
+      if (expression->unary->operator_->lexeme == Lexeme::not_) {
+        whole_operands_check(compiler, expression->unary->operator_, {expression->unary->expression});
+      }
       result += '(';
       result += expression->unary->operator_->value();
       Expression_macro_evaluate(expression->unary->expression, compiler, result);
