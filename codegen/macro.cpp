@@ -104,8 +104,7 @@ std::string& bracket_append(Compiler& compiler, Expression expression, std::stri
 }
 
 bool is_floating_type(Type* type, Compiler& compiler) {
-  std::string_view base = Type::c_base_name(type, compiler.type_context);
-  return base == "Double" || base == "Float" || base == "Quad";
+  return Type::is_float_scalar(Type::simple_create(Type::c_base_name(type, compiler.type_context)));
 }
 
 /// Whether C reads the macro text of `expression` as a floating value.

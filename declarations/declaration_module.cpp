@@ -9,6 +9,7 @@
 #include "compiler/compiler.h"
 #include "declarations/declaration.h"
 #include "syntax/root.h"
+#include "syntax/whole_type.h"
 
 std::string include_guard(std::string_view name) {
   std::string guard;
@@ -19,8 +20,26 @@ std::string include_guard(std::string_view name) {
   return guard;
 }
 
+namespace {
+
+/// A #define value is a C integer constant: it initialises a global of a
+/// whole-number or floating type only.
+void defines_prefix_type_check(Defines_Prefix_Declaration* declaration, Compiler& compiler) {
+  Type* type = Type::simple_create(declaration->type_name->value());
+  // A numeric definition is stored as its scalar.
+  Type* stored = compiler.scalar_lookup(declaration->type_name->value());
+  if (stored != nullptr &&
+      (Whole_Type::of(stored, compiler.type_context) != nullptr || Type::is_float_scalar(stored))) {
+    return;
+  }
+  compiler.log(declaration->defines_prefix, form("%t% is not a number type like 'Unsigned'", type));
+}
+
+}  // namespace
+
 void Defines_Prefix_Declaration_visit(Defines_Prefix_Declaration* declaration, std::string&, Compiler& compiler) {
   if (compiler.phase == Phase::prefix_scan) compiler.defines_prefixes.push_back(declaration);
+  if (compiler.phase == Phase::c_emit) defines_prefix_type_check(declaration, compiler);
 }
 
 void Include_String_Declaration_visit(Include_String_Declaration* declaration, std::string& buffer,

@@ -1,0 +1,2 @@
+#define SIZE_SMALL 8
+#define SIZE_LARGE 0x100000000
