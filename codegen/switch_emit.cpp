@@ -301,8 +301,13 @@ struct Enumeration_Form final : Switch_Form {
         distinct.push_back(used_cases[index]);
       }
     }
-    if (complete && distinct.size() != value_names.size()) {
+    if (complete) {
       completeness_check(distinct);
+      return;
+    }
+    // A typed name of the type that is no value of it has no C constant.
+    for (Token* name : distinct) {
+      if (!std::ranges::binary_search(value_names, name->value())) illegal_log(name);
     }
   }
 };

@@ -50,8 +50,12 @@ std::string_view c_name_problem(std::string_view name, bool is_external, bool de
 /// Whether a definition of C name `c_name` clashes with the runtime's C
 /// header, which every module includes: without the runtime's own
 /// declarations nothing else defines its names.
+/// (The runtime declares its module as an external type: a program's own
+/// record of that name is no runtime.)
 bool defines_runtime_header_name(std::string_view c_name, const Compiler& compiler) {
-  return table_lookup(compiler.define_table, "Zarn_C") == nullptr && is_runtime_header_name(c_name);
+  const Define_Declaration* runtime = table_lookup(compiler.define_table, "Zarn_C");
+  bool has_runtime = runtime != nullptr && has_clause(runtime, {Define_Clause_Kind::external});
+  return !has_runtime && is_runtime_header_name(c_name);
 }
 
 void c_name_report(Type* type, bool is_external, bool declared, bool has_routines, Compiler& compiler) {
@@ -81,10 +85,17 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
   c_name_report(define->type, is_external, declared, has_routines, compiler);
   // Without the runtime's declarations, its C header still declares its
   // types, which only an external type or a scalar may stand in for.
+  // Its Initialize routine too: a record named Zarn_C would define the
+  // runtime module's own.
+  std::string initialize = form("%s%__Initialize", Type::base_name(define->type));
   if (has_routines && defines_runtime_header_name(Type::base_name(define->type), compiler)) {
     compiler.log(Type::location_get(define->type),
                  form("Type %t% is named like a name of the runtime's C header, which the C of every module includes",
                       define->type));
+  } else if (has_routines && defines_runtime_header_name(initialize, compiler)) {
+    compiler.log(
+        Type::location_get(define->type),
+        form("Type %t% has the C routine %s%, which the runtime's C header declares", define->type, initialize));
   }
   // A new object's routine keeps it in a variable named after the type in
   // lower case, beside its declaration of the C library's malloc.

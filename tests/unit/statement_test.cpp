@@ -224,6 +224,9 @@ TEST(Statement, EnumerationSwitchProblems) {
       {"        case 5\n            do_nothing\n", "~3: Case  5 is not valid\n"},
       {"        case red, green, blue, purple\n            do_nothing\n        all_cases_required\n",
        "~3: Illegal case \"purple\" in switch statement\n"},
+      {"        case red, purple\n            do_nothing\n", "~3: Illegal case \"purple\" in switch statement\n"},
+      {"        case red, green, purple\n            do_nothing\n        all_cases_required\n",
+       "~2: Missing case \"blue\" in switch statement\n~3: Illegal case \"purple\" in switch statement\n"},
       {"        case red, f@(c)\n            do_nothing\n", "~3:  f@(c) is not symbol\n"},
   };
   for (const Problem& each : problems) {
