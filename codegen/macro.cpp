@@ -5,6 +5,7 @@
 
 #include "base/form.h"
 #include "codegen/expression_emit.h"
+#include "codegen/operator_list.h"
 #include "compiler/compiler.h"
 #include "syntax/expression.h"
 #include "syntax/root.h"
@@ -150,11 +151,6 @@ void whole_operands_check(Compiler& compiler, Token* operator_, std::initializer
   }
 }
 
-bool is_whole_operator(Lexeme lexeme) {
-  return lexeme == Lexeme::remainder || lexeme == Lexeme::and_ || lexeme == Lexeme::or_ || lexeme == Lexeme::xor_ ||
-         lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift;
-}
-
 std::string& list_append(Compiler& compiler, Expression expression, std::string& result) {
   List_Expression* list = expression->list;
   // Several values are no one value: in C the comma would keep the last.
@@ -166,7 +162,7 @@ std::string& list_append(Compiler& compiler, Expression expression, std::string&
   for (std::size_t index = 0; index < list->expressions.size(); index++) {
     if (index > 0) {
       Token* operator_ = list->operators[index];
-      if (is_whole_operator(operator_->lexeme)) {
+      if (Lexeme_takes_whole_numbers(operator_->lexeme)) {
         whole_operands_check(compiler, operator_, {list->expressions[index - 1], list->expressions[index]});
       }
       result += operator_->value();

@@ -80,8 +80,7 @@ struct Member {
 std::string member_misfit(Compiler& compiler, List_Class list_class, Lexeme lexeme, const Member& member) {
   switch (list_class) {
     case List_Class::arithmetic:
-      if ((lexeme == Lexeme::remainder || lexeme == Lexeme::and_ || lexeme == Lexeme::or_ || lexeme == Lexeme::xor_) &&
-          Type::is_float_scalar(member.type)) {
+      if (Lexeme_takes_whole_numbers(lexeme) && Type::is_float_scalar(member.type)) {
         return form("%e% is neither Integer nor Unsigned", member.expression);
       }
       if (Type::is_number_scalar(member.type, compiler.type_context)) return "";
@@ -267,6 +266,11 @@ std::string calls_first(Compiler& compiler, std::vector<Member>& members) {
 }
 
 }  // namespace
+
+bool Lexeme_takes_whole_numbers(Lexeme lexeme) {
+  return lexeme == Lexeme::remainder || lexeme == Lexeme::and_ || lexeme == Lexeme::or_ || lexeme == Lexeme::xor_ ||
+         lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift;
+}
 
 Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, std::uint32_t level) {
   ZRCC_ASSERT(list->operators.size() == list->expressions.size());

@@ -4,6 +4,8 @@
 // operator routines (the form@(...) % f@(...) / f@(...) construct).
 #include <cstdint>
 
+#include "lexer/token.h"
+
 struct Code_Chunk;
 struct Compiler;
 class Expression;
@@ -13,6 +15,10 @@ struct Type;
 /// The C text of a list, its calls evaluated in the written order; nullptr
 /// when a member has no single type or the operator is unknown.
 Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, std::uint32_t level);
+
+/// Whether the operator takes whole numbers only: C has no remainder, no
+/// bitwise operators and no shifts of floating values.
+bool Lexeme_takes_whole_numbers(Lexeme lexeme);
 
 /// Whether C's value of the text of `expression`, of `type`, may lie beyond
 /// the type's range: C works the sums, differences, bitwise operations and
