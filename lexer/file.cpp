@@ -36,6 +36,9 @@ bool whole_file_read(const std::string& path, std::string& contents) {
   bool readable = fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode);
   if (!readable) unreadable_report(path, S_ISDIR(status.st_mode) ? "it is a directory" : "it is no regular file");
   contents.clear();
+  // Taken in one allocation: a module of deeply nested blocks runs to many
+  // megabytes, and growing the text as it is read copies it over and over.
+  if (readable) contents.reserve(static_cast<std::size_t>(status.st_size));
   char block[65536];
   while (readable) {
     std::size_t count = std::fread(block, 1, sizeof block, stream);
@@ -80,10 +83,12 @@ File* File::create(std::string_view file_name, std::string contents) {
   file->name = file_name;
   file->contents = std::move(contents);
   const std::string& text = file->contents;
-  file->positions.reserve(static_cast<std::size_t>(std::ranges::count(text, '\n')));
+  // One pass over the text: the line feeds are found by memchr, which a count
+  // of them beforehand would double.
   for (std::size_t offset = text.find('\n'); offset != std::string::npos; offset = text.find('\n', offset + 1)) {
     file->positions.push_back(static_cast<std::uint32_t>(offset));
   }
+  file->positions.shrink_to_fit();
   places_take(file);
   return file;
 }

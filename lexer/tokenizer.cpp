@@ -137,6 +137,19 @@ bool is_line_start(Lexeme lexeme) { return lexeme == Lexeme::end_of_line || lexe
 
 bool one_of(char byte, std::string_view bytes) { return bytes.find(byte) != std::string_view::npos; }
 
+/// The offset of the first byte from `at` on that is no space. The
+/// indentation of deeply nested blocks is most of a module's bytes, so runs
+/// of spaces are skipped eight at a time.
+std::uint32_t spaces_end(std::string_view text, std::uint32_t at) {
+  constexpr std::uint64_t eight_spaces = 0x2020202020202020u;
+  for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (word != eight_spaces) break;
+  }
+  while (at < text.size() && text[at] == ' ') at++;
+  return static_cast<std::uint32_t>(at);
+}
+
 }  // namespace
 
 Tokenizer* Tokenizer::create(Message_Sink& sink) {
@@ -258,7 +271,8 @@ std::uint32_t Tokenizer::line_end(std::uint32_t offset) const {
 /// The last line feed of the run of blank lines that starts at `line_feed`.
 std::uint32_t Tokenizer::line_feeds_skip(std::uint32_t line_feed) const {
   std::uint32_t last = line_feed;
-  for (std::uint32_t ahead = line_feed + 1; ahead < contents.size(); ahead++) {
+  for (std::uint32_t ahead = spaces_end(contents, line_feed + 1); ahead < contents.size();
+       ahead = spaces_end(contents, ahead + 1)) {
     Dispatch dispatch = class_at(ahead);
     if (dispatch == Dispatch::line_feed) {
       last = ahead;
@@ -282,7 +296,9 @@ bool Tokenizer::white_space_scan(std::uint32_t& indent) {
   for (const auto size = static_cast<std::uint32_t>(contents.size()); at < size; at++) {
     Dispatch dispatch = dispatch_table[static_cast<unsigned char>(contents[at])];
     if (dispatch == Dispatch::space) {
-      width++;
+      const std::uint32_t end = spaces_end(contents, at + 1);
+      width += end - at;
+      at = end - 1;
     } else if (dispatch == Dispatch::tab) {
       width = (width | 7) + 1;
     } else if (dispatch == Dispatch::carriage_return) {

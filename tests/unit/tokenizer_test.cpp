@@ -138,6 +138,21 @@ TEST(Tokenizer, Indentation) {
   });
 }
 
+TEST(Tokenizer, LongIndentation) {
+  // Runs of blanks longer than a word, broken by a tab or byte 160 at any
+  // place, in lines with tokens and in blank lines.
+  auto blanks = [](std::size_t count) { return std::string(count, ' '); };
+  const std::string text = "a\n" + blanks(9) + "\tb\n" + blanks(16) + "c\n" + blanks(15) + "\xa0" + "d\n" + blanks(20) +
+                           "\n" + blanks(11) + "\n" + blanks(24) + "e\n" + blanks(8) + "\xa0" + blanks(15) + "f\n" +
+                           blanks(13);
+  const std::string tokens =
+      "symbol(a) end_of_line(\\n) open_indent [" + blanks(9) + "\\t]symbol(b) end_of_line(\\n) [" + blanks(16) +
+      "]symbol(c) end_of_line(\\n) [" + blanks(15) + "\xa0]symbol(d) [\\n" + blanks(20) + "\\n" + blanks(11) +
+      "]end_of_line(\\n) open_indent [" + blanks(24) + "]symbol(e) end_of_line(\\n) [" + blanks(8) + "\xa0" +
+      blanks(15) + "]symbol(f) end_of_line(\\n) close_indent close_indent [" + blanks(13) + "]end_of_file";
+  cases_check({{text.c_str(), tokens.c_str()}});
+}
+
 TEST(Tokenizer, OperatorsAndPunctuation) {
   cases_check({
       {"+ - * / % ^ & | ~ ! && || @ @( . ? << >> < <= > >= = == != !== : , ; ( ) [ ] { }\n",
