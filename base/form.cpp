@@ -10,6 +10,18 @@
 
 namespace {
 
+/// `number` rounded to the nearest whole number, halves away from zero, as
+/// the C library's round gives it; written out so that the compiler maps
+/// no mathematics library for it alone. A number of 2^52 or more, an
+/// infinity and NaN are whole already.
+double nearest_whole(double number) {
+  constexpr double fractions_end = 4503599627370496.0;  // 2^52
+  if (!(std::fabs(number) < fractions_end)) return number;
+  auto whole = static_cast<double>(static_cast<long long>(number));
+  if (std::fabs(number - whole) >= 0.5) whole += std::copysign(1.0, number);
+  return whole;
+}
+
 /// The letters of the directives for text, read once.
 struct Text_Letters {
   bool c_literal = false;        // a
@@ -450,7 +462,7 @@ void f(std::string& out, std::string_view directive, double number) {
     }
   }
   if (rounded) {
-    double whole = std::round(number);
+    double whole = nearest_whole(number);
     // Whole numbers that fit are written as integers; the rest (huge values,
     // infinities, NaN) by the C library without a fraction.
     if (whole >= -9223372036854775808.0 && whole < 9223372036854775808.0) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 
 #include "lexer/file.h"
 #include "lexer/token.h"
@@ -184,6 +185,13 @@ TEST(Form, DoubleLetters) {
       {"%d%", -2.5, "-3"},
       {"%d%", 2.5, "3"},
       {"%d%", 2.4, "2"},
+      // Halves away from zero; the largest double below a half is no half.
+      {"%d%", -0.5, "-1"},
+      {"%d%", -0.4, "0"},
+      {"%d%", 0.49999999999999994, "0"},
+      {"%d%", 4503599627370497.0, "4503599627370497"},
+      {"%d%", -9007199254740993.0, "-9007199254740992"},
+      {"%d%", -std::numeric_limits<double>::infinity(), "-inf"},
       {"%f%", 1.5, "1.500000"},
       {"%s%", 1.5, "1.500000"},
       {"%3e%", 1234.5, "1.234e+03"},
