@@ -61,7 +61,7 @@ struct C_Struct {
   Token* struct_ = nullptr;
   Token* name = nullptr;
   Token* open_brace = nullptr;
-  std::vector<C_Field*> fields;
+  Node_List<C_Field> fields;
   Token* close_brace = nullptr;
   Token* semicolon = nullptr;
 
@@ -168,7 +168,7 @@ struct C_Argument {
 
 /// The whole preprocessed header: at least one declaration, then the end.
 struct C_Root {
-  std::vector<C_Declaration*> c_declarations;
+  Node_List<C_Declaration> c_declarations;
   Token* end_of_file = nullptr;
 
   static C_Root* parse(Parser& parser);

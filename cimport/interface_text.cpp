@@ -273,8 +273,8 @@ Interface Interface::create(std::string_view name, C_Root* root, const std::vect
   Interface interface {
     std::string(name), lower_case(name), {}, {}, {}
   };
-  const std::vector<C_Declaration*> none;
-  const std::vector<C_Declaration*>& declarations = root == nullptr ? none : root->c_declarations;
+  const Node_List<C_Declaration> none;
+  Node_List<C_Declaration> declarations = root == nullptr ? none : root->c_declarations;
   for (C_Declaration* declaration : declarations) {
     if (declaration->kind != C_Declaration_Kind::struct_) continue;
     std::string type = structure_type(declaration->struct_);

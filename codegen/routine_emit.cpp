@@ -90,7 +90,7 @@ std::string body_emit(Routine_Declaration* routine, Routine_Context& context) {
 /// The last clause of the body that is not a blank or comment line: the
 /// closing brace stands at its line, so stepping leaves the routine from there.
 Token* last_clause_location(Routine_Declaration* routine) {
-  const std::vector<Routine_Clause*>& clauses = routine->routine_clauses;
+  Node_List<Routine_Clause> clauses = routine->routine_clauses;
   for (auto clause = clauses.rbegin(); clause != clauses.rend(); ++clause) {
     Routine_Clause_Kind kind = (*clause)->kind;
     if (kind != Routine_Clause_Kind::end_of_line && kind != Routine_Clause_Kind::note) {
@@ -105,7 +105,7 @@ Token* last_clause_location(Routine_Declaration* routine) {
 void end_check(Routine_Declaration* routine, Compiler& compiler) {
   Type* return_type = Routine_Declaration_return_type(routine);
   if (return_type == nullptr) return;
-  const std::vector<Routine_Clause*>& clauses = routine->routine_clauses;
+  Node_List<Routine_Clause> clauses = routine->routine_clauses;
   for (auto clause = clauses.rbegin(); clause != clauses.rend(); ++clause) {
     Routine_Clause_Kind kind = (*clause)->kind;
     if (kind == Routine_Clause_Kind::end_of_line || kind == Routine_Clause_Kind::note) continue;

@@ -26,7 +26,7 @@ Token* Statement_location_get(Statement* statement) {
     case Statement_Kind::continue_empty: return statement->continue_empty->end_of_line;
     case Statement_Kind::do_nothing: return statement->do_nothing->do_nothing;
     case Statement_Kind::if_: {
-      const std::vector<If_Clause*>& clauses = statement->if_->if_clauses;
+      Node_List<If_Clause> clauses = statement->if_->if_clauses;
       bool has_if = !clauses.empty() && clauses[0]->kind == If_Clause_Kind::if_part;
       return has_if ? clauses[0]->if_part->if_ : nullptr;
     }
@@ -94,7 +94,7 @@ void Statement_visit(Statement* statement, std::string& buffer, Compiler& compil
   compiler.location_pop();
 }
 
-void Statement_block_visit(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler) {
+void Statement_block_visit(Node_List<Statement> statements, std::string& buffer, Compiler& compiler) {
   Routine_Context& context = routine_context_get(compiler);
   context.level_begin();
   for (Statement* statement : statements) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codegen/code_chunk.h"
+#include "syntax/node_list.h"
 
 struct Assert_Statement;
 struct Break_Empty_Statement;
@@ -52,7 +53,7 @@ class Expression;
 struct Statement;
 
 /// One block deeper: every statement of `statements` in order.
-void Statement_block_visit(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler);
+void Statement_block_visit(Node_List<Statement> statements, std::string& buffer, Compiler& compiler);
 
 /// The C text of a condition. Its type is not checked, but it must have a
 /// value: a call of a routine that returns nothing is reported.

@@ -59,7 +59,7 @@ std::string value_key(const std::string& code) {
 }
 
 /// The statements of a case or the default, closed by their break.
-void case_block(const std::vector<Statement*>& statements, std::string& buffer, Compiler& compiler) {
+void case_block(Node_List<Statement> statements, std::string& buffer, Compiler& compiler) {
   Routine_Context& context = routine_context_get(compiler);
   context.level_begin();
   for (Statement* statement : statements) {

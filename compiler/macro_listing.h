@@ -34,7 +34,7 @@ struct Define_Line {
 
 /// The whole listing: its lines up to the end of the file.
 struct Define_Root {
-  std::vector<Define*> defines;
+  Node_List<Define> defines;
   Token* end_of_file = nullptr;
 
   static Define_Root* parse(Parser& parser);

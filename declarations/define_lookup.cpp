@@ -13,7 +13,7 @@ struct Record_Member {
 
 /// The first field line of `lines` named `field_name`, or nullptr. Every
 /// field access asks, so it builds no list of the fields.
-Field* field_find(const std::vector<Field_Clause*>& lines, std::string_view field_name) {
+Field* field_find(Node_List<Field_Clause> lines, std::string_view field_name) {
   for (Field_Clause* line : lines) {
     if (line->kind == Field_Clause_Kind::field && line->field->name->value() == field_name) return line->field;
   }

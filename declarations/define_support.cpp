@@ -6,7 +6,7 @@
 
 std::string_view define_name(const Define_Declaration* define) { return Type::base_name(define->type); }
 
-std::vector<Field*> fields_of(const std::vector<Field_Clause*>& clauses) {
+std::vector<Field*> fields_of(Node_List<Field_Clause> clauses) {
   std::vector<Field*> fields;
   for (Field_Clause* clause : clauses) {
     if (clause->kind == Field_Clause_Kind::field) fields.push_back(clause->field);

@@ -12,7 +12,7 @@ struct Define_Data;
 std::string_view define_name(const Define_Declaration* define);
 
 /// The fields of a record or variant block (its lines of kind `field`), in order.
-std::vector<Field*> fields_of(const std::vector<Field_Clause*>& clauses);
+std::vector<Field*> fields_of(Node_List<Field_Clause> clauses);
 
 /// Every field of every `record` clause of the define, in clause order.
 std::vector<Field*> record_fields(const Define_Declaration* define);

@@ -19,7 +19,7 @@ struct Enumeration_Clause {
   Token* enumeration = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Item_Clause*> item_clauses;
+  Node_List<Item_Clause> item_clauses;
   Token* close_indent = nullptr;
 
   static Enumeration_Clause* parse(Parser& parser);
@@ -59,7 +59,7 @@ struct Record_Clause {
   Token* record = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Field_Clause*> field_clauses;
+  Node_List<Field_Clause> field_clauses;
   Token* close_indent = nullptr;
 
   static Record_Clause* parse(Parser& parser);
@@ -82,7 +82,7 @@ struct Record_Import_Clause {
   Token* string = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Import_Field_Clause*> import_field_clauses;
+  Node_List<Import_Field_Clause> import_field_clauses;
   Token* close_indent = nullptr;
 
   static Record_Import_Clause* parse(Parser& parser);
@@ -106,7 +106,7 @@ struct Registers_Clause {
   Token* registers = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Register_Clause*> register_clauses;
+  Node_List<Register_Clause> register_clauses;
   Token* close_indent = nullptr;
 
   static Registers_Clause* parse(Parser& parser);
@@ -144,7 +144,7 @@ struct Variant_Clause {
   Type* kind_type = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Field_Clause*> field_clauses;
+  Node_List<Field_Clause> field_clauses;
   Token* close_indent = nullptr;
 
   static Variant_Clause* parse(Parser& parser);

@@ -92,23 +92,25 @@ struct Node_Field {
   void traverse(R* record, Traverser& traverser) const { T::traverse(record->*member, traverser); }
 };
 
-/// Items up to `stop_lexeme` (not consumed). An item that consumes nothing
-/// (error recovery at the end of the file) ends the list too: the position
-/// would never move again.
+/// Items up to `stop_lexeme` (not consumed), copied into the arena once the
+/// list is complete. An item that consumes nothing (error recovery at the
+/// end of the file) ends the list too: the position would never move again.
 template <typename T>
-void array_parse(Parser& parser, std::vector<T*>& items, Lexeme stop_lexeme) {
+Node_List<T> array_parse(Parser& parser, Lexeme stop_lexeme) {
+  std::vector<T*> items;
   while (parser.current()->lexeme != stop_lexeme) {
     std::uint32_t start = parser.index;
     T* item = T::parse(parser);
     if (item == nullptr || parser.index == start) {
-      return;
+      break;
     }
     items.push_back(item);
   }
+  return arena_copy(std::span<T* const>(items));
 }
 
 template <typename T>
-void array_traverse(const std::vector<T*>& items, Traverser& traverser) {
+void array_traverse(Node_List<T> items, Traverser& traverser) {
   if (traverser.outline != nullptr) {
     outline_open(traverser, "", '[');
   }
@@ -122,10 +124,10 @@ void array_traverse(const std::vector<T*>& items, Traverser& traverser) {
 
 template <typename R, typename T>
 struct Array_Field {
-  std::vector<T*> R::*member;
+  Node_List<T> R::*member;
 
   bool parse(Parser& parser, R& record, Lexeme stop_lexeme) const {
-    array_parse(parser, record.*member, stop_lexeme);
+    record.*member = array_parse<T>(parser, stop_lexeme);
     return !(record.*member).empty();
   }
   void traverse(R* record, Traverser& traverser) const { array_traverse(record->*member, traverser); }
@@ -176,7 +178,7 @@ constexpr auto node(Expression R::*member) {
   return std::tuple{Node_Field<R, Expression, Expression>{member}};
 }
 template <typename R, typename T>
-constexpr auto list(std::vector<T*> R::*member) {
+constexpr auto list(Node_List<T> R::*member) {
   return std::tuple{Array_Field<R, T>{member}};
 }
 template <typename R, typename T>
@@ -185,7 +187,7 @@ constexpr auto list(Comma_Separated<T>* R::*member) {
 }
 /// An indented block: `open_indent`, at least one item, `close_indent`.
 template <typename R, typename T>
-constexpr auto block(Token* R::*open_indent, std::vector<T*> R::*items, Token* R::*close_indent) {
+constexpr auto block(Token* R::*open_indent, Node_List<T> R::*items, Token* R::*close_indent) {
   return std::tuple_cat(token(open_indent, Lexeme::open_indent), list(items),
                         token(close_indent, Lexeme::close_indent));
 }

@@ -1,5 +1,7 @@
 // The if statement, parsed by hand: an `if` line and the `else_if` and
 // `else` lines after it at the same level form one statement.
+#include <vector>
+
 #include "base/arena.h"
 #include "base/form.h"
 #include "lexer/messages.h"
@@ -10,7 +12,7 @@ namespace {
 
 /// Parses a part of kind `kind` and appends it; false if it does not parse.
 template <typename Part>
-bool part_append(Parser& parser, If_Statement& statement, If_Clause_Kind kind, Part* If_Clause::*member) {
+bool part_append(Parser& parser, std::vector<If_Clause*>& clauses, If_Clause_Kind kind, Part* If_Clause::*member) {
   Part* part = Part::parse(parser);
   if (part == nullptr) {
     return false;
@@ -18,14 +20,14 @@ bool part_append(Parser& parser, If_Statement& statement, If_Clause_Kind kind, P
   auto* clause = arena_new<If_Clause>();
   clause->kind = kind;
   clause->*member = part;
-  statement.if_clauses.push_back(clause);
+  clauses.push_back(clause);
   return true;
 }
 
 }  // namespace
 
 If_Statement* If_Statement::parse(Parser& parser) {
-  If_Statement statement;
+  std::vector<If_Clause*> clauses;
   bool have_if = false;
   bool have_else = false;
   for (;;) {
@@ -38,7 +40,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
       if (have_if) {
         break;  // the next if statement
       }
-      if (!part_append(parser, statement, If_Clause_Kind::if_part, &If_Clause::if_part)) {
+      if (!part_append(parser, clauses, If_Clause_Kind::if_part, &If_Clause::if_part)) {
         log("Unable to parse if statement");
         break;
       }
@@ -51,7 +53,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
       if (have_else) {
         log("'else_if' follows 'else' in if statement");
       }
-      if (!part_append(parser, statement, If_Clause_Kind::else_if_part, &If_Clause::else_if_part)) {
+      if (!part_append(parser, clauses, If_Clause_Kind::else_if_part, &If_Clause::else_if_part)) {
         log("Unable to parse 'else_if'");
         break;
       }
@@ -64,7 +66,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
         log("More that one 'else' in if statement");
         break;
       }
-      if (!part_append(parser, statement, If_Clause_Kind::else_part, &If_Clause::else_part)) {
+      if (!part_append(parser, clauses, If_Clause_Kind::else_part, &If_Clause::else_part)) {
         log("Unable to parse 'else' clause");
         break;
       }
@@ -73,7 +75,12 @@ If_Statement* If_Statement::parse(Parser& parser) {
       break;
     }
   }
-  return have_if ? arena_new<If_Statement>(std::move(statement)) : nullptr;
+  if (!have_if) {
+    return nullptr;
+  }
+  auto* statement = arena_new<If_Statement>();
+  statement->if_clauses = arena_copy(std::span<If_Clause* const>(clauses));
+  return statement;
 }
 
 RECORD_TABLE(If_Statement, LIST(if_clauses))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lexer/token.h"
+#include "syntax/node_list.h"
 
 class Expression;
 struct File;

@@ -28,7 +28,7 @@ struct Define_Declaration {
   Type* type = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Define_Clause*> define_clauses;
+  Node_List<Define_Clause> define_clauses;
   Token* close_indent = nullptr;
 
   static Define_Declaration* parse(Parser& parser);
@@ -177,7 +177,7 @@ struct Routine_Declaration {
   Typed_Name* typed_name = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Routine_Clause*> routine_clauses;
+  Node_List<Routine_Clause> routine_clauses;
   Token* close_indent = nullptr;
   /// Not read from the source: the routine's type, made when it is first
   /// asked for (every call of the routine asks) and shared from then on.
@@ -195,7 +195,7 @@ struct Routine_Declaration {
 
 /// A whole source file: its declarations, then `end_of_file`.
 struct Root {
-  std::vector<Declaration*> declarations;
+  Node_List<Declaration> declarations;
   Token* end_of_file = nullptr;
 
   static Root* parse(Parser& parser);

@@ -93,7 +93,7 @@ struct Fail_Statement {
 /// An `if` line with its block and the `else_if` and `else` lines (with
 /// their blocks) that follow it at the same level.
 struct If_Statement {
-  std::vector<If_Clause*> if_clauses;
+  Node_List<If_Clause> if_clauses;
 
   static If_Statement* parse(Parser& parser);
   static void traverse(If_Statement* statement, Traverser& traverser);
@@ -105,7 +105,7 @@ struct If_Part {
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Statement*> statements;
+  Node_List<Statement> statements;
   Token* close_indent = nullptr;
 
   static If_Part* parse(Parser& parser);
@@ -118,7 +118,7 @@ struct Else_If_Part {
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Statement*> statements;
+  Node_List<Statement> statements;
   Token* close_indent = nullptr;
 
   static Else_If_Part* parse(Parser& parser);
@@ -130,7 +130,7 @@ struct Else_Part {
   Token* else_ = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Statement*> statements;
+  Node_List<Statement> statements;
   Token* close_indent = nullptr;
 
   static Else_Part* parse(Parser& parser);
@@ -173,7 +173,7 @@ struct Switch_Statement {
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Switch_Clause*> switch_clauses;
+  Node_List<Switch_Clause> switch_clauses;
   Token* close_indent = nullptr;
 
   static Switch_Statement* parse(Parser& parser);
@@ -186,7 +186,7 @@ struct Switch_Case {
   Expression cases = nullptr;  ///< one case name or a comma list of them
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Statement*> statements;
+  Node_List<Statement> statements;
   Token* close_indent = nullptr;
 
   static Switch_Case* parse(Parser& parser);
@@ -198,7 +198,7 @@ struct Switch_Default {
   Token* default_ = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Statement*> statements;
+  Node_List<Statement> statements;
   Token* close_indent = nullptr;
 
   static Switch_Default* parse(Parser& parser);
@@ -220,7 +220,7 @@ struct While_Statement {
   Expression expression = nullptr;
   Token* end_of_line = nullptr;
   Token* open_indent = nullptr;
-  std::vector<Statement*> statements;
+  Node_List<Statement> statements;
   Token* close_indent = nullptr;
 
   static While_Statement* parse(Parser& parser);

@@ -36,8 +36,8 @@ Parsed routine_body(const char* lines) { return parse_text("routine r@T\n" + ind
 /// A loop inside a routine whose body is `lines`: a nested block.
 Parsed loop_body(const char* lines) { return parse_text("routine r@T\n    while go\n" + indented("\t", lines)); }
 
-std::vector<Routine_Clause*>& clauses_of(Parsed& parsed) {
-  return parsed.root->declarations.at(0)->routine->routine_clauses;
+Node_List<Routine_Clause> clauses_of(Parsed& parsed) {
+  return item_at(parsed.root->declarations, 0)->routine->routine_clauses;
 }
 
 void expect_outlines(const std::vector<Outline_Case>& cases, Parsed (*parse)(const char*),
@@ -52,11 +52,11 @@ void expect_outlines(const std::vector<Outline_Case>& cases, Parsed (*parse)(con
 
 std::string declarations_outline(Parsed& parsed) { return outline_of(parsed.root->declarations); }
 std::string define_outline(Parsed& parsed) {
-  return outline_of(parsed.root->declarations.at(0)->define->define_clauses);
+  return outline_of(item_at(parsed.root->declarations, 0)->define->define_clauses);
 }
 std::string body_outline(Parsed& parsed) { return outline_of(clauses_of(parsed)); }
 std::string loop_outline(Parsed& parsed) {
-  Routine_Clause* loop = clauses_of(parsed).at(0);
+  Routine_Clause* loop = item_at(clauses_of(parsed), 0);
   EXPECT_EQ(loop->kind, Routine_Clause_Kind::while_);
   return outline_of(loop->while_->statements);
 }
@@ -181,8 +181,8 @@ TEST(GrammarTest, Statements) {
 TEST(GrammarTest, SwitchCasesAreOneExpression) {
   Parsed parsed = loop_body("switch colour\n  case red, green, blue\n    do_nothing\n");
   ASSERT_EQ(parsed.messages, "");
-  Switch_Statement* switch_ = clauses_of(parsed).at(0)->while_->statements.at(0)->switch_;
-  Expression cases = switch_->switch_clauses.at(0)->case_->cases;
+  Switch_Statement* switch_ = item_at(item_at(clauses_of(parsed), 0)->while_->statements, 0)->switch_;
+  Expression cases = item_at(switch_->switch_clauses, 0)->case_->cases;
   ASSERT_EQ(cases->kind, Expression_Kind::list);
   EXPECT_EQ(cases->list->expressions.size(), 3u);
 }
@@ -266,7 +266,7 @@ TEST(GrammarTest, IfStatementTakesElseIfAfterElse) {
 TEST(GrammarTest, ReturnWithoutExpressionIsNoError) {
   Parsed parsed = routine_body("returns_nothing\nif done\n    return\nreturn\n");
   EXPECT_EQ(parsed.messages, "");
-  EXPECT_EQ(clauses_of(parsed).at(2)->return_->kind, Return_Clause_Kind::empty);
+  EXPECT_EQ(item_at(clauses_of(parsed), 2)->return_->kind, Return_Clause_Kind::empty);
 
   Parsed bad = routine_body("return a b\n");
   EXPECT_EQ(bad.messages,
@@ -278,7 +278,7 @@ TEST(GrammarTest, AccessorsOfTypeDefinitions) {
   Parsed parsed = module(
       "define Colour\n    record\n\tx Integer\n    enumeration\n\tred\n\t# note\n\tbad line\n\tgreen\n"
       "    enumeration\n\tblue\n    enumeration_prefix E\n");
-  Define_Declaration* define = parsed.root->declarations.at(0)->define;
+  Define_Declaration* define = item_at(parsed.root->declarations, 0)->define;
   Enumeration_Clause* enumeration = define->enumeration_get();
   ASSERT_NE(enumeration, nullptr);
   EXPECT_EQ(enumeration->item_names(), (std::vector<std::string_view>{"red", "green"}));
@@ -293,8 +293,8 @@ TEST(GrammarTest, AccessorsOfTypeDefinitions) {
   EXPECT_EQ(prefix->item_names(), (std::vector<std::string_view>{"e_open", "e_shut"}));
 
   Parsed plain = module("define Point\n    record\n\tx Integer\n");
-  EXPECT_EQ(plain.root->declarations.at(0)->define->enumeration_get(), nullptr);
-  EXPECT_EQ(plain.root->declarations.at(0)->define->enumeration_prefix_get(), nullptr);
+  EXPECT_EQ(item_at(plain.root->declarations, 0)->define->enumeration_get(), nullptr);
+  EXPECT_EQ(item_at(plain.root->declarations, 0)->define->enumeration_prefix_get(), nullptr);
 }
 
 TEST(GrammarTest, KindNames) {

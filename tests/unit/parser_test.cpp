@@ -230,7 +230,7 @@ TEST(ParserTest, NestingIsBounded) {
 // Broken invariants end in the one fail routine, never in undefined reads.
 TEST(ParserDeathTest, BrokenInvariantsFail) {
   Parsed parsed = parse_text("library A\n");
-  Declaration* declaration = parsed.root->declarations.at(0);
+  Declaration* declaration = item_at(parsed.root->declarations, 0);
   declaration->kind = static_cast<Declaration_Kind>(99);
   Traverser traverser;
   EXPECT_DEATH(Declaration::traverse(declaration, traverser), "Variant failure in \"grammar_engine.h\"");

@@ -297,7 +297,7 @@ TEST(RoutineClause, LocatesItselfAndShowsItsText) {
       {"return", 8, "    return  value\n"},
       {nullptr, 0, "    fail \"no\"\n"},
   };
-  const std::vector<Routine_Clause*>& clauses = routine->routine_clauses;
+  Node_List<Routine_Clause> clauses = routine->routine_clauses;
   ASSERT_EQ(clauses.size(), std::size(expected));
   for (std::size_t index = 0; index < clauses.size(); index++) {
     Token* location = Routine_Clause_location_get(clauses[index]);

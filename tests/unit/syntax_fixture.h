@@ -1,5 +1,6 @@
 #pragma once
 // Parsing texts in memory for the tests of the parser and the grammar.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,16 @@
 #include "syntax/grammar_engine.h"
 #include "syntax/parser.h"
 #include "syntax/root.h"
+
+/// Item `index` of a node list; past its end, std::out_of_range, as a
+/// vector's `at` throws.
+template <typename T>
+T* item_at(Node_List<T> items, std::size_t index) {
+  if (index >= items.size()) {
+    throw std::out_of_range("node list index");
+  }
+  return items[index];
+}
 
 /// A text tokenized and parsed, with everything that was logged.
 struct Parsed {
@@ -54,7 +65,7 @@ std::string outline_of(T* node) {
 
 /// The compact outline of a list of nodes: `[item ...]`.
 template <typename T>
-std::string outline_of(const std::vector<T*>& items) {
+std::string outline_of(Node_List<T> items) {
   Outline outline;
   Traverser traverser;
   traverser.outline = &outline;
