@@ -22,8 +22,8 @@ struct Element_Types {
 /// The routine's replaced prototype fits `store1@T` for these operands;
 /// otherwise the first misfit is logged at `at`.
 bool store1_prototype_check(Routine_Type* prototype, const Element_Types& types, Token* at, Compiler& compiler) {
-  const std::vector<Type*>& takes = type_items(prototype->takes_types);
-  const std::vector<Type*>& returns = type_items(prototype->return_types);
+  Node_List<Type> takes = type_items(prototype->takes_types);
+  Node_List<Type> returns = type_items(prototype->return_types);
   if (takes.size() != 3) {
     compiler.log(at, form("Routine store1@%t% has %d% arguments instead of 3", types.container, takes.size()));
     return false;

@@ -15,8 +15,8 @@ namespace {
 /// Whether the prototype of fetch1@container_type fits container[index];
 /// reports the first misfit at the container.
 bool fetch_fits(Compiler& compiler, Type* prototype, Type* container_type, Type* index_type, Token* location) {
-  const std::vector<Type*>& takes = type_items(prototype->routine->takes_types);
-  const std::vector<Type*>& returns = type_items(prototype->routine->return_types);
+  Node_List<Type> takes = type_items(prototype->routine->takes_types);
+  Node_List<Type> returns = type_items(prototype->routine->return_types);
   std::string problem;
   if (takes.size() != 2) {
     problem = form("fetch1@%t% takes %d% arguments instead of 2", container_type, takes.size());

@@ -16,7 +16,7 @@ namespace {
 /// are, then a C cast of it, as a type invocation of the routine writes it.
 void scalar_cast_call(Bracket_Expression* bracket, Code_Chunk* routine, std::span<const Expression> arguments,
                       Compiler& compiler, Code_Chunk* code_chunk, std::uint32_t level) {
-  const std::vector<Type*>& takes = type_items(routine->types[0]->routine->takes_types);
+  Node_List<Type> takes = type_items(routine->types[0]->routine->takes_types);
   if (arguments.size() != takes.size()) {
     compiler.log(bracket->open_bracket,
                  form(argument_count_message, bracket->expression1, takes.size(), arguments.size()));

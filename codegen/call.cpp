@@ -55,7 +55,7 @@ void argument_append(std::string& code, Code_Chunk* argument, Type* argument_typ
 
 /// Appends the arguments, the first from `first_argument` when the caller
 /// has translated it already; false after an argument of the wrong type.
-bool arguments_append(Compiler& compiler, const std::vector<Type*>& takes, Token* open_bracket,
+bool arguments_append(Compiler& compiler, Node_List<Type> takes, Token* open_bracket,
                       std::span<const Expression> expressions, Code_Chunk* first_argument, Code_Chunk* code_chunk,
                       std::uint32_t level) {
   bool first = true;
@@ -169,8 +169,8 @@ void Compiler_routine_call(Compiler& compiler, Expression left_expression, Routi
                            Code_Chunk* first_argument, Code_Chunk* code_chunk, std::uint32_t level) {
   emit_trace(compiler, "%p%=>routine_call@Compiler(*, %e%, %r%, %c%, %qv%, *, *)\n", level, left_expression,
              routine_type, left_code_chunk, open_bracket->value());
-  const std::vector<Type*>& takes = type_items(routine_type->takes_types);
-  const std::vector<Type*>& returns = type_items(routine_type->return_types);
+  Node_List<Type> takes = type_items(routine_type->takes_types);
+  Node_List<Type> returns = type_items(routine_type->return_types);
   if (expressions.size() != takes.size()) {
     compiler.log(open_bracket, form(argument_count_message, left_expression, takes.size(), expressions.size()));
   } else {

@@ -88,8 +88,8 @@ Code_Chunk* get_routine_c_emit(Binary_Expression* binary, Expression left, Token
   Type* prototype = Type::replace(Routine_Declaration_prototype_extract(routine), routine->typed_name->type,
                                   record_type, dot, level + 1, compiler.type_context);
   emit_trace(compiler, "%p%prototype=%t%\n", level, prototype);
-  const std::vector<Type*>& returns = type_items(prototype->routine->return_types);
-  const std::vector<Type*>& takes = type_items(prototype->routine->takes_types);
+  Node_List<Type> returns = type_items(prototype->routine->return_types);
+  Node_List<Type> takes = type_items(prototype->routine->takes_types);
   if (returns.size() != 1) {
     compiler.log(dot, form("%s%@%t% returns %d% values (1 needed)", name, record_type, returns.size()));
     return nullptr;

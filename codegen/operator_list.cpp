@@ -106,8 +106,8 @@ std::string routine_misfit(std::string_view name, Type* type, Routine_Declaratio
   if (Type::is_parameterized(routine->typed_name->type)) {
     prototype = Type::replace(prototype, routine->typed_name->type, type, location, 0, compiler.type_context);
   }
-  const std::vector<Type*>& takes = type_items(prototype->routine->takes_types);
-  const std::vector<Type*>& returns = type_items(prototype->routine->return_types);
+  Node_List<Type> takes = type_items(prototype->routine->takes_types);
+  Node_List<Type> returns = type_items(prototype->routine->return_types);
   if (takes.size() != 2) return form("%s%@%t% routine has %d% arguments, not 2", name, type, takes.size());
   if (returns.size() != 1) return form("%s%@%t% routine returns %d% values, not 1", name, type, returns.size());
   if (!Type::equal(takes[0], type)) {

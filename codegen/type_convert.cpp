@@ -1,11 +1,19 @@
 // Expressions that stand for types: the part after the "@" of a typed name,
 // `String` or `Array[String]` or `Hash_Table[String, Unsigned]`.
+#include <vector>
+
 #include "base/arena.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "syntax/expression.h"
 
 namespace {
+
+/// The parameters of a type being converted, gathered before its list is made.
+struct Type_List_Items {
+  std::vector<Token*> commas;
+  std::vector<Type*> types;
+};
 
 Type* simple_type_make(Token* name) {
   auto* type = arena_new<Type>();
@@ -15,7 +23,7 @@ Type* simple_type_make(Token* name) {
 }
 
 /// The members of a list inside type brackets; false after a message.
-bool list_parameters_convert(List_Expression* list, Expression list_expression, Comma_Separated<Type>* parameters,
+bool list_parameters_convert(List_Expression* list, Expression list_expression, Type_List_Items& parameters,
                              Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%list\n", level);
   if (list->expressions.size() > 1 && list->operators[1]->lexeme != Lexeme::comma) {
@@ -32,15 +40,15 @@ bool list_parameters_convert(List_Expression* list, Expression list_expression, 
       return false;
     }
     if (index != 0) {
-      parameters->commas.push_back(list->operators[index]);
+      parameters.commas.push_back(list->operators[index]);
     }
-    parameters->sub_types.push_back(parameter);
+    parameters.types.push_back(parameter);
   }
   return true;
 }
 
 /// The parameters inside the brackets; false after a message.
-bool parameters_convert(Expression inside, Comma_Separated<Type>* parameters, Compiler& compiler, std::uint32_t level) {
+bool parameters_convert(Expression inside, Type_List_Items& parameters, Compiler& compiler, std::uint32_t level) {
   switch (inside->kind) {
     case Expression_Kind::list: return list_parameters_convert(inside->list, inside, parameters, compiler, level);
     case Expression_Kind::symbol:
@@ -49,7 +57,7 @@ bool parameters_convert(Expression inside, Comma_Separated<Type>* parameters, Co
       if (parameter == nullptr) {
         return false;
       }
-      parameters->sub_types.push_back(parameter);
+      parameters.types.push_back(parameter);
       return true;
     }
     default:
@@ -67,14 +75,16 @@ Type* bracket_type_convert(Bracket_Expression* bracket, Compiler& compiler, std:
     return nullptr;
   }
   emit_trace(compiler, "%p%base_name=%s%\n", level, base->symbol->value());
-  auto* parameters = arena_new<Comma_Separated<Type>>();
+  Type_List_Items parameters;
   if (!parameters_convert(bracket->expression2, parameters, compiler, level)) {
     return nullptr;
   }
   auto* parameterized = arena_new<Parameterized_Type>();
   parameterized->name = base->symbol;
   parameterized->open_bracket = bracket->open_bracket;
-  parameterized->sub_types = parameters;
+  parameterized->sub_types = arena_new<Comma_Separated<Type>>();
+  parameterized->sub_types->commas = node_list_make(parameters.commas);
+  parameterized->sub_types->sub_types = node_list_make(parameters.types);
   parameterized->close_bracket = bracket->close_bracket;
   auto* type = arena_new<Type>();
   type->kind = Type_Kind::parameterized;

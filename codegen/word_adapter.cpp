@@ -25,10 +25,10 @@ std::string from_word(Compiler& compiler, std::string_view word, Type* type) {
 /// The adapter's text, under `name`.
 std::string definition(Compiler& compiler, std::string_view name, std::string_view function, Type* routine_type,
                        Type* place_type) {
-  const std::vector<Type*>& takes = type_items(routine_type->routine->takes_types);
-  const std::vector<Type*>& words = type_items(place_type->routine->takes_types);
-  const std::vector<Type*>& returns = type_items(routine_type->routine->return_types);
-  const std::vector<Type*>& word_returns = type_items(place_type->routine->return_types);
+  Node_List<Type> takes = type_items(routine_type->routine->takes_types);
+  Node_List<Type> words = type_items(place_type->routine->takes_types);
+  Node_List<Type> returns = type_items(routine_type->routine->return_types);
+  Node_List<Type> word_returns = type_items(place_type->routine->return_types);
   std::string parameters;
   std::string arguments;
   for (std::size_t index = 0; index < takes.size(); index++) {

@@ -100,8 +100,7 @@ struct Names {
   }
 };
 
-void fields_add(Node_List<Field_Clause> clauses, Names& names, Define_Declaration* define,
-                Compiler& compiler) {
+void fields_add(Node_List<Field_Clause> clauses, Names& names, Define_Declaration* define, Compiler& compiler) {
   for (Field_Clause* clause : clauses) {
     if (clause->kind == Field_Clause_Kind::field) names.add(clause->field->name, define, compiler);
   }

@@ -40,7 +40,7 @@ void type_results_check(Type* type, Compiler& compiler) {
     for (Type* sub_type : type_items(type->parameterized->sub_types)) type_results_check(sub_type, compiler);
     return;
   }
-  const std::vector<Type*>& results = type_items(type->routine->return_types);
+  Node_List<Type> results = type_items(type->routine->return_types);
   if (results.size() > 1) compiler.log(Type::location_get(type), form(several_results, type, results.size()));
   for (Type* result : results) type_results_check(result, compiler);
   for (Type* argument : type_items(type->routine->takes_types)) type_results_check(argument, compiler);
@@ -50,7 +50,10 @@ void type_results_check(Type* type, Compiler& compiler) {
 /// an argument or a local, the target of a cast; none for the other clauses.
 std::vector<Type*> clause_types(Routine_Clause* clause) {
   switch (clause->kind) {
-    case Routine_Clause_Kind::returns: return type_items(clause->returns->return_types);
+    case Routine_Clause_Kind::returns: {
+      Node_List<Type> results = type_items(clause->returns->return_types);
+      return {results.begin(), results.end()};
+    }
     case Routine_Clause_Kind::take: return {clause->take->type};
     case Routine_Clause_Kind::take_import: return {clause->take_import->type};
     case Routine_Clause_Kind::local: return {clause->local->type};
@@ -133,12 +136,14 @@ Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
   if (Returns_Clause* returns = last_returns(routine)) *prototype->return_types = *returns->return_types;
   prototype->less_than_or_equal = token_synthesize(routine, Lexeme::less_than_or_equal, "<=");
   prototype->takes_types = arena_new<Comma_Separated<Type>>();
+  std::vector<Token*> commas;
+  std::vector<Type*> takes;
   for (Routine_Clause* clause : Routine_Declaration_take_clauses_extract(routine)) {
-    if (!prototype->takes_types->sub_types.empty()) {
-      prototype->takes_types->commas.push_back(token_synthesize(routine, Lexeme::comma, ","));
-    }
-    prototype->takes_types->sub_types.push_back(take_type(clause));
+    if (!takes.empty()) commas.push_back(token_synthesize(routine, Lexeme::comma, ","));
+    takes.push_back(take_type(clause));
   }
+  prototype->takes_types->commas = node_list_make(commas);
+  prototype->takes_types->sub_types = node_list_make(takes);
   prototype->close_bracket = token_synthesize(routine, Lexeme::close_bracket, "]");
   auto* type = arena_new<Type>();
   type->kind = Type_Kind::routine;
@@ -192,7 +197,7 @@ std::vector<Routine_Clause*> Routine_Declaration_take_clauses_extract(Routine_De
 Type* Routine_Declaration_return_type(Routine_Declaration* routine) {
   Returns_Clause* returns = last_returns(routine);
   if (returns == nullptr) return nullptr;
-  const std::vector<Type*>& types = type_items(returns->return_types);
+  Node_List<Type> types = type_items(returns->return_types);
   return types.empty() ? nullptr : types.front();
 }
 

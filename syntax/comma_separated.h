@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/arena.h"
+#include "base/fail.h"
 #include "lexer/token.h"
 #include "syntax/parser.h"
 
@@ -15,8 +16,8 @@
 /// position i standing between items i and i + 1.
 template <typename T>
 struct Comma_Separated {
-  std::vector<Token*> commas;
-  std::vector<T*> sub_types;
+  Node_List<Token> commas;
+  Node_List<T> sub_types;
 
   /// Parses `item {, item}` followed by `stop_lexeme` (not consumed). Returns
   /// a list, empty when there is no first item or when a comma or an item is
@@ -33,18 +34,19 @@ struct Comma_Separated {
     if (item == nullptr) {
       return false;
     }
-    sub_types.push_back(item);
+    std::vector<Token*> parsed_commas;
+    std::vector<T*> items{item};
     while (parser.current()->lexeme != stop_lexeme) {
       Token* comma = Token::parse(parser, Lexeme::comma);
       item = comma == nullptr ? nullptr : T::parse(parser);
       if (item == nullptr) {
-        commas.clear();
-        sub_types.clear();
         return false;
       }
-      commas.push_back(comma);
-      sub_types.push_back(item);
+      parsed_commas.push_back(comma);
+      items.push_back(item);
     }
+    commas = node_list_make(parsed_commas);
+    sub_types = node_list_make(items);
     return true;
   }
   /// Item 0, then each further item preceded by its comma.
@@ -58,8 +60,10 @@ struct Comma_Separated {
   }
 
   std::size_t size_get() const { return sub_types.size(); }
-  T* fetch1(std::size_t index) const { return sub_types.at(index); }
-  void store1(std::size_t index, T* item) { sub_types.at(index) = item; }
+  T* fetch1(std::size_t index) const {
+    ZRCC_ASSERT(index < sub_types.size());
+    return sub_types[index];
+  }
 
   /// Items pairwise up to the shorter length, the first non-zero result
   /// deciding; then the sizes.
@@ -102,10 +106,11 @@ struct Comma_Separated {
   template <typename Copy>
   static void copy_to(Comma_Separated* to, const Comma_Separated* from, Copy copy_routine) {
     to->commas = from->commas;
-    to->sub_types.clear();
+    std::vector<T*> items;
     for (T* item : from->sub_types) {
-      to->sub_types.push_back(copy_routine(item));
+      items.push_back(copy_routine(item));
     }
+    to->sub_types = node_list_make(items);
   }
   /// Appends the items to `buffer`, each written by `routine(item, buffer)`,
   /// joined by ", ".

@@ -106,7 +106,7 @@ Node_List<T> array_parse(Parser& parser, Lexeme stop_lexeme) {
     }
     items.push_back(item);
   }
-  return arena_copy(std::span<T* const>(items));
+  return node_list_make(items);
 }
 
 template <typename T>

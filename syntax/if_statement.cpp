@@ -79,7 +79,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
     return nullptr;
   }
   auto* statement = arena_new<If_Statement>();
-  statement->if_clauses = arena_copy(std::span<If_Clause* const>(clauses));
+  statement->if_clauses = node_list_make(clauses);
   return statement;
 }
 

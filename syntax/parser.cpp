@@ -3,7 +3,7 @@
 #include "syntax/parser.h"
 
 #include <algorithm>
-#include <span>
+#include <vector>
 
 #include "base/arena.h"
 #include "base/fail.h"
@@ -41,7 +41,7 @@ void Parser::parse_append(Root* root, const std::vector<Token*>& list) {
   if (more != nullptr) {
     std::vector<Declaration*> all(root->declarations.begin(), root->declarations.end());
     all.insert(all.end(), more->declarations.begin(), more->declarations.end());
-    root->declarations = arena_copy(std::span<Declaration* const>(all));
+    root->declarations = node_list_make(all);
   }
 }
 

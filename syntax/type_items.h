@@ -11,4 +11,4 @@ inline const Comma_Separated<Type>* type_list(const Comma_Separated<Type>* list)
 }
 
 /// The items of a type list.
-inline const std::vector<Type*>& type_items(const Comma_Separated<Type>* list) { return type_list(list)->sub_types; }
+inline Node_List<Type> type_items(const Comma_Separated<Type>* list) { return type_list(list)->sub_types; }

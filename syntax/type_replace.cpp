@@ -37,15 +37,17 @@ bool shapes_agree(Type* formal_type, Type* actual_type, Token* location, Type_Co
 Comma_Separated<Type>* replace_list(Comma_Separated<Type>* list, Type* formal_type, Type* actual_type, Token* location,
                                     std::uint32_t level, Type_Context& context) {
   if (list == nullptr) return nullptr;
-  Comma_Separated<Type>* replaced = nullptr;
-  for (std::size_t index = 0; index < list->sub_types.size(); index++) {
-    Type* item = list->sub_types[index];
+  std::vector<Type*> items;
+  bool changed = false;
+  for (Type* item : list->sub_types) {
     Type* replacement = Type::replace(item, formal_type, actual_type, location, level + 1, context);
-    if (replacement == item) continue;
-    if (replaced == nullptr) replaced = arena_new<Comma_Separated<Type>>(*list);
-    replaced->sub_types[index] = replacement;
+    changed |= replacement != item;
+    items.push_back(replacement);
   }
-  return replaced == nullptr ? list : replaced;
+  if (!changed) return list;
+  auto* replaced = arena_new<Comma_Separated<Type>>(*list);
+  replaced->sub_types = node_list_make(items);
+  return replaced;
 }
 
 /// Both shapes agree: the substitution proper. A type that changes is made

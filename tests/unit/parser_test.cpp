@@ -81,11 +81,11 @@ void f(std::string& out, std::string_view directive, Number* number) { out += fo
 TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   Number one{1}, two{2}, three{3};
   Comma_Separated<Number> list12;
-  list12.sub_types = {&one, &two};
+  list12.sub_types = node_list_make<Number>({&one, &two});
   Comma_Separated<Number> list13;
-  list13.sub_types = {&one, &three};
+  list13.sub_types = node_list_make<Number>({&one, &three});
   Comma_Separated<Number> list1;
-  list1.sub_types = {&one};
+  list1.sub_types = node_list_make<Number>({&one});
   auto compare = [](Number* a, Number* b) { return a->value - b->value; };
   auto equal = [](Number* a, Number* b) { return a->value == b->value; };
 
@@ -98,9 +98,9 @@ TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   EXPECT_EQ(Comma_Separated<Number>::hash(&list13, [](Number* n) { return 0x7FFFFFFFu + n->value; }), 2u);
 
   Comma_Separated<Number> copy;
-  copy.sub_types = {&three};
+  copy.sub_types = node_list_make<Number>({&three});
   Token comma;
-  list12.commas = {&comma};
+  list12.commas = node_list_make<Token>({&comma});
   std::deque<Number> made;
   Comma_Separated<Number>::copy_to(&copy, &list12,
                                    [&](Number* n) { return &made.emplace_back(Number{n->value * 10}); });

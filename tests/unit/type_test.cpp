@@ -73,13 +73,17 @@ class Type_Builder {
 
   /// Items up to, not including, `stop`.
   Comma_Separated<Type>* list(std::string_view stop) {
-    auto* items = arena_new<Comma_Separated<Type>>();
+    std::vector<Token*> commas;
+    std::vector<Type*> types;
     blanks();
     while (text_.substr(cursor_, stop.size()) != stop) {
-      if (!items->sub_types.empty()) items->commas.push_back(punctuation(",", Lexeme::comma));
-      items->sub_types.push_back(type());
+      if (!types.empty()) commas.push_back(punctuation(",", Lexeme::comma));
+      types.push_back(type());
       blanks();
     }
+    auto* items = arena_new<Comma_Separated<Type>>();
+    items->commas = node_list_make(commas);
+    items->sub_types = node_list_make(types);
     return items;
   }
 
@@ -284,7 +288,8 @@ TEST_F(Type_Test, CopiesShareTokensAndDropTheReplacedMark) {
   ASSERT_NE(copy, original);
   ASSERT_NE(copy->routine, original->routine);
   EXPECT_EQ(copy->routine->open_bracket, original->routine->open_bracket);
-  EXPECT_EQ(copy->routine->takes_types->commas, original->routine->takes_types->commas);
+  EXPECT_EQ(copy->routine->takes_types->commas.data(), original->routine->takes_types->commas.data());
+  EXPECT_EQ(copy->routine->takes_types->commas.size(), original->routine->takes_types->commas.size());
   Type* sub_copy = copy->routine->return_types->sub_types[0];
   Type* sub_original = original->routine->return_types->sub_types[0];
   EXPECT_NE(sub_copy->parameterized, sub_original->parameterized);
