@@ -1,11 +1,13 @@
 #include "base/name.h"
 
+#include <cstdio>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "base/arena.h"
 #include "base/fail.h"
+#include "base/form.h"
 
 std::vector<std::string_view> Name::spellings{std::string_view()};
 
@@ -71,7 +73,10 @@ Name name_find(std::string_view text, Keep kept) {
     return Name::absent;
   } else {
     const auto id = static_cast<std::uint32_t>(Name::spellings.size());
-    ZRCC_ASSERT(id != Name::absent.id);
+    if (id == Name::absent.id()) {
+      std::fputs(form("The program holds more than %d% distinct names\n", Name::absent.id() - 1).c_str(), stderr);
+      fail("Memory", __FILE_NAME__, __LINE__);
+    }
     Name::spellings.push_back(kept());
     index.hashes.push_back(hash);
     index.slots[slot] = id + 1;

@@ -59,7 +59,7 @@ Value table_lookup(const Text_Table<Value>& table, std::string_view key) {
 struct Typed_Name_Hash {
   std::size_t operator()(Typed_Name* typed_name) const {
     if (typed_name == nullptr) return 0;
-    std::uint64_t both = std::uint64_t{typed_name->name->name.id} << 32 | Type::base_key(typed_name->type).id;
+    std::uint64_t both = std::uint64_t{typed_name->name->name.id()} << 32 | Type::base_key(typed_name->type).id();
     return static_cast<std::size_t>((both * 0x9e3779b97f4a7c15u) >> 16);
   }
 };

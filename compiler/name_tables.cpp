@@ -92,6 +92,7 @@ Typed_Name_Object* Compiler::type_name_lookup(std::string_view name, Type* type,
   ZRCC_ASSERT(type != nullptr);
   Token token;
   token.lexeme = Lexeme::symbol;
+  token.white_none = true;
   token.value_set(name);
   if (error_location != nullptr) token.place = error_location->place;
   Typed_Name typed_name;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -163,6 +164,18 @@ std::uint32_t File::line_number(File* file, std::uint32_t position) {
   // whose line feed is the first at or after it.
   auto line_end = std::lower_bound(file->positions.begin(), file->positions.end(), position);
   return static_cast<std::uint32_t>(line_end - file->positions.begin()) + 1;
+}
+
+std::uint32_t File::white_start(std::uint32_t position) const {
+  if (white_starts.empty()) return 0;
+  std::size_t word = position / 64;
+  // The bits at or before `position` in its own word, then whole words back.
+  std::uint64_t bits = white_starts[word] & (~std::uint64_t{0} >> (63 - position % 64));
+  while (bits == 0) {
+    if (word == 0) return 0;
+    bits = white_starts[--word];
+  }
+  return static_cast<std::uint32_t>(word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)));
 }
 
 void File::check(File* file, const std::vector<Token*>& tokens, Message_Sink& sink) {

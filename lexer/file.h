@@ -37,8 +37,11 @@ struct File {
   std::string name;                        ///< base name, middlefix and suffix ("Parse.zrc")
   std::vector<std::uint32_t> positions;    ///< offset of every line feed, ascending
   std::vector<Token*> tokens;              ///< the token list of a .zrc or .zrg file, until it is parsed
-  Root* root = nullptr;                    ///< the parse tree, stored by the caller
-  std::uint32_t first_place = 0;           ///< the place of the file's first byte (see place_find)
+  /// One bit per position: where a scan of the tokenizer began, so where
+  /// the white space of the token it found begins (see white_start).
+  std::vector<std::uint64_t> white_starts;
+  Root* root = nullptr;           ///< the parse tree, stored by the caller
+  std::uint32_t first_place = 0;  ///< the place of the file's first byte (see place_find)
 
   /// A file from text already in memory; its lines are found at once.
   static File* create(std::string_view file_name, std::string contents);
@@ -62,6 +65,15 @@ struct File {
   /// The 1-based line that holds `position`; 4294967295 after the last line
   /// feed (where the end-of-file token sits) and for no file.
   static std::uint32_t line_number(File* file, std::uint32_t position);
+
+  /// Marks `position` as the start of a token's white space.
+  void white_start_mark(std::uint32_t position) {
+    if (white_starts.empty()) white_starts.resize(contents.size() / 64 + 1);
+    white_starts[position / 64] |= std::uint64_t{1} << (position % 64);
+  }
+  /// Where the white space of a token at `position` begins: the last
+  /// position marked at or before it, or 0 when none is.
+  std::uint32_t white_start(std::uint32_t position) const;
 
   /// Verifies that white space and values of `tokens` give back the
   /// contents exactly; logs the first mismatch.

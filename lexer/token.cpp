@@ -1,39 +1,20 @@
 #include "lexer/token.h"
 
-#include <unordered_map>
-
 #include "base/arena.h"
 #include "base/fail.h"
 #include "lexer/file.h"
 
-namespace {
-
-/// The white space lengths of `Token::long_white` bytes or more.
-std::unordered_map<const Token*, std::uint32_t>& long_white_sizes() {
-  static std::unordered_map<const Token*, std::uint32_t> sizes;
-  return sizes;
-}
-
-}  // namespace
-
-std::uint32_t Token::long_white_size() const { return long_white_sizes().at(this); }
-
-void Token::long_white_size_set(std::uint32_t size) {
-  if (size >= long_white) {
-    long_white_sizes()[this] = size;
-    white_short = long_white;
-  } else {
-    long_white_sizes().erase(this);
-    white_short = size;
-  }
+std::uint32_t Token::white_size() const {
+  File* file = this->file();
+  if (white_none || file == nullptr) return 0;
+  const std::uint32_t position = place - file->first_place;
+  return position - file->white_start(position);
 }
 
 std::string_view Token::white_space() const {
   const std::uint32_t size = white_size();
   if (size == 0) return {};
-  File* file = this->file();
-  ZRCC_ASSERT(file != nullptr && place - file->first_place >= size);
-  return std::string_view(file->contents).substr(place - file->first_place - size, size);
+  return std::string_view(file()->contents).substr(place - file()->first_place - size, size);
 }
 
 File* Token::file() const { return File::place_find(place); }
@@ -48,6 +29,7 @@ Token* Token::create(File* file, std::uint32_t position, Lexeme lexeme, std::str
   auto* token = arena_new<Token>();
   token->place = File::place_of(file, position);
   token->lexeme = lexeme;
+  token->white_none = true;
   token->value_set(value);
   return token;
 }

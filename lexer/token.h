@@ -22,6 +22,14 @@ enum class Lexeme : std::uint8_t {
 #undef LEXEME
 };
 
+/// A token holds its lexeme in seven bits.
+static_assert(0
+#define LEXEME(identifier, name) +1
+#include "lexer/lexeme.def"
+#undef LEXEME
+                  <= 128,
+              "a token holds its lexeme in seven bits");
+
 /// The character classes that drive the tokenizer.
 enum class Dispatch : std::uint8_t {
 #define DISPATCH(identifier, name) identifier,
@@ -45,20 +53,20 @@ void f(std::string& out, std::string_view directive, Lexeme lexeme);
 /// The class's name, formatted as text.
 void f(std::string& out, std::string_view directive, Dispatch dispatch);
 
-/// One token, in 12 bytes: a program has millions of them. The text is an
-/// interned name, so equal texts are equal numbers. The white space before
-/// a token ends where the token stands in its file, so its length is all a
-/// token holds of it; and the token's file and position are one place in
-/// the text of all the files (see File::place_find).
+/// One token, in 8 bytes: a program has millions of them. The text is an
+/// interned name, so equal texts are equal numbers. The token's file and
+/// position are one place in the text of all the files (see
+/// File::place_find); its white space runs from where the tokenizer began
+/// the scan that found it (File::white_start) to that position, so a token
+/// holds nothing of it.
 struct Token {
-  std::uint32_t place = 0;             ///< the file's first place plus the position; 0 for no file
-  Name name;                           ///< the text
-  std::uint32_t white_short : 24 = 0;  ///< the white space's length; long_white for a longer one
-  Lexeme lexeme : 8 = Lexeme::error;
-
-  /// The white space lengths that do not fit in `white_short`: they are
-  /// kept aside, by token.
-  static constexpr std::uint32_t long_white = (std::uint32_t{1} << 24) - 1;
+  std::uint32_t place = 0;  ///< the file's first place plus the position; 0 for no file
+  Name name;                ///< the text
+  Lexeme lexeme : 7 = Lexeme::error;
+  /// Whether the token stands without the white space before its position:
+  /// one the compiler makes, or the first token of a line that holds an
+  /// assignment, whose `set` token took its white space.
+  bool white_none : 1 = false;
 
   /// The token's text.
   std::string_view value() const { return name.text(); }
@@ -66,18 +74,7 @@ struct Token {
   void value_set(std::string_view text) { name = Name::intern_copy(text); }
 
   /// The length of the white space before the value.
-  std::uint32_t white_size() const { return white_short != long_white ? white_short : long_white_size(); }
-  /// Makes `size` the length of the white space before the value.
-  void white_size_set(std::uint32_t size) {
-    if (size < long_white && white_short != long_white) {
-      white_short = size;
-    } else {
-      long_white_size_set(size);
-    }
-  }
-  /// The length kept aside, and its setting, for a long white space.
-  std::uint32_t long_white_size() const;
-  void long_white_size_set(std::uint32_t size);
+  std::uint32_t white_size() const;
   /// The white space before the value.
   std::string_view white_space() const;
   /// The file the token comes from; nullptr for none.
@@ -116,7 +113,7 @@ struct Token {
   static std::optional<std::string> string_convert_exact(Token* token, Message_Sink& sink);
 };
 
-static_assert(sizeof(Token) == 12, "a program has millions of tokens");
+static_assert(sizeof(Token) == 8, "a program has millions of tokens");
 
 /// A token as its value, formatted as text; with the letter x the whole
 /// token, "[Token: space=... value=... lexeme=...]", as trace lines show it.

@@ -211,8 +211,8 @@ void Tokenizer::set_insert(std::size_t anchor_index) {
   Token* anchor = (*tokens)[anchor_index];
   // An empty value where the anchor's begins, so that its white space ends there.
   Token* set = Token::create(file, anchor->position(), Lexeme::set, "");
-  set->white_size_set(anchor->white_size());
-  anchor->white_size_set(0);
+  set->white_none = false;
+  anchor->white_none = true;
   tokens->insert(tokens->begin() + static_cast<std::ptrdiff_t>(anchor_index), set);
 }
 
@@ -246,7 +246,7 @@ Token* Tokenizer::token_make(Lexeme lexeme, std::uint32_t position, std::uint32_
   token->lexeme = lexeme;
   token->name = name_make(lexeme, contents.substr(position, length));
   ZRCC_ASSERT(white_space.empty() || white_space.data() + white_space.size() == contents.data() + position);
-  token->white_size_set(static_cast<std::uint32_t>(white_space.size()));
+  file->white_start_mark(position - static_cast<std::uint32_t>(white_space.size()));
   index = position + length;
   previous = token;
   return token;

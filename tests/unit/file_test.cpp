@@ -130,10 +130,8 @@ TEST(File, CheckReportsTheFirstMismatch) {
   EXPECT_EQ(messages_dump(compiler), "");
 
   std::vector<Token*> tokens = file->tokens;
-  // Its white space is taken from the text before it, which holds more.
-  Token spaced = *tokens[2];
-  spaced.white_size_set(2);
-  tokens[2] = &spaced;
+  // Without `a`, the white space of := is checked where `a` stands.
+  tokens.erase(tokens.begin() + 1);
   File::check(file, tokens, compiler);
 
   tokens = file->tokens;
@@ -147,7 +145,7 @@ TEST(File, CheckReportsTheFirstMismatch) {
   tokens.pop_back();
   File::check(file, tokens, compiler);
   EXPECT_EQ(messages_dump(compiler),
-            "c.zrc:1: White space mismatch \"a \"\n"
+            "c.zrc:1: White space mismatch \" \"\n"
             "c.zrc:1: Value space mismatch \"z\"\n"
             "c.zrc:1: Left over stuff\n");
 }

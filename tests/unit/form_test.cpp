@@ -222,7 +222,6 @@ TEST(Form, LexemeDispatchAndTokenNames) {
   token.lexeme = Lexeme::symbol;
   token.place = File::place_of(File::create("t.zrc", " \tint\n"), 2);
   token.value_set("int");
-  token.white_size_set(2);
   EXPECT_EQ(form("%s%", &token), "int");
   EXPECT_EQ(form("%k%", &token), "int___k");
   EXPECT_EQ(form("%qv%", &token), "\"int\"");

@@ -237,10 +237,10 @@ TEST(ParserDeathTest, BrokenInvariantsFail) {
 
   // A block left open at the end of a token list (the tokenizer always
   // closes every block).
-  Token x{0, Name::intern("x"), 0, Lexeme::symbol};
-  Token end_of_line{0, Name::intern("\n"), 0, Lexeme::end_of_line};
-  Token open_indent{0, Name{}, 0, Lexeme::open_indent};
-  Token end_of_file{0, Name{}, 0, Lexeme::end_of_file};
+  Token x{0, Name::intern("x"), Lexeme::symbol};
+  Token end_of_line{0, Name::intern("\n"), Lexeme::end_of_line};
+  Token open_indent{0, Name{}, Lexeme::open_indent};
+  Token end_of_file{0, Name{}, Lexeme::end_of_file};
   std::vector<Token*> tokens = {&x, &end_of_line, &open_indent, &end_of_file};
   Parser& parser = *parsed.parser;
   parser.tokens = &tokens;

@@ -234,11 +234,11 @@ TEST(Tokenizer, PositionsOfTokens) {
 
 // A token names its file and position in one place of the text of all files:
 // the tokens of files made one after the other stay apart, and white space
-// too long for a token's own field keeps its length.
+// longer than any field of a token keeps its length.
 TEST(Tokenizer, PlacesOfTokensInSeveralFiles) {
   Compiler& compiler = compiler_new();
   File* first = file_tokenize(compiler, "first.zrc", "a\n");
-  std::string long_white(Token::long_white + 3, ' ');
+  std::string long_white((std::size_t{1} << 24) + 3, ' ');
   File* second = file_tokenize(compiler, "second.zrc", "b" + long_white + "c\n");
   File* third = file_tokenize(compiler, "third.zrc", "");
   for (File* file : {first, second, third}) {
@@ -252,8 +252,6 @@ TEST(Tokenizer, PlacesOfTokensInSeveralFiles) {
   EXPECT_EQ(Token::line_number_get(c), 1u);
   File::check(second, second->tokens, compiler);
   EXPECT_EQ(messages_dump(compiler), "");
-  c->white_size_set(1);
-  EXPECT_EQ(c->white_space(), " ");
 }
 
 TEST(Tokenizer, TextFromMemoryWithoutAFinalLineFeed) {
