@@ -23,29 +23,66 @@ const Source* Module_Visibility::source_of(const File* file, const Compiler& com
   return found == file_sources.end() ? nullptr : found->second;
 }
 
+namespace {
+
+/// Adds to `seen`, which holds the modules to start from, every module from
+/// which the includes lead to the header of one of them.
+void includers_close(std::vector<const Source*> open, std::unordered_set<const Source*>& seen,
+                     std::unordered_map<const Source*, std::vector<const Source*>>& includers) {
+  while (!open.empty()) {
+    const Source* header = open.back();
+    open.pop_back();
+    for (const Source* includer : includers[header]) {
+      if (seen.insert(includer).second) open.push_back(includer);
+    }
+  }
+}
+
+/// Whether the module's own tree or companion has an `include` declaration.
+bool has_c_include(const Source* source) {
+  for (const File* file : {source->zrc, source->zrg}) {
+    if (file == nullptr || file->root == nullptr) continue;
+    for (const Declaration* declaration : file->root->declarations) {
+      if (declaration->kind == Declaration_Kind::include_string) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void Module_Visibility::includers_find(Compiler& compiler) {
+  if (includers_found) return;
+  includers_found = true;
+  for (const Source* source : compiler.sources) {
+    for (const Source* header : headers_named(source, compiler)) includers[header].push_back(source);
+  }
+}
+
 bool Module_Visibility::sees(const Source* user, const Source* owner, Compiler& compiler) {
   if (user == owner) return true;
   const std::vector<Source*>& named = headers_named(user, compiler);
   if (std::ranges::find(named, owner) != named.end()) return true;
-  if (includers.empty()) {
-    for (const Source* source : compiler.sources) {
-      for (const Source* header : headers_named(source, compiler)) includers[header].push_back(source);
-    }
-  }
+  includers_find(compiler);
   auto [entry, added] = seers.try_emplace(owner);
   if (added) {
-    // Every module from which the includes lead to the owner's header.
-    std::vector<const Source*> open{owner};
     entry->second.insert(owner);
-    while (!open.empty()) {
-      const Source* header = open.back();
-      open.pop_back();
-      for (const Source* includer : includers[header]) {
-        if (entry->second.insert(includer).second) open.push_back(includer);
-      }
-    }
+    includers_close({owner}, entry->second, includers);
   }
   return entry->second.contains(user);
+}
+
+bool Module_Visibility::sees_c_include(const Source* user, Compiler& compiler) {
+  if (!include_seers_found) {
+    includers_find(compiler);
+    std::vector<const Source*> open;
+    for (const Source* source : compiler.sources) {
+      if (has_c_include(source) && include_seers.insert(source).second) open.push_back(source);
+    }
+    includers_close(std::move(open), include_seers, includers);
+    include_seers_found = true;
+  }
+  return include_seers.contains(user);
 }
 
 bool Module_Visibility::first_report(const Source* user, const Source* owner) {

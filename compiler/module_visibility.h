@@ -26,6 +26,10 @@ class Module_Visibility {
   /// Linear in the modules and what they name for each `owner` asked about
   /// that `user` does not name itself.
   bool sees(const Source* user, const Source* owner, Compiler& compiler);
+  /// Whether the C of `user` includes a C header that a module names in an
+  /// `include` declaration: one of its own, or one of a module whose header
+  /// its C sees. Linear in the modules and what they name, once.
+  bool sees_c_include(const Source* user, Compiler& compiler);
   /// True the first time it is asked for `user` and `owner`: one missing
   /// declaration is reported once.
   bool first_report(const Source* user, const Source* owner);
@@ -39,8 +43,14 @@ class Module_Visibility {
   std::size_t sources_mapped = 0;  ///< how many modules `file_sources` holds
   /// The modules whose headers include each module's, directly.
   std::unordered_map<const Source*, std::vector<const Source*>> includers;
+  bool includers_found = false;
   /// For each module asked about, every module whose C sees its header.
   std::unordered_map<const Source*, std::unordered_set<const Source*>> seers;
+  /// Every module whose C sees a module's `include`, once asked.
+  std::unordered_set<const Source*> include_seers;
+  bool include_seers_found = false;
+  /// Fills `includers` from the modules' declarations, once.
+  void includers_find(Compiler& compiler);
   std::unordered_set<std::string> reported;
   std::unordered_map<const Typed_Name_Object*, std::vector<const File*>> other_declarations;
 };

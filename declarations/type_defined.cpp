@@ -41,12 +41,25 @@ void defined_type_check(Type* type, Define_Declaration* define, Compiler& compil
 
 bool has_runtime(const Compiler& compiler) { return table_lookup(compiler.define_table, "Zarn_C") != nullptr; }
 
+/// Whether the C of the module where `type` is named includes a C header:
+/// the runtime's, which declares the scalars and the types above, or
+/// another that may include it.
+bool module_includes_c_header(Type* type, Compiler& compiler) {
+  const Source* user = compiler.visibility.source_of(Type::location_get(type)->file(), compiler);
+  return user != nullptr && compiler.visibility.sees_c_include(user, compiler);
+}
+
 /// Whether a type of this name that no definition declares is still one
-/// that the module's C sees.
+/// that the module's C sees. With the runtime's declarations, the scalars
+/// are those of its module, whose visibility is checked with its other
+/// types; without them, only a header that the module's C includes can
+/// declare them.
 bool declared_in_c(Type* type, Compiler& compiler) {
-  if (Type::is_scalar(type, compiler.type_context)) return true;
-  return !has_runtime(compiler) &&
-         std::ranges::find(runtime_header_types, Type::base_name(type)) != std::end(runtime_header_types);
+  bool scalar = Type::is_scalar(type, compiler.type_context);
+  if (has_runtime(compiler)) return scalar;
+  bool header_type =
+      scalar || std::ranges::find(runtime_header_types, Type::base_name(type)) != std::end(runtime_header_types);
+  return header_type && module_includes_c_header(type, compiler);
 }
 
 void check(Type* type, Type* parameters_type, bool undefined_reported, Compiler& compiler) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compiler/compiler.h"
+#include "compiler/source.h"
 #include "declarations/declaration.h"
 #include "declarations/typed_name_object.h"
 #include "driver/options.h"
@@ -18,11 +19,15 @@ inline Compiler& declaration_compiler(Options* options = new Options) {
   return compiler;
 }
 
-/// The tree of a module made from `text`.
+/// The tree of a module made from `text`, registered as a module of the
+/// program, as the driver registers the modules it reads.
 inline Root* module_parse(Compiler& compiler, std::string text, std::string_view name = "main.zrc") {
   File* file = File::create(name, std::move(text));
   compiler.tokenizer->tokenize(file);
   file->root = compiler.parser->parse(file->tokens);
+  Source* source = Source::create(name.substr(0, name.rfind('.')));
+  source->zrc = file;
+  compiler.sources.push_back(source);
   return file->root;
 }
 

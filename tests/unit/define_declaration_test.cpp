@@ -162,9 +162,9 @@ TEST(DefineVisit, NameScanReportsMembersThatCCannotSpell) {
                        "        all Array[[ <= [Logical, String <= Unsigned]]]\n"
                        "    variant kind Hook_Kind\n        call [ <= [Logical, String <= Unsigned]]\n");
   EXPECT_EQ(module.messages(),
-            "test.zrc:11: [Unsigned, Unsigned <= ] returns 2 types; only one is supported\n"
-            "test.zrc:13: [Logical, String <= Unsigned] returns 2 types; only one is supported\n"
-            "test.zrc:15: [Logical, String <= Unsigned] returns 2 types; only one is supported\n");
+            "test.zrc:12: [Unsigned, Unsigned <= ] returns 2 types; only one is supported\n"
+            "test.zrc:14: [Logical, String <= Unsigned] returns 2 types; only one is supported\n"
+            "test.zrc:16: [Logical, String <= Unsigned] returns 2 types; only one is supported\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compiler/compiler.h"
+#include "compiler/source.h"
 #include "declarations/define_declaration.h"
 #include "lexer/file.h"
 #include "lexer/messages.h"
@@ -12,8 +13,10 @@
 #include "syntax/root.h"
 
 /// Definitions of the scalar types, so that fields of those types are of
-/// defined types.
+/// defined types, and the runtime's C header, which declares the types of
+/// the runtime that the module names without defining them (Array).
 constexpr std::string_view scalar_prelude =
+    "include \"Zarn_C_C.h\"\n"
     "define Logical\n    external\n"
     "define Unsigned\n    external\n"
     "define Double\n    external\n"
@@ -42,6 +45,9 @@ struct Define_Module {
     root = compiler->parser->parse(file->tokens);
     compiler->messages->dump(parse_messages);
     compiler->source = Source::create("test");
+    compiler->source->zrc = file;
+    file->root = root;
+    compiler->sources.push_back(compiler->source);
     std::string ignored;
     Root_visit(root, ignored, *compiler, Phase::source_find);
     compiler->defines_check();

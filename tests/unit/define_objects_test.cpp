@@ -165,8 +165,8 @@ TEST(DefineObjects, ADefinitionOfNoKnownKindIsReportedTwiceAndStillGetsItsRoutin
             "    odd = (Odd)malloc(sizeof(*odd));\n    return odd;\n}\n\n"
             "void Odd__Initialize(void)\n{\n    Odd__erase(Odd__null);\n}\n\n");
   EXPECT_EQ(module.messages(),
-            "test.zrc:9: No record, enumeration, variant, or record_import clause\n"
-            "test.zrc:9: There is no enumeration, record, variant, or record_import clause\n");
+            "test.zrc:10: No record, enumeration, variant, or record_import clause\n"
+            "test.zrc:10: There is no enumeration, record, variant, or record_import clause\n");
   EXPECT_EQ(module.emit("Odd", Phase::h_externs_emit),
             "extern Odd Odd__null;/*D10*/\nextern Odd Odd__new(void);/*D11*/\nextern void Odd__erase(Odd);/*D12*/\n");
 }
