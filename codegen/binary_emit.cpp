@@ -72,7 +72,7 @@ Code_Chunk* comparison_c_emit(Binary_Expression* binary, const Comparison& compa
   // A comparison reads the whole C value: numbers whose C int is another
   // value stand as their value, and Byte and Short sums are cast back.
   for (auto [side, chunk] : {std::pair{left, left_chunk}, std::pair{right, right_chunk}}) {
-    if (std::optional<std::string> value = Constant_Value_compared_c_text(chunk->value, left_type, compiler)) {
+    if (std::optional<std::string> value = Constant_Value_whole_c_text(chunk->value, compiler)) {
       chunk->code = *value;
     }
     Expression_narrow(chunk, side, compiler);

@@ -2,6 +2,7 @@
 
 #include "codegen/code_chunk.h"
 #include "codegen/constant.h"
+#include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
 #include "codegen/floating.h"
@@ -122,6 +123,11 @@ Result_Form Compiler_result_form(Compiler& compiler, Type* result) {
 }
 
 void Compiler_scalar_cast_append(Compiler& compiler, Code_Chunk* code_chunk, Type* cast, Code_Chunk* argument) {
+  // The cast reads the whole C value: numbers whose C value is another
+  // (0 - 1 of Unsigned as a Long_Integer) stand as their value.
+  if (std::optional<std::string> value = Constant_Value_whole_c_text(argument->value, compiler)) {
+    argument->code = *value;
+  }
   // A `simple` alias has no C typedef: the cast spells the type it stands for.
   std::string_view name = Type::c_base_name(cast, compiler.type_context);
   // C leaves a floating value beyond a whole type's range undefined; the
@@ -136,6 +142,7 @@ void Compiler_scalar_cast_append(Compiler& compiler, Code_Chunk* code_chunk, Typ
   }
   code_chunk->contains_call = argument->contains_call;
   code_chunk->types.push_back(cast);
+  code_chunk->value = Constant_Value_converted(argument->value, cast, compiler);
 }
 
 std::string Compiler_scalar_word(Compiler& compiler, std::string_view code, Type* type) {

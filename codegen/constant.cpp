@@ -211,9 +211,10 @@ Code_Chunk* Expression_constant_evaluate(Expression expression, Compiler& compil
   // constant's operators or conversions would fail at run time.
   std::optional<Constant_Value> value = Expression_constant_value(expression, compiler);
   Code_Chunk* chunk = constant_text(expression, compiler, level);
-  if (chunk != nullptr && value) {
-    // Where C would work the text out otherwise, the value is written.
-    if (std::optional<std::string> exact = Expression_constant_c_value(expression, value->type, compiler)) {
+  if (chunk != nullptr && value && chunk->types.size() == 1) {
+    // Where C would work the text out otherwise, the value is written, as
+    // a value of the type the text has.
+    if (std::optional<std::string> exact = Expression_constant_text_c_value(expression, chunk->types[0], compiler)) {
       chunk->code = *exact;
     }
   }

@@ -44,100 +44,148 @@ bool holds(const Whole_Type& to, std::uint64_t bits, const Whole_Type& from, boo
   return to.holds_positive(bits, hexadecimal);
 }
 
-/// The C type that a constant's text works a type out in: its unsuffixed,
-/// `i`, `b` and `s` literals are int, `li` long long, `lu` unsigned long
-/// long.
-enum class C_Domain { none, int_, long_long, unsigned_long_long };
+/// The width of a C type, and whether it is signed.
+unsigned c_width(C_Type type) { return type == C_Type::int_ || type == C_Type::unsigned_int ? 32 : 64; }
+bool c_signed(C_Type type) { return type == C_Type::int_ || type == C_Type::long_long; }
 
-C_Domain c_domain(const Whole_Type& whole) {
-  if (whole.name == "Integer" || whole.name == "Unsigned" || whole.name == "Byte" || whole.name == "Short") {
-    return C_Domain::int_;
-  }
-  if (whole.name == "Long_Integer") return C_Domain::long_long;
-  if (whole.name == "Long_Unsigned") return C_Domain::unsigned_long_long;
-  return C_Domain::none;
+/// `value` reduced to `bits` bits, as C's conversion to a type of that width
+/// gives it (gcc and clang wrap round where C leaves a signed one to them).
+__int128 wrapped_to(__int128 value, unsigned bits, bool is_signed) {
+  auto low = static_cast<unsigned __int128>(value) & ((static_cast<unsigned __int128>(1) << bits) - 1);
+  if (is_signed && (low >> (bits - 1)) != 0) return static_cast<__int128>(low) - (static_cast<__int128>(1) << bits);
+  return static_cast<__int128>(low);
 }
 
-/// `result` with C's value `c_value` of its text in `domain`: exact when C
-/// holds it without overflow and it has the bits of the constant's value,
-/// or for a Byte or Short, which C works out in int, the value itself.
-Constant_Value c_fit_result(Constant_Value result, __int128 c_value, C_Domain domain, const Whole_Type& whole) {
-  __int128 least = domain == C_Domain::int_ ? INT32_MIN : INT64_MIN;
-  __int128 most = domain == C_Domain::int_ ? INT32_MAX : INT64_MAX;
-  __int128 value = whole.is_signed ? __int128{signed_value(result.bits, whole)} : __int128{result.bits};
-  bool same = whole.bits < 32 ? c_value == value : (static_cast<std::uint64_t>(c_value) & whole.mask()) == result.bits;
-  bool exact = c_value >= least && c_value <= most && same;
-  result.fit = exact ? C_Fit::exact : C_Fit::inexact;
-  result.c_value = exact ? static_cast<std::int64_t>(c_value) : 0;
-  return result;
+__int128 c_converted(__int128 value, C_Type type) { return wrapped_to(value, c_width(type), c_signed(type)); }
+
+/// C's value of the text of `value`, as the number its C type gives.
+__int128 c_integer(const Constant_Value& value) {
+  return wrapped_to(value.c_bits, c_width(value.c_type), c_signed(value.c_type));
 }
 
-/// A number: C gives a literal beyond its domain a wider type.
+/// The value of `value` as the number its type gives.
+__int128 own_integer(const Constant_Value& value, const Whole_Type& whole) {
+  return whole.is_signed ? __int128{signed_value(value.bits, whole)} : __int128{value.bits};
+}
+
+/// `value` with C's value `c_value` in `type`: undefined where a signed
+/// type does not hold it, as C leaves an overflow.
+Constant_Value c_set(Constant_Value value, C_Type type, __int128 c_value) {
+  value.c_type = type;
+  __int128 held = c_converted(c_value, type);
+  value.c_defined = !c_signed(type) || held == c_value;
+  value.c_bits = value.c_defined ? static_cast<std::uint64_t>(held) : 0;
+  return value;
+}
+
+Constant_Value c_undefined(Constant_Value value, C_Type type) {
+  value.c_type = type;
+  value.c_defined = false;
+  value.c_bits = 0;
+  return value;
+}
+
+/// The C type of a value of `whole` once C has promoted it: Byte and Short
+/// become int.
+C_Type c_promoted(const Whole_Type& whole) {
+  if (whole.bits < 64) return whole.bits == 32 && !whole.is_signed ? C_Type::unsigned_int : C_Type::int_;
+  return whole.is_signed ? C_Type::long_long : C_Type::unsigned_long_long;
+}
+
+/// The C type of a number of `whole`: its C text has no suffix but for
+/// the long types' ll and ull.
+C_Type c_number_type(const Whole_Type& whole) {
+  if (whole.bits < 64) return C_Type::int_;
+  return whole.is_signed ? C_Type::long_long : C_Type::unsigned_long_long;
+}
+
+/// A number: its digits as C reads them, undefined (for the constant's
+/// text) where C would give them a wider type than its suffix.
 Constant_Value number_fit(Constant_Value number, const Whole_Type* whole) {
-  C_Domain domain = whole == nullptr ? C_Domain::none : c_domain(*whole);
-  if (domain == C_Domain::none) return number;
-  if (domain == C_Domain::unsigned_long_long) {
-    number.fit = C_Fit::exact;
-    return number;
-  }
-  return c_fit_result(number, static_cast<__int128>(number.bits), domain, *whole);
+  if (whole == nullptr) return number;
+  return c_set(number, c_number_type(*whole), __int128{number.bits});
 }
 
-/// The fit of `result`, a prefix operator `text` applied to `operand`.
-Constant_Value c_fit_unary(Constant_Value result, const Constant_Value& operand, std::string_view text,
-                           const Whole_Type& whole) {
-  C_Domain domain = c_domain(whole);
-  result.fit = operand.fit;
-  if (operand.fit != C_Fit::exact || domain == C_Domain::unsigned_long_long) return result;
-  __int128 value = operand.c_value;
-  __int128 c_value = text == "-" ? -value : text == "~" ? ~value : text == "!" ? __int128{value == 0} : value;
-  return c_fit_result(result, c_value, domain, whole);
+/// The value of the constant `value`, read through its C name.
+Constant_Value named_fit(Constant_Value value, const Whole_Type& whole) {
+  return c_set(value, c_promoted(whole), own_integer(value, whole));
 }
 
-/// The fit of `bits`, the value of `left` `lexeme` `right`.
-Constant_Value c_fit_operate(const Constant_Value& left, const Constant_Value& right, Lexeme lexeme, std::uint64_t bits,
-                             const Whole_Type& whole) {
-  Constant_Value result{left.type, bits};
-  C_Domain domain = c_domain(whole);
-  if (left.fit == C_Fit::unknown || right.fit == C_Fit::unknown || domain == C_Domain::none) return result;
-  result.fit = C_Fit::inexact;
-  if (left.fit == C_Fit::inexact || right.fit == C_Fit::inexact) return result;
-  if (domain == C_Domain::unsigned_long_long) {
-    result.fit = C_Fit::exact;
+/// The C side of `result`, a prefix operator `text` applied to `operand`.
+Constant_Value c_fit_unary(Constant_Value result, const Constant_Value& operand, std::string_view text) {
+  if (operand.c_type == C_Type::none || !operand.c_defined) {
+    result.c_type = operand.c_type;
     return result;
   }
-  __int128 a = left.c_value;
-  __int128 b = right.c_value;
-  int width = domain == C_Domain::int_ ? 32 : 64;
-  bool shift = lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift;
-  if ((shift && (b < 0 || b >= width || (lexeme == Lexeme::left_shift && a < 0))) ||
-      ((lexeme == Lexeme::divide || lexeme == Lexeme::remainder) && b == 0)) {
-    return result;
-  }
-  __int128 c_value = 0;
+  __int128 value = c_integer(operand);
+  if (text == "!") return c_set(result, C_Type::int_, __int128{value == 0});
+  __int128 c_value = text == "-" ? -value : text == "~" ? ~value : value;
+  // An unsigned operand wraps round; a signed one that overflows is undefined.
+  if (!c_signed(operand.c_type)) c_value = c_converted(c_value, operand.c_type);
+  return c_set(result, operand.c_type, c_value);
+}
+
+/// C's value of `a` `lexeme` `b`, in the C type `type` that C gives the
+/// operation; nullopt where C leaves it undefined. The operands are the
+/// values C has converted them to, but for a shift count.
+std::optional<__int128> c_operate(Lexeme lexeme, __int128 a, __int128 b, C_Type type) {
+  __int128 least = c_signed(type) ? -(static_cast<__int128>(1) << (c_width(type) - 1)) : 0;
   switch (lexeme) {
-    case Lexeme::add: c_value = a + b; break;
-    case Lexeme::minus: c_value = a - b; break;
-    case Lexeme::multiply: c_value = a * b; break;
-    case Lexeme::and_: c_value = a & b; break;
-    case Lexeme::or_: c_value = a | b; break;
-    case Lexeme::xor_: c_value = a ^ b; break;
-    case Lexeme::divide: c_value = a / b; break;
-    case Lexeme::remainder: c_value = a % b; break;
-    case Lexeme::left_shift: c_value = a << static_cast<int>(b); break;
-    case Lexeme::right_shift: c_value = a >> static_cast<int>(b); break;
-    default: return result;
+    case Lexeme::add: return a + b;
+    case Lexeme::minus: return a - b;
+    // Unsigned products and shifts wrap round in 64 bits, which holds the
+    // widest type.
+    case Lexeme::multiply:
+      if (!c_signed(type)) return __int128{static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b)};
+      return a * b;
+    case Lexeme::and_: return a & b;
+    case Lexeme::or_: return a | b;
+    case Lexeme::xor_: return a ^ b;
+    case Lexeme::divide:
+    case Lexeme::remainder:
+      if (b == 0 || (a == least && b == -1 && c_signed(type))) return std::nullopt;
+      return lexeme == Lexeme::divide ? a / b : a % b;
+    case Lexeme::left_shift:
+    case Lexeme::right_shift:
+      if (b < 0 || b >= c_width(type) || (lexeme == Lexeme::left_shift && a < 0)) return std::nullopt;
+      if (lexeme == Lexeme::right_shift) return a >> static_cast<int>(b);
+      if (!c_signed(type)) return __int128{static_cast<std::uint64_t>(a) << static_cast<int>(b)};
+      return a << static_cast<int>(b);
+    default: return std::nullopt;
   }
-  return c_fit_result(result, c_value, domain, whole);
+}
+
+/// The value `bits` of `left` `lexeme` `right`, with C's value of its text.
+Constant_Value c_fit_operate(const Constant_Value& left, const Constant_Value& right, Lexeme lexeme,
+                             std::uint64_t bits) {
+  Constant_Value result{left.type, bits};
+  if (left.c_type == C_Type::none || right.c_type == C_Type::none) return result;
+  bool shift = lexeme == Lexeme::left_shift || lexeme == Lexeme::right_shift;
+  // A shift is of its promoted left operand's type; other operators convert
+  // both operands to the greater of their types.
+  C_Type type = shift ? left.c_type : std::max(left.c_type, right.c_type);
+  if (!left.c_defined || !right.c_defined) return c_undefined(result, type);
+  __int128 a = c_converted(c_integer(left), type);
+  __int128 b = shift ? c_integer(right) : c_converted(c_integer(right), type);
+  std::optional<__int128> c_value = c_operate(lexeme, a, b, type);
+  if (!c_value) return c_undefined(result, type);
+  return c_set(result, type, c_signed(type) ? *c_value : c_converted(*c_value, type));
+}
+
+/// The C type of the literal that writes `bits` of `whole`: int, but for
+/// the long types and unsigned values beyond int, which take a suffix.
+C_Type c_literal_type(std::uint64_t bits, const Whole_Type& whole) {
+  if (whole.bits == 64 || (!whole.is_signed && bits > INT32_MAX)) return c_promoted(whole);
+  return C_Type::int_;
 }
 
 /// `bits` as a C literal of `whole`, in parentheses when negative.
 std::string c_literal(std::uint64_t bits, const Whole_Type& whole) {
-  C_Domain domain = c_domain(whole);
-  std::string_view suffix = domain == C_Domain::long_long            ? "ll"
-                            : domain == C_Domain::unsigned_long_long ? "ull"
-                            : !whole.is_signed && bits > INT32_MAX   ? "u"
-                                                                     : "";
+  C_Type type = c_literal_type(bits, whole);
+  std::string_view suffix = type == C_Type::long_long            ? "ll"
+                            : type == C_Type::unsigned_long_long ? "ull"
+                            : type == C_Type::unsigned_int       ? "u"
+                                                                 : "";
   if (!is_negative(bits, whole)) return std::to_string(bits) + std::string(suffix);
   // The most negative value has no literal: its negation is beyond the type.
   std::int64_t value = signed_value(bits, whole);
@@ -189,8 +237,19 @@ std::optional<std::uint64_t> operate(Lexeme lexeme, std::uint64_t left, std::uin
   }
 }
 
+/// `result`, the value of `argument` converted by C's cast to `to`, with
+/// C's value of the cast.
+Constant_Value c_fit_converted(Constant_Value result, const Constant_Value& argument, const Whole_Type& to) {
+  if (argument.c_type == C_Type::none) return result;
+  if (!argument.c_defined) return c_undefined(result, c_promoted(to));
+  return c_set(result, c_promoted(to), wrapped_to(c_integer(argument), to.bits, to.is_signed));
+}
+
 struct Evaluator {
   Compiler& compiler;
+  /// Whether a constant's typed name stands for the text of its expression,
+  /// as in a case label, rather than for its C macro, as in a header or code.
+  bool names_inline = false;
 
   std::optional<Constant_Value> value(Expression expression, std::uint32_t level) {
     if (level > levels_most) return std::nullopt;
@@ -230,7 +289,7 @@ struct Evaluator {
     } else if (text != "+") {
       return std::nullopt;
     }
-    return c_fit_unary(result, *operand, text, *whole);
+    return c_fit_unary(result, *operand, text);
   }
 
   /// Every member is evaluated, so that a fault in any is reported.
@@ -257,7 +316,7 @@ struct Evaluator {
       }
       std::optional<std::uint64_t> bits = operate(operator_->lexeme, result.bits, members[index]->bits, *whole);
       if (!bits) return std::nullopt;
-      result = c_fit_operate(result, *members[index], operator_->lexeme, *bits, *whole);
+      result = c_fit_operate(result, *members[index], operator_->lexeme, *bits);
     }
     return result;
   }
@@ -271,23 +330,30 @@ struct Evaluator {
     Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value(),
                                                           Type::simple_create(binary->right->symbol->value()), nullptr);
     if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) return std::nullopt;
-    return constant_value(object->constant, level);
+    std::optional<Constant_Value> found = constant_value(object->constant, level);
+    if (!found || names_inline) return found;
+    return named_fit(*found, *whole_type(found->type, compiler));
   }
 
+  /// The value of `constant` in its type, with C's value of the text of
+  /// its expression; worked out once.
   std::optional<Constant_Value> constant_value(Constant_Declaration* constant, std::uint32_t level) {
     // A constant met again while its value is worked out leads back to
     // itself: its entry stays without a value.
-    auto [entry, is_new] = compiler.constant_values.try_emplace(constant, nullptr, 0);
+    auto [entry, is_new] = compiler.constant_values.try_emplace(constant, nullptr);
     if (!is_new) {
-      if (entry->second.first == nullptr) return std::nullopt;
-      return Constant_Value{entry->second.first, entry->second.second};
+      if (entry->second == nullptr) return std::nullopt;
+      return *entry->second;
     }
-    std::optional<Constant_Value> found = value(constant->expression, level + 1);
+    std::optional<Constant_Value> found = Evaluator{compiler, true}.value(constant->expression, level + 1);
     const Whole_Type* from = found ? whole_type(found->type, compiler) : nullptr;
     const Whole_Type* to = whole_type(constant->type, compiler);
     if (from == nullptr || to == nullptr) return std::nullopt;
-    Constant_Value result{constant->type, wrapped(found->bits, *from, *to)};
-    compiler.constant_values[constant] = {result.type, result.bits};
+    // The text keeps C's value; only the value takes the constant's type.
+    Constant_Value result = *found;
+    result.type = constant->type;
+    result.bits = wrapped(found->bits, *from, *to);
+    compiler.constant_values[constant] = new Constant_Value(result);
     return result;
   }
 
@@ -317,7 +383,7 @@ struct Evaluator {
                        : form("Value %s% is out of the range of %t%", value_text(found->bits, *from), type));
       return std::nullopt;
     }
-    return Constant_Value{type, wrapped(found->bits, *from, *to)};
+    return c_fit_converted(Constant_Value{type, wrapped(found->bits, *from, *to)}, *found, *to);
   }
 };
 
@@ -349,30 +415,46 @@ void Expression_conversion_check(Expression argument, Type* type, Compiler& comp
 
 namespace {
 
-/// The C text of `value` as a value of `type`, when C's value of the text
-/// it was worked out from differs: inexact, or, for a reader of the whole
-/// value such as a comparison, a C int that is not the value itself (-1
-/// for the Unsigned 4294967295).
-std::optional<std::string> value_c_text(const std::optional<Constant_Value>& value, Type* type, bool whole,
+/// The C text of `value` as a value of `type` when C's value of the text it
+/// was worked out from, read in C's promoted type of `type` or, for a reader
+/// of the whole value such as a comparison, as it stands, is another value:
+/// 0 - 1 of Unsigned is -1 in C, which a comparison or a Long_Integer reads
+/// as -1. A rewritten `value` becomes the value of `type` that the new text
+/// gives.
+std::optional<std::string> value_c_text(std::optional<Constant_Value>& value, Type* type, bool whole,
                                         Compiler& compiler) {
   const Whole_Type* from = value ? whole_type(value->type, compiler) : nullptr;
   const Whole_Type* to = whole_type(type, compiler);
-  if (from == nullptr || to == nullptr || value->fit == C_Fit::unknown) return std::nullopt;
-  __int128 own = from->is_signed ? __int128{signed_value(value->bits, *from)} : __int128{value->bits};
-  bool differs = value->fit == C_Fit::inexact || (whole && c_domain(*from) == C_Domain::int_ && value->c_value != own);
-  if (!differs) return std::nullopt;
-  return c_literal(wrapped(value->bits, *from, *to), *to);
+  if (from == nullptr || to == nullptr || value->c_type == C_Type::none) return std::nullopt;
+  Constant_Value own{type, wrapped(value->bits, *from, *to)};
+  __int128 expected = own_integer(own, *to);
+  __int128 read = whole ? c_integer(*value) : c_converted(c_integer(*value), c_promoted(*to));
+  if (value->c_defined && read == expected) return std::nullopt;
+  value = c_set(own, c_literal_type(own.bits, *to), expected);
+  return c_literal(own.bits, *to);
 }
 
 bool is_number(Expression expression) {
   return Expression_parenthesis_remove(expression)->kind == Expression_Kind::number;
 }
 
+/// The C text of the value of `expression` as a value of `type`, where the
+/// text that `names_inline` describes is worked out otherwise by C.
+std::optional<std::string> expression_c_value(Expression expression, Type* type, bool names_inline,
+                                              Compiler& compiler) {
+  if (is_number(expression)) return std::nullopt;
+  std::optional<Constant_Value> value = Evaluator{compiler, names_inline}.value(expression, 0);
+  return value_c_text(value, type, false, compiler);
+}
+
 }  // namespace
 
 std::optional<std::string> Expression_constant_c_value(Expression expression, Type* type, Compiler& compiler) {
-  if (is_number(expression)) return std::nullopt;
-  return value_c_text(Evaluator{compiler}.value(expression, 0), type, false, compiler);
+  return expression_c_value(expression, type, false, compiler);
+}
+
+std::optional<std::string> Expression_constant_text_c_value(Expression expression, Type* type, Compiler& compiler) {
+  return expression_c_value(expression, type, true, compiler);
 }
 
 std::optional<Constant_Value> Number_constant_value(Token* number, Compiler& compiler) {
@@ -391,12 +473,25 @@ std::optional<Constant_Value> Unary_Expression_constant_fold(Unary_Expression* u
   return Evaluator{compiler}.unary_fold(unary, operand);
 }
 
-std::optional<std::string> Constant_Value_c_text(const std::optional<Constant_Value>& value, Type* type,
-                                                 Compiler& compiler) {
+std::optional<Constant_Value> Constant_Declaration_constant_value(Constant_Declaration* constant, Compiler& compiler) {
+  std::optional<Constant_Value> value = Evaluator{compiler}.constant_value(constant, 0);
+  if (!value) return std::nullopt;
+  return named_fit(*value, *whole_type(value->type, compiler));
+}
+
+std::optional<Constant_Value> Constant_Value_converted(const std::optional<Constant_Value>& value, Type* type,
+                                                       Compiler& compiler) {
+  const Whole_Type* from = value ? whole_type(value->type, compiler) : nullptr;
+  const Whole_Type* to = whole_type(type, compiler);
+  if (from == nullptr || to == nullptr || !holds(*to, value->bits, *from, false)) return std::nullopt;
+  return c_fit_converted(Constant_Value{type, wrapped(value->bits, *from, *to)}, *value, *to);
+}
+
+std::optional<std::string> Constant_Value_c_text(std::optional<Constant_Value>& value, Type* type, Compiler& compiler) {
   return value_c_text(value, type, false, compiler);
 }
 
-std::optional<std::string> Constant_Value_compared_c_text(const std::optional<Constant_Value>& value, Type* type,
-                                                          Compiler& compiler) {
-  return value_c_text(value, type, true, compiler);
+std::optional<std::string> Constant_Value_whole_c_text(std::optional<Constant_Value>& value, Compiler& compiler) {
+  if (!value) return std::nullopt;
+  return value_c_text(value, value->type, true, compiler);
 }

@@ -10,26 +10,27 @@
 #include <vector>
 
 struct Compiler;
+struct Constant_Declaration;
 class Expression;
 struct List_Expression;
 struct Token;
 struct Type;
 struct Unary_Expression;
 
-/// How C's own evaluation of a constant's text, literals and operators as
-/// they stand, compares with the constant's value.
-enum class C_Fit {
-  unknown,  ///< the text holds more than numbers and operators of int or long long
-  exact,    ///< C works out the value, in int or long long, without overflow
-  inexact,  ///< C's int or long long overflows or gives another value
-};
+/// The C type that C works a constant's text out in: its numbers are int,
+/// long long or unsigned long long as their suffixes say, a named constant
+/// or a conversion is its type promoted, and operators follow C's usual
+/// conversions.
+enum class C_Type : std::uint8_t { none, int_, unsigned_int, long_long, unsigned_long_long };
 
-/// A whole number of `type`: the low bits of the type's width.
+/// A whole number of `type`: the low bits of the type's width, and what C
+/// makes of the text it stands for.
 struct Constant_Value {
   Type* type;
   std::uint64_t bits;
-  C_Fit fit = C_Fit::unknown;
-  std::int64_t c_value = 0;  ///< C's value of the text, when exact
+  C_Type c_type = C_Type::none;  ///< none: C's evaluation of the text is not followed
+  bool c_defined = false;        ///< C works the text out without overflow or other undefined operation
+  std::uint64_t c_bits = 0;      ///< C's value, in the width of c_type, when defined
 };
 
 /// The value of `expression` when it is a whole-number constant: a number, a
@@ -49,17 +50,31 @@ std::optional<Constant_Value> Unary_Expression_constant_fold(Unary_Expression* u
                                                              const std::optional<Constant_Value>& operand,
                                                              Compiler& compiler);
 
-/// The C text of `value` as a value of `type` when C's int or long long
-/// works the text it came from out otherwise (65536 * 65536, (0 - 8) / 2
-/// of Unsigned); nullopt when that text serves.
-std::optional<std::string> Constant_Value_c_text(const std::optional<Constant_Value>& value, Type* type,
-                                                 Compiler& compiler);
+/// As Expression_constant_c_value (codegen/declaration_emit.h), for the
+/// text of a case label or constant argument, in which a constant's typed
+/// name stands for the text of the constant's expression.
+std::optional<std::string> Expression_constant_text_c_value(Expression expression, Type* type, Compiler& compiler);
 
-/// As Constant_Value_c_text, for an operand of a comparison, which reads
-/// the whole C value: also where C's int is not the value itself (0 - 1 is
-/// -1 in C, the Unsigned 4294967295 here).
-std::optional<std::string> Constant_Value_compared_c_text(const std::optional<Constant_Value>& value, Type* type,
-                                                          Compiler& compiler);
+/// The value of the constant, read through its C name: its C macro holds
+/// the value itself, whatever the text it is written with.
+std::optional<Constant_Value> Constant_Declaration_constant_value(Constant_Declaration* constant, Compiler& compiler);
+
+/// `value`, when it is one, converted by C's cast to the whole-number
+/// `type`, which holds it; nullopt otherwise.
+std::optional<Constant_Value> Constant_Value_converted(const std::optional<Constant_Value>& value, Type* type,
+                                                       Compiler& compiler);
+
+/// The C text of `value` as a value of `type` when C's own evaluation of
+/// the text it came from gives another value in C's promoted type of
+/// `type` (65536 * 65536, (0 - 8) / 2 of Unsigned, 0 - 1 of Unsigned as a
+/// Long_Integer); nullopt when that text serves. A text that is rewritten
+/// leaves `value` as C reads the new one.
+std::optional<std::string> Constant_Value_c_text(std::optional<Constant_Value>& value, Type* type, Compiler& compiler);
+
+/// As Constant_Value_c_text, for a reader of the whole C value, such as an
+/// operand of a comparison or a conversion: also where C's value is not the
+/// value itself (0 - 1 is -1 in C, the Unsigned 4294967295 here).
+std::optional<std::string> Constant_Value_whole_c_text(std::optional<Constant_Value>& value, Compiler& compiler);
 
 /// Reports at `operator_`, a divide, remainder or shift operator on values
 /// of `type`, a divisor of zero or a shift count outside the type's width

@@ -2,6 +2,7 @@
 // globals, externals and constants, under their C names.
 #include "base/fail.h"
 #include "codegen/binary_emit.h"
+#include "codegen/constant_value.h"
 #include "codegen/emit_support.h"
 #include "codegen/routine_context.h"
 #include "declarations/routine_declaration.h"
@@ -18,6 +19,8 @@ Code_Chunk* entry_read_c_emit(Typed_Name_Object* object, Token* name, Type* type
     case Typed_Name_Object_Kind::constant: {
       Code_Chunk* chunk = chunk_make("", object->constant->type);
       chunk->typed_name_append(object->constant->typed_name);
+      // Its macro holds its value, so arithmetic on it folds as on numbers.
+      chunk->value = Constant_Declaration_constant_value(object->constant, compiler);
       return chunk;
     }
     case Typed_Name_Object_Kind::external: return chunk_make(c_name, object->external->type);

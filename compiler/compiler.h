@@ -26,6 +26,7 @@
 #include "syntax/type.h"
 
 struct Constant_Declaration;
+struct Constant_Value;
 struct Define_Data;
 struct Defines_Prefix_Declaration;
 struct Enumeration_Prefix_Clause;
@@ -112,9 +113,9 @@ struct Compiler final : Message_Sink, File_Source {
   /// Whether each constant looked into leads back to itself, through the
   /// constants its value names.
   std::unordered_map<const Constant_Declaration*, bool> constants_circular;
-  /// The value of each whole-number constant looked into (codegen/constant_value.h):
-  /// its type and bits, no type when it has no value known.
-  std::unordered_map<const Constant_Declaration*, std::pair<Type*, std::uint64_t>> constant_values;
+  /// The value of each whole-number constant looked into (codegen/constant_value.h),
+  /// nullptr when it has no value known.
+  std::unordered_map<const Constant_Declaration*, const Constant_Value*> constant_values;
   std::unordered_set<Token*> constant_faults_reported;  ///< operators and conversions of constants, each reported once
   std::string middlefix;                                ///< between base name and extension of every generated file
   const Settings* settings = nullptr;                   ///< what the command line asks of the compilation
