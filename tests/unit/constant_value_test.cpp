@@ -165,9 +165,13 @@ struct Build {
   const char* compiler;
 };
 
+/// gcc, with what it reports of C's undefined arithmetic in constants made errors.
+constexpr const char* gcc_arithmetic =
+    "gcc -Werror=overflow -Werror=shift-count-overflow -Werror=shift-negative-value -Werror=div-by-zero";
+
 const Build builds[] = {
-    {"gcc -O0", "", "gcc -Werror=overflow -Werror=shift-count-overflow -Werror=shift-negative-value -Werror=div-by-zero"},
-    {"gcc -O2", "-O", "gcc -Werror=overflow -Werror=shift-count-overflow -Werror=shift-negative-value -Werror=div-by-zero"},
+    {"gcc -O0", "", gcc_arithmetic},
+    {"gcc -O2", "-O", gcc_arithmetic},
     {"clang -O2", "-O",
      "clang -Werror=integer-overflow -Werror=shift-count-overflow -Werror=shift-negative-value "
      "-Werror=division-by-zero -Werror=constant-conversion"},
@@ -181,10 +185,9 @@ TEST(Constant_Value, ProgramsPrintTheCompilersValues) {
   std::ofstream(directory / "constants.zrc") << program.text;
   for (const Build& build : builds) {
     std::string output;
-    bool built = run_in(directory,
-                        form("%s%/ZRCC %s% -C '%s%%s%' constants", ZRCC_BIN_DIR, build.options, build.compiler,
-                             strict_flags),
-                        output);
+    bool built = run_in(
+        directory,
+        form("%s%/ZRCC %s% -C '%s%%s%' constants", ZRCC_BIN_DIR, build.options, build.compiler, strict_flags), output);
     ASSERT_TRUE(built) << build.name << "\n" << output;
     output.clear();
     ASSERT_TRUE(run_in(directory, "./constants", output)) << build.name << "\n" << output;
