@@ -7,7 +7,7 @@
 namespace {
 
 /// Whether a clause of a definition makes its C type a pointer.
-bool clause_is_pointer(const Define_Clause* clause, Compiler& compiler) {
+bool clause_is_pointer(Define_Clause clause, Compiler& compiler) {
   switch (clause->kind) {
     case Define_Clause_Kind::record:
     case Define_Clause_Kind::variant: return true;
@@ -28,7 +28,7 @@ bool Type_is_c_pointer(Type* type, Compiler& compiler) {
   if (name == "String" || name == "Pointer_Pointer") return true;
   const Define_Declaration* define = table_lookup(compiler.define_table, name);
   if (define == nullptr) return false;
-  for (const Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause_is_pointer(clause, compiler)) return true;
   }
   return false;

@@ -22,7 +22,7 @@ void While_Statement_visit(While_Statement* statement, std::string& buffer, Comp
   context.continue_labels.push_back(0);
   context.loop_levels.push_back(context.level);
   context.level_begin();
-  for (Statement* body_statement : statement->statements) {
+  for (Statement body_statement : statement->statements) {
     Statement_visit(body_statement, buffer, compiler);
   }
   if (context.continue_labels[loops] != 0) {

@@ -35,7 +35,7 @@ std::string c_function_name(Routine_Declaration* routine) {
 
 /// The C declaration of one argument, with `name` as declarator ("" for
 /// the bare type, as prototypes write it).
-std::string argument_c_declaration(Routine_Declaration* routine, Routine_Clause* take, std::string_view name,
+std::string argument_c_declaration(Routine_Declaration* routine, Routine_Clause take, std::string_view name,
                                    Compiler& compiler) {
   if (take->kind == Routine_Clause_Kind::take_import) return Token::string_convert(take->take_import->string, compiler);
   return Type::c_type(take->take->type, owner_type(routine), name, compiler.type_context);
@@ -56,10 +56,10 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Routine_C
     return;
   }
   std::string declarator = is_plain_main(routine, compiler) ? std::string("main") : c_function_name(routine);
-  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  std::vector<Routine_Clause> takes = Routine_Declaration_take_clauses_extract(routine);
   declarator += takes.empty() ? "(void" : "(\n";
   for (std::size_t index = 0; index < takes.size(); index++) {
-    Routine_Clause* take = takes[index];
+    Routine_Clause take = takes[index];
     bool is_import = take->kind == Routine_Clause_Kind::take_import;
     Token* argument = is_import ? take->take_import->name : take->take->name;
     Type* type = is_import ? take->take_import->type : take->take->type;
@@ -72,7 +72,7 @@ void signature_emit(Routine_Declaration* routine, std::string& buffer, Routine_C
 }
 
 void locals_register(Routine_Declaration* routine, Routine_Context& context) {
-  for (Routine_Clause* clause : routine->routine_clauses) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     if (clause->kind == Routine_Clause_Kind::local) {
       context.variable_insert(clause->local->name, clause->local->type, false);
     }
@@ -82,7 +82,7 @@ void locals_register(Routine_Declaration* routine, Routine_Context& context) {
 std::string body_emit(Routine_Declaration* routine, Routine_Context& context) {
   std::string code;
   context.level_begin();
-  for (Routine_Clause* clause : routine->routine_clauses) Routine_Clause_visit(clause, code, context.compiler);
+  for (Routine_Clause clause : routine->routine_clauses) Routine_Clause_visit(clause, code, context.compiler);
   context.level_end();
   return code;
 }
@@ -133,7 +133,7 @@ void declarations_emit(Routine_Declaration* routine, std::string& buffer, const 
 /// A cast routine is a C cast of its value to its target, which C makes of
 /// no floating value to a pointer or back.
 void scalar_cast_check(Routine_Declaration* routine, Type* cast, Compiler& compiler) {
-  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  std::vector<Routine_Clause> takes = Routine_Declaration_take_clauses_extract(routine);
   if (takes.empty() || takes[0]->kind != Routine_Clause_Kind::take) return;
   Type* value = takes[0]->take->type;
   bool floating_value = is_floating(value, compiler.type_context);
@@ -152,7 +152,7 @@ void Routine_Declaration_h_externs_emit(Routine_Declaration* routine, std::strin
   std::string_view external = Routine_Declaration_external(routine);
   std::string declarator = external.empty() ? c_function_name(routine) : std::string(external);
   declarator += "(";
-  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  std::vector<Routine_Clause> takes = Routine_Declaration_take_clauses_extract(routine);
   if (takes.empty()) declarator += "void";
   for (std::size_t index = 0; index < takes.size(); index++) {
     if (index > 0) declarator += ", ";

@@ -14,7 +14,7 @@
 #include "syntax/statement.h"
 
 // The statement dispatch, its location, and the one-line statements.
-Token* Statement_location_get(Statement* statement) {
+Token* Statement_location_get(Statement statement) {
   switch (statement->kind) {
     case Statement_Kind::end_of_line: return statement->end_of_line;
     case Statement_Kind::note: return statement->note->comment;
@@ -46,7 +46,7 @@ namespace {
 /// Whether the statement makes C code (blank lines and comments do not).
 bool is_code(Statement_Kind kind) { return kind != Statement_Kind::end_of_line && kind != Statement_Kind::note; }
 
-void statement_dispatch(Statement* statement, std::string& buffer, Compiler& compiler) {
+void statement_dispatch(Statement statement, std::string& buffer, Compiler& compiler) {
   switch (statement->kind) {
     case Statement_Kind::end_of_line:
       if (compiler.phase == Phase::c_emit) buffer += '\n';
@@ -80,7 +80,7 @@ void statement_dispatch(Statement* statement, std::string& buffer, Compiler& com
 
 }  // namespace
 
-void Statement_visit(Statement* statement, std::string& buffer, Compiler& compiler) {
+void Statement_visit(Statement statement, std::string& buffer, Compiler& compiler) {
   Token* location = Statement_location_get(statement);
   compiler.location_push("statement", location);
   bool tracing = compiler.tracing;
@@ -97,7 +97,7 @@ void Statement_visit(Statement* statement, std::string& buffer, Compiler& compil
 void Statement_block_visit(Node_List<Statement> statements, std::string& buffer, Compiler& compiler) {
   Routine_Context& context = routine_context_get(compiler);
   context.level_begin();
-  for (Statement* statement : statements) {
+  for (Statement statement : statements) {
     Statement_visit(statement, buffer, compiler);
   }
   context.level_end();
@@ -165,7 +165,7 @@ void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Co
 void If_Statement_visit(If_Statement* statement, std::string& buffer, Compiler& compiler) {
   if (compiler.phase != Phase::c_emit) return;
   Routine_Context& context = routine_context_get(compiler);
-  for (If_Clause* clause : statement->if_clauses) {
+  for (If_Clause clause : statement->if_clauses) {
     if (clause->kind != If_Clause_Kind::else_if_part) context.pad_append(buffer);
     switch (clause->kind) {
       case If_Clause_Kind::if_part:
@@ -230,7 +230,7 @@ void Return_Statement_visit(Return_Statement* statement, std::string& buffer, Co
 // those of nested blocks.
 namespace {
 
-void routine_clause_dispatch(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
+void routine_clause_dispatch(Routine_Clause routine_clause, std::string& buffer, Compiler& compiler) {
   switch (routine_clause->kind) {
     case Routine_Clause_Kind::assert: return Assert_Statement_visit(routine_clause->assert, buffer, compiler);
     case Routine_Clause_Kind::call: return Call_Statement_visit(routine_clause->call, buffer, compiler);
@@ -253,7 +253,7 @@ void routine_clause_dispatch(Routine_Clause* routine_clause, std::string& buffer
 
 }  // namespace
 
-void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler) {
+void Routine_Clause_visit(Routine_Clause routine_clause, std::string& buffer, Compiler& compiler) {
   bool tracing = compiler.tracing;
   Token* location = Routine_Clause_location_get(routine_clause);
   compiler.trace(location);

@@ -8,32 +8,19 @@
 #include <vector>
 
 #include "codegen/code_chunk.h"
-#include "syntax/node_list.h"
+#include "syntax/routine_clause.h"
+#include "syntax/statement.h"
 
-struct Assert_Statement;
-struct Break_Empty_Statement;
-struct Break_Level_Statement;
-struct Call_Statement;
 struct Compiler;
-struct Continue_Empty_Statement;
-struct Continue_Level_Statement;
-struct If_Statement;
-struct Return_Statement;
-struct Routine_Clause;
-struct Set_Statement;
-struct Statement;
-struct Switch_Statement;
-struct Token;
-struct While_Statement;
 
 /// Translates one statement of a nested block, tracing it when it stands on
 /// the trace line.
-void Statement_visit(Statement* statement, std::string& buffer, Compiler& compiler);
+void Statement_visit(Statement statement, std::string& buffer, Compiler& compiler);
 /// The token at which a statement is located.
-Token* Statement_location_get(Statement* statement);
+Token* Statement_location_get(Statement statement);
 /// Translates one clause of a routine body, tracing it when it stands on
 /// the trace line.
-void Routine_Clause_visit(Routine_Clause* routine_clause, std::string& buffer, Compiler& compiler);
+void Routine_Clause_visit(Routine_Clause routine_clause, std::string& buffer, Compiler& compiler);
 
 void Assert_Statement_visit(Assert_Statement* statement, std::string& buffer, Compiler& compiler);
 void Break_Empty_Statement_visit(Break_Empty_Statement* statement, std::string& buffer, Compiler& compiler);
@@ -50,7 +37,6 @@ void While_Statement_visit(While_Statement* statement, std::string& buffer, Comp
 // What the statement translators share.
 struct Compiler;
 class Expression;
-struct Statement;
 
 /// One block deeper: every statement of `statements` in order.
 void Statement_block_visit(Node_List<Statement> statements, std::string& buffer, Compiler& compiler);

@@ -62,7 +62,7 @@ std::string value_key(const std::string& code) {
 void case_block(Node_List<Statement> statements, std::string& buffer, Compiler& compiler) {
   Routine_Context& context = routine_context_get(compiler);
   context.level_begin();
-  for (Statement* statement : statements) {
+  for (Statement statement : statements) {
     Statement_visit(statement, buffer, compiler);
   }
   context.pad_append(buffer);
@@ -144,7 +144,7 @@ void switch_write(Switch_Statement* statement, std::string_view code, Switch_For
   context.switch_levels.push_back(context.level);
   context.level_begin();
   Switch_Default* first_default = nullptr;
-  for (Switch_Clause* clause : statement->switch_clauses) {
+  for (Switch_Clause clause : statement->switch_clauses) {
     switch (clause->kind) {
       case Switch_Clause_Kind::end_of_line: buffer += '\n'; break;
       case Switch_Clause_Kind::note:

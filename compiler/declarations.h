@@ -35,7 +35,7 @@ struct Declaration_Routines {
   /// `buffer`, or entries in the compiler's tables. Pushes the location label
   /// "Declaration" with the declaration's location for the time of the visit,
   /// so that an internal failure names what was being processed.
-  void (*visit)(Declaration* declaration, std::string& buffer, Compiler& compiler) = nullptr;
+  void (*visit)(Declaration declaration, std::string& buffer, Compiler& compiler) = nullptr;
   /// Whether a second declaration of a typed name says the same as the
   /// first, so that it may be entered again silently.
   bool (*typed_name_object_equal)(Typed_Name_Object* object1, Typed_Name_Object* object2) = nullptr;

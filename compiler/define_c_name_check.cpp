@@ -14,7 +14,7 @@
 namespace {
 
 bool has_clause(const Define_Declaration* define, std::initializer_list<Define_Clause_Kind> kinds) {
-  return std::ranges::any_of(define->define_clauses, [kinds](const Define_Clause* clause) {
+  return std::ranges::any_of(define->define_clauses, [kinds](Define_Clause clause) {
     return std::ranges::find(kinds, clause->kind) != kinds.end();
   });
 }
@@ -105,7 +105,7 @@ void define_c_name_check(Define_Declaration* define, Compiler& compiler) {
                  form("Type %t% is named like malloc in lower case, which its new routine calls", define->type));
   }
   // A variant's tag type is an enumeration of its own.
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == variant) c_name_report(clause->variant->kind_type, false, true, true, compiler);
   }
 }

@@ -15,7 +15,7 @@ namespace {
 
 /// The keyword of a clause that gives its type a C form, or nullptr for a
 /// clause that gives none (`external`, `generate`, notes, empty lines).
-Token* form_keyword(const Define_Clause* clause) {
+Token* form_keyword(Define_Clause clause) {
   switch (clause->kind) {
     case Define_Clause_Kind::enumeration: return clause->enumeration->enumeration;
     case Define_Clause_Kind::enumeration_prefix: return clause->enumeration_prefix->enumeration_prefix;
@@ -32,7 +32,7 @@ Token* form_keyword(const Define_Clause* clause) {
 
 /// The define's first `simple` clause, or nullptr.
 const Simple_Clause* simple_clause(const Define_Declaration* define) {
-  for (const Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::simple) return clause->simple;
   }
   return nullptr;
@@ -101,20 +101,20 @@ struct Names {
 };
 
 void fields_add(Node_List<Field_Clause> clauses, Names& names, Define_Declaration* define, Compiler& compiler) {
-  for (Field_Clause* clause : clauses) {
+  for (Field_Clause clause : clauses) {
     if (clause->kind == Field_Clause_Kind::field) names.add(clause->field->name, define, compiler);
   }
 }
 
 /// The C texts of base types, imported structures and registers.
 void c_texts_check(Define_Declaration* define, Compiler& compiler) {
-  for (const Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::base_type) {
       c_type_check(clause->base_type->string, "base_type", compiler);
     } else if (clause->kind == Define_Clause_Kind::record_import) {
       c_type_check(clause->record_import->string, "record_import", compiler);
     } else if (clause->kind == Define_Clause_Kind::registers) {
-      for (const Register_Clause* line : clause->registers->register_clauses) {
+      for (Register_Clause line : clause->registers->register_clauses) {
         if (line->kind == Register_Clause_Kind::bit) c_text_check(line->bit->string, "bit", compiler);
         if (line->kind == Register_Clause_Kind::byte) c_text_check(line->byte->string, "byte", compiler);
       }
@@ -124,8 +124,8 @@ void c_texts_check(Define_Declaration* define, Compiler& compiler) {
 
 /// Every clause after the first that gives the type a C form of its own.
 void forms_check(Define_Declaration* define, Compiler& compiler) {
-  const Define_Clause* first = nullptr;
-  for (const Define_Clause* clause : define->define_clauses) {
+  Define_Clause first = nullptr;
+  for (Define_Clause clause : define->define_clauses) {
     Token* keyword = form_keyword(clause);
     if (keyword == nullptr) continue;
     if (first == nullptr) {
@@ -142,7 +142,7 @@ void forms_check(Define_Declaration* define, Compiler& compiler) {
 /// members and each enumeration's items.
 void names_check(Define_Declaration* define, Compiler& compiler) {
   Names members{"Field", "", {}};
-  for (const Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::record) {
       fields_add(clause->record->field_clauses, members, define, compiler);
     } else if (clause->kind == Define_Clause_Kind::variant) {
@@ -152,7 +152,7 @@ void names_check(Define_Declaration* define, Compiler& compiler) {
       fields_add(clause->variant->field_clauses, alternatives, define, compiler);
     } else if (clause->kind == Define_Clause_Kind::enumeration) {
       Names items{"Item", Type::base_name(define->type), {}, false};
-      for (Item_Clause* item : clause->enumeration->item_clauses) {
+      for (Item_Clause item : clause->enumeration->item_clauses) {
         if (item->kind == Item_Clause_Kind::item) items.add(item->item->name, define, compiler);
       }
     }

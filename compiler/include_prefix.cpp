@@ -11,7 +11,7 @@ const std::vector<Source*>& headers_named(const Source* source, Compiler& compil
   if (!added) return entry->second;
   for (const File* file : {source->zrc, source->zrg}) {
     if (file == nullptr || file->root == nullptr) continue;
-    for (const Declaration* declaration : file->root->declarations) {
+    for (Declaration declaration : file->root->declarations) {
       Token* name = declaration->kind == Declaration_Kind::library          ? declaration->library->name
                     : declaration->kind == Declaration_Kind::interface      ? declaration->interface->name
                     : declaration->kind == Declaration_Kind::global_library ? declaration->global_library->name

@@ -42,7 +42,7 @@ void includers_close(std::vector<const Source*> open, std::unordered_set<const S
 bool has_c_include(const Source* source) {
   for (const File* file : {source->zrc, source->zrg}) {
     if (file == nullptr || file->root == nullptr) continue;
-    for (const Declaration* declaration : file->root->declarations) {
+    for (Declaration declaration : file->root->declarations) {
       if (declaration->kind == Declaration_Kind::include_string) return true;
     }
   }

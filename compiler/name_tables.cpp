@@ -126,7 +126,7 @@ void Compiler::define_register(Define_Declaration* define) {
   define_table.emplace(define_name, define);
   define_c_name_check(define, *this);
   define_clauses_check(define, *this);
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::simple:
         // Known from here on, so that the generated text already spells an

@@ -4,6 +4,6 @@
 void Root_visit(Root* root, std::string& buffer, Compiler& compiler, Phase phase) {
   Phase outer = compiler.phase;
   compiler.phase = phase;
-  for (Declaration* declaration : root->declarations) compiler.declarations.visit(declaration, buffer, compiler);
+  for (Declaration declaration : root->declarations) compiler.declarations.visit(declaration, buffer, compiler);
   compiler.phase = outer;
 }

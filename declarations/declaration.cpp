@@ -9,7 +9,7 @@
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 
-void Declaration_visit(Declaration* declaration, std::string& buffer, Compiler& compiler) {
+void Declaration_visit(Declaration declaration, std::string& buffer, Compiler& compiler) {
   compiler.location_push("Declaration", Declaration_location_get(declaration));
   switch (declaration->kind) {
 #define ALTERNATIVE(identifier, name, Type)                  \
@@ -40,7 +40,7 @@ Token* location_of(Error* error) { return error->tokens.empty() ? nullptr : erro
 
 }  // namespace
 
-Token* Declaration_location_get(Declaration* declaration) {
+Token* Declaration_location_get(Declaration declaration) {
   switch (declaration->kind) {
 #define ALTERNATIVE(identifier, name, Type) \
   case Declaration_Kind::identifier:        \

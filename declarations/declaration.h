@@ -32,11 +32,11 @@ struct Zarn_C_Declaration;
 /// What `declaration` contributes in the compiler's current phase. The
 /// location label "Declaration" stays on the compiler's location stack for
 /// the time of the visit, so that an internal failure names the line.
-void Declaration_visit(Declaration* declaration, std::string& buffer, Compiler& compiler);
+void Declaration_visit(Declaration declaration, std::string& buffer, Compiler& compiler);
 
 /// Where a declaration stands: a blank line's own token, an error line's
 /// first token, else the token that ends the declaration's first line.
-Token* Declaration_location_get(Declaration* declaration);
+Token* Declaration_location_get(Declaration declaration);
 
 // One handler per kind, each driven by `compiler.phase`.
 

@@ -113,7 +113,7 @@ void Define_Declaration_generate_emit(Define_Declaration* define, std::string& b
   std::string_view name = define_name(define);
   bool null_needed = true;
   bool new_needed = true;
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::enumeration: enumeration_emit(buffer, define, clause->enumeration); break;
       case Define_Clause_Kind::enumeration_prefix:

@@ -17,7 +17,7 @@ void source_find(Define_Declaration* define, Compiler& compiler) {
 
 /// The #define extraction fills the clauses gathered here.
 void prefix_scan(Define_Declaration* define, Compiler& compiler) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::enumeration_prefix) {
       compiler.enumeration_prefixes.push_back(clause->enumeration_prefix);
     }
@@ -34,7 +34,7 @@ void zrh_scan(Define_Declaration* define, Compiler& compiler) {
   Define_Declaration* known = table_lookup(compiler.define_table, name);
   if (known != nullptr && known != define) return;
   if (known == nullptr) compiler.define_table.emplace(name, define);
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::simple) compiler.simple_type_insert(name, clause->simple->type);
   }
 }
@@ -53,7 +53,7 @@ void simple_numeric_check(Type* type, Define_Declaration* define, Compiler& comp
 /// names them (record fields have their own message), and the module sees
 /// every type its fields name.
 void named_types_check(Define_Declaration* define, Compiler& compiler) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::record:
         for (Field* field : fields_of(clause->record->field_clauses)) {
@@ -142,7 +142,7 @@ bool Define_Declaration_is_base_type(const Define_Declaration* define) {
 }
 
 Generate_Clause* Define_Declaration_generate(const Define_Declaration* define) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::generate) return clause->generate;
   }
   return nullptr;

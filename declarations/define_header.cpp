@@ -64,7 +64,7 @@ Type* several_results(Type* type) {
 void Define_Declaration_h_typedefs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
   std::string_view name = define_name(define);
   bool is_structure = false;
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::enumeration: enumeration_emit(buffer, name, clause->enumeration->item_names()); break;
       case Define_Clause_Kind::enumeration_prefix:
@@ -96,7 +96,7 @@ void Define_Declaration_h_typedefs_emit(Define_Declaration* define, std::string&
 void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& buffer, Compiler& compiler) {
   std::string_view name = define_name(define);
   bool is_open = false;
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::record && clause->kind != Define_Clause_Kind::variant) continue;
     if (!is_open) form_append(buffer, "struct %s%__Struct {\n", name);
     is_open = true;
@@ -117,7 +117,7 @@ void Define_Declaration_h_structs_emit(Define_Declaration* define, std::string& 
 }
 
 void Define_Declaration_members_check(Define_Declaration* define, Compiler& compiler) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::record && clause->kind != Define_Clause_Kind::variant) continue;
     const auto& lines =
         clause->kind == Define_Clause_Kind::record ? clause->record->field_clauses : clause->variant->field_clauses;

@@ -14,7 +14,7 @@ struct Record_Member {
 /// The first field line of `lines` named `field_name`, or nullptr. Every
 /// field access asks, so it builds no list of the fields.
 Field* field_find(Node_List<Field_Clause> lines, std::string_view field_name) {
-  for (Field_Clause* line : lines) {
+  for (Field_Clause line : lines) {
     if (line->kind == Field_Clause_Kind::field && line->field->name->value() == field_name) return line->field;
   }
   return nullptr;
@@ -23,10 +23,10 @@ Field* field_find(Node_List<Field_Clause> lines, std::string_view field_name) {
 /// An imported field, a variant's tag or a record field named `field_name`,
 /// whichever clause has it first; variant members are not record fields.
 Record_Member record_member(const Define_Declaration* define, std::string_view field_name) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     switch (clause->kind) {
       case Define_Clause_Kind::record_import:
-        for (Import_Field_Clause* line : clause->record_import->import_field_clauses) {
+        for (Import_Field_Clause line : clause->record_import->import_field_clauses) {
           if (line->kind == Import_Field_Clause_Kind::import_field && line->import_field->name->value() == field_name) {
             return {line->import_field->type, line->import_field->c_name->value()};
           }
@@ -46,7 +46,7 @@ Record_Member record_member(const Define_Declaration* define, std::string_view f
 
 /// The first variant member named `field_name` and its clause.
 std::pair<Variant_Clause*, Field*> variant_member(const Define_Declaration* define, std::string_view field_name) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::variant) continue;
     if (Field* field = field_find(clause->variant->field_clauses, field_name)) return {clause->variant, field};
   }
@@ -57,16 +57,16 @@ std::pair<Variant_Clause*, Field*> variant_member(const Define_Declaration* defi
 /// `visit` returns true.
 template <typename Visit>
 void registers_walk(const Define_Declaration* define, Visit visit) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::registers) continue;
-    for (Register_Clause* line : clause->registers->register_clauses) {
+    for (Register_Clause line : clause->registers->register_clauses) {
       if (visit(line)) return;
     }
   }
 }
 
 /// The register's name token and C name token, or nullptrs for other lines.
-std::pair<Token*, Token*> register_tokens(const Register_Clause* line) {
+std::pair<Token*, Token*> register_tokens(Register_Clause line) {
   switch (line->kind) {
     case Register_Clause_Kind::bit: return {line->bit->name, line->bit->string};
     case Register_Clause_Kind::byte: return {line->byte->name, line->byte->string};
@@ -77,7 +77,7 @@ std::pair<Token*, Token*> register_tokens(const Register_Clause* line) {
 std::string register_name(const Define_Declaration* define, Register_Clause_Kind kind, std::string_view name,
                           Compiler& compiler) {
   std::string found;
-  registers_walk(define, [&](Register_Clause* line) {
+  registers_walk(define, [&](Register_Clause line) {
     auto [name_token, c_name] = register_tokens(line);
     if (line->kind != kind || name_token->value() != name) return false;
     found = Token::string_convert(c_name, compiler);
@@ -119,7 +119,7 @@ std::string Define_Declaration_register_bit_byte_name(const Define_Declaration* 
                                                       Compiler& compiler) {
   Token* last_byte = nullptr;
   Token* byte_of_bit = nullptr;
-  registers_walk(define, [&](Register_Clause* line) {
+  registers_walk(define, [&](Register_Clause line) {
     if (line->kind == Register_Clause_Kind::byte) last_byte = line->byte->string;
     if (line->kind != Register_Clause_Kind::bit || line->bit->name->value() != name) return false;
     byte_of_bit = last_byte;

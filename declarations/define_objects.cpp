@@ -81,7 +81,7 @@ Field_Kind field_kind(const Field* field, const Define_Declaration* define, Comp
 /// Calls `visit` with the tag type's name and each member of every variant clause.
 template <typename Visit>
 void variant_members_walk(const Define_Declaration* define, Visit visit) {
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::variant) continue;
     std::string_view kind_name = Type::base_name(clause->variant->kind_type);
     for (Field* member : fields_of(clause->variant->field_clauses)) visit(kind_name, member);
@@ -94,7 +94,7 @@ void variant_members_walk(const Define_Declaration* define, Visit visit) {
 /// type starts as.
 void variant_globals_emit(Define_Declaration* define, std::string& buffer, Object_Kind kind) {
   if (kind == Object_Kind::external || kind == Object_Kind::enumeration) return;
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind != Define_Clause_Kind::variant) continue;
     std::string_view kind_name = Type::base_name(clause->variant->kind_type);
     form_append(buffer, "%k% %s%__null = (%k%)0;\n", kind_name, kind_name, kind_name);
@@ -142,7 +142,7 @@ void initial_emit(Define_Declaration* define, std::string& buffer, Compiler& com
   std::string_view name = define_name(define);
   form_append(buffer, "struct %s%__Struct %s%__Initial = {\n", name, name);
   bool after_variant = false;
-  for (Define_Clause* clause : define->define_clauses) {
+  for (Define_Clause clause : define->define_clauses) {
     after_variant = after_variant || clause->kind == Define_Clause_Kind::variant;
     if (clause->kind != Define_Clause_Kind::record) continue;
     for (Field* field : fields_of(clause->record->field_clauses)) {

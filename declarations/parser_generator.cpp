@@ -14,8 +14,8 @@
 namespace {
 
 /// The first record or variant clause; later ones are not part of the grammar.
-Define_Clause* structure_clause(const Define_Declaration* define) {
-  for (Define_Clause* clause : define->define_clauses) {
+Define_Clause structure_clause(const Define_Declaration* define) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == Define_Clause_Kind::record || clause->kind == Define_Clause_Kind::variant) return clause;
   }
   return nullptr;
@@ -126,7 +126,7 @@ void variant_parse_emit(std::string& a, std::string& b, Define_Declaration* defi
 }
 
 /// Text C visits the record's fields in order, or the variant's chosen member.
-void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_Clause* clause, Compiler& compiler) {
+void structure_traverse_emit(std::string& c, Define_Declaration* define, Define_Clause clause, Compiler& compiler) {
   std::string_view name = define_name(define);
   if (clause->kind == Define_Clause_Kind::variant) {
     form_append(c, "    switch %l%.%s%\n", name, clause->variant->kind_name->value());
@@ -161,7 +161,7 @@ void Define_Declaration_parse_generate(Define_Declaration* define, std::string& 
   form_append(buffer, "    returns %s%\n\n", name);
   std::string a;
   std::string b;
-  if (Define_Clause* clause = structure_clause(define); clause == nullptr) {
+  if (Define_Clause clause = structure_clause(define); clause == nullptr) {
   } else if (clause->kind == Define_Clause_Kind::record) {
     record_parse_emit(a, b, define, clause->record, compiler);
   } else {
@@ -180,7 +180,7 @@ void Define_Declaration_traverse_generate(Define_Declaration* define, std::strin
   buffer += "    takes traverser Traverser\n";
   buffer += "    returns_nothing\n\n";
   std::string c;
-  if (Define_Clause* clause = structure_clause(define)) structure_traverse_emit(c, define, clause, compiler);
+  if (Define_Clause clause = structure_clause(define)) structure_traverse_emit(c, define, clause, compiler);
   buffer += "\n";
   buffer += c;
   buffer += "\n";

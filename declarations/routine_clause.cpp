@@ -18,7 +18,7 @@ Token* if_location(If_Statement* statement) {
 
 }  // namespace
 
-Token* Routine_Clause_location_get(Routine_Clause* routine_clause) {
+Token* Routine_Clause_location_get(Routine_Clause routine_clause) {
   switch (routine_clause->kind) {
     case Routine_Clause_Kind::end_of_line: return routine_clause->end_of_line;
     case Routine_Clause_Kind::note: return routine_clause->note->comment;
@@ -36,7 +36,7 @@ Token* Routine_Clause_location_get(Routine_Clause* routine_clause) {
   }
 }
 
-void f(std::string& out, std::string_view, Routine_Clause* routine_clause) {
+void f(std::string& out, std::string_view, Routine_Clause routine_clause) {
   Traverser traverser;
   traverser.buffer = &out;
   Routine_Clause::traverse(routine_clause, traverser);

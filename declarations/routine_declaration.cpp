@@ -15,8 +15,8 @@
 namespace {
 
 /// The first clause of `kind`; nullptr if none.
-Routine_Clause* clause_find(Routine_Declaration* routine, Routine_Clause_Kind kind) {
-  for (Routine_Clause* clause : routine->routine_clauses) {
+Routine_Clause clause_find(Routine_Declaration* routine, Routine_Clause_Kind kind) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     if (clause->kind == kind) return clause;
   }
   return nullptr;
@@ -24,7 +24,7 @@ Routine_Clause* clause_find(Routine_Declaration* routine, Routine_Clause_Kind ki
 
 Returns_Clause* last_returns(Routine_Declaration* routine) {
   Returns_Clause* last = nullptr;
-  for (Routine_Clause* clause : routine->routine_clauses) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     if (clause->kind == Routine_Clause_Kind::returns) last = clause->returns;
   }
   return last;
@@ -48,7 +48,7 @@ void type_results_check(Type* type, Compiler& compiler) {
 
 /// The types a clause names: the results of a `returns` clause, the type of
 /// an argument or a local, the target of a cast; none for the other clauses.
-std::vector<Type*> clause_types(Routine_Clause* clause) {
+std::vector<Type*> clause_types(Routine_Clause clause) {
   switch (clause->kind) {
     case Routine_Clause_Kind::returns: {
       Node_List<Type> results = type_items(clause->returns->return_types);
@@ -66,7 +66,7 @@ std::vector<Type*> clause_types(Routine_Clause* clause) {
 /// the routine types it mentions: anything else is reported before any C
 /// text is written.
 void results_check(Routine_Declaration* routine, Compiler& compiler) {
-  for (Routine_Clause* clause : routine->routine_clauses) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     std::vector<Type*> types = clause_types(clause);
     if (clause->kind == Routine_Clause_Kind::returns && types.size() > 1) {
       compiler.log(clause->returns->returns, form(several_results, routine->typed_name, types.size()));
@@ -78,13 +78,13 @@ void results_check(Routine_Declaration* routine, Compiler& compiler) {
 /// The types of the routine's arguments, results and locals exist, checked
 /// before its prototype names them in C.
 void types_defined_check(Routine_Declaration* routine, Compiler& compiler) {
-  for (Routine_Clause* clause : routine->routine_clauses) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     for (Type* type : clause_types(clause)) Type_defined_check(type, routine->typed_name->type, compiler);
   }
 }
 
 /// The type a take clause gives its argument.
-Type* take_type(Routine_Clause* clause) {
+Type* take_type(Routine_Clause clause) {
   return clause->kind == Routine_Clause_Kind::take ? clause->take->type : clause->take_import->type;
 }
 
@@ -138,7 +138,7 @@ Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
   prototype->takes_types = arena_new<Comma_Separated<Type>>();
   std::vector<Token*> commas;
   std::vector<Type*> takes;
-  for (Routine_Clause* clause : Routine_Declaration_take_clauses_extract(routine)) {
+  for (Routine_Clause clause : Routine_Declaration_take_clauses_extract(routine)) {
     if (!takes.empty()) commas.push_back(token_synthesize(routine, Lexeme::comma, ","));
     takes.push_back(take_type(clause));
   }
@@ -157,8 +157,8 @@ bool Routine_Declaration_compatible(Routine_Declaration* routine1, Routine_Decla
       !Type::equal(Routine_Declaration_prototype_extract(routine1), Routine_Declaration_prototype_extract(routine2))) {
     return false;
   }
-  Routine_Clause* external1 = clause_find(routine1, Routine_Clause_Kind::external);
-  Routine_Clause* external2 = clause_find(routine2, Routine_Clause_Kind::external);
+  Routine_Clause external1 = clause_find(routine1, Routine_Clause_Kind::external);
+  Routine_Clause external2 = clause_find(routine2, Routine_Clause_Kind::external);
   // Two bodies for one routine clash; a body beside the declaration of its
   // external C function does not.
   if (external1 == nullptr || external2 == nullptr) return external1 != external2;
@@ -166,17 +166,17 @@ bool Routine_Declaration_compatible(Routine_Declaration* routine1, Routine_Decla
 }
 
 std::string_view Routine_Declaration_external(Routine_Declaration* routine) {
-  Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::external);
+  Routine_Clause clause = clause_find(routine, Routine_Clause_Kind::external);
   return clause == nullptr ? std::string_view() : clause->external->name->value();
 }
 
 std::string_view Routine_Declaration_interrupt(Routine_Declaration* routine) {
-  Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::interrupt);
+  Routine_Clause clause = clause_find(routine, Routine_Clause_Kind::interrupt);
   return clause == nullptr ? std::string_view() : clause->interrupt->name->value();
 }
 
 Type* Routine_Declaration_scalar_cast(Routine_Declaration* routine) {
-  Routine_Clause* clause = clause_find(routine, Routine_Clause_Kind::scalar_cast);
+  Routine_Clause clause = clause_find(routine, Routine_Clause_Kind::scalar_cast);
   return clause == nullptr ? nullptr : clause->scalar_cast->type;
 }
 
@@ -184,9 +184,9 @@ bool Routine_Declaration_c_array_access(Routine_Declaration* routine) {
   return clause_find(routine, Routine_Clause_Kind::c_array_access) != nullptr;
 }
 
-std::vector<Routine_Clause*> Routine_Declaration_take_clauses_extract(Routine_Declaration* routine) {
-  std::vector<Routine_Clause*> takes;
-  for (Routine_Clause* clause : routine->routine_clauses) {
+std::vector<Routine_Clause> Routine_Declaration_take_clauses_extract(Routine_Declaration* routine) {
+  std::vector<Routine_Clause> takes;
+  for (Routine_Clause clause : routine->routine_clauses) {
     if (clause->kind == Routine_Clause_Kind::take || clause->kind == Routine_Clause_Kind::take_import) {
       takes.push_back(clause);
     }

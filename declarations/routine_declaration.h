@@ -35,7 +35,7 @@ Type* Routine_Declaration_scalar_cast(Routine_Declaration* routine);
 /// Whether calls become C array indexing.
 bool Routine_Declaration_c_array_access(Routine_Declaration* routine);
 /// The `takes` and `takes_import` clauses, in order.
-std::vector<Routine_Clause*> Routine_Declaration_take_clauses_extract(Routine_Declaration* routine);
+std::vector<Routine_Clause> Routine_Declaration_take_clauses_extract(Routine_Declaration* routine);
 /// The result type: the first type of the last `returns` clause; nullptr
 /// for none. A clause with more types is reported in the scan pass.
 Type* Routine_Declaration_return_type(Routine_Declaration* routine);
@@ -44,6 +44,6 @@ bool Routine_Declaration_is_parameter(Routine_Declaration* routine, Type* type);
 
 /// The token that locates a routine clause on its line; nullptr for header
 /// clauses, `fail`, and empty `if` or error lines.
-Token* Routine_Clause_location_get(Routine_Clause* routine_clause);
+Token* Routine_Clause_location_get(Routine_Clause routine_clause);
 /// `%r%`: the clause's source text.
-void f(std::string& out, std::string_view directive, Routine_Clause* routine_clause);
+void f(std::string& out, std::string_view directive, Routine_Clause routine_clause);

@@ -73,7 +73,7 @@ std::set<std::string, std::less<>> included_headers(Compiler& compiler) {
   std::set<std::string, std::less<>> headers;
   for (const Source* source : compiler.sources) {
     if (source->zrc == nullptr || source->zrc->root == nullptr) continue;
-    for (const Declaration* declaration : source->zrc->root->declarations) {
+    for (Declaration declaration : source->zrc->root->declarations) {
       if (declaration->kind != Declaration_Kind::include_string) continue;
       headers.insert(Token::string_convert_quiet(declaration->include_string->string, compiler));
     }
@@ -108,7 +108,7 @@ bool requires_missing(Compiler& compiler) {
   std::set<std::string, std::less<>> reported;
   for (const Source* source : compiler.sources) {
     if (!source->should_compile(compiler) || source->zrc == nullptr || source->zrc->root == nullptr) continue;
-    for (const Declaration* declaration : source->zrc->root->declarations) {
+    for (Declaration declaration : source->zrc->root->declarations) {
       if (declaration->kind != Declaration_Kind::require) continue;
       Token* name = declaration->require->name;
       if (reported.contains(name->value()) || File::read(name->value(), "", ".c", compiler) != nullptr ||
@@ -126,7 +126,7 @@ bool requires_missing(Compiler& compiler) {
 /// name `entry` (an interrupt handler, a C function of another name, a cast
 /// or C indexing): its keyword, or nullptr.
 Token* entry_clause(Routine_Declaration* routine, std::string_view entry) {
-  for (Routine_Clause* clause : routine->routine_clauses) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     switch (clause->kind) {
       case Routine_Clause_Kind::interrupt: return clause->interrupt->interrupt;
       case Routine_Clause_Kind::c_array_access: return clause->c_array_access->c_array_access;
@@ -141,7 +141,7 @@ Token* entry_clause(Routine_Declaration* routine, std::string_view entry) {
 }
 
 /// Where a take clause stands: its argument's name.
-Token* take_location(Routine_Clause* take) {
+Token* take_location(Routine_Clause take) {
   return take->kind == Routine_Clause_Kind::take ? take->take->name : take->take_import->name;
 }
 
@@ -159,7 +159,7 @@ void entry_form_check(Compiler& compiler, Routine_Declaration* routine) {
   if (!is(result, "Integer")) {
     compiler.log(result == nullptr ? name : Type::location_get(result), form(text, "return an Integer"));
   }
-  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  std::vector<Routine_Clause> takes = Routine_Declaration_take_clauses_extract(routine);
   if (takes.empty() || takes[0]->kind != Routine_Clause_Kind::take || !is(takes[0]->take->type, "Array")) {
     compiler.log(takes.empty() ? name : take_location(takes[0]), form(text, "take an Array of its arguments"));
   } else if (takes.size() > 1) {

@@ -9,10 +9,41 @@
 #include "syntax/type.h"
 
 struct Define_Data;
-struct Field_Clause;
-struct Import_Field_Clause;
-struct Item_Clause;
-struct Register_Clause;
+
+/// A line in an enumeration block.
+#define VARIANT Item_Clause
+#define VARIANT_KIND Item_Clause_Kind
+#define VARIANT_LIST "syntax/item_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
+/// A line in a record or variant block.
+#define VARIANT Field_Clause
+#define VARIANT_KIND Field_Clause_Kind
+#define VARIANT_LIST "syntax/field_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
+/// A line in a record_import block.
+#define VARIANT Import_Field_Clause
+#define VARIANT_KIND Import_Field_Clause_Kind
+#define VARIANT_LIST "syntax/import_field_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
+/// A line in a registers block.
+#define VARIANT Register_Clause
+#define VARIANT_KIND Register_Clause_Kind
+#define VARIANT_LIST "syntax/register_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
+/// A line in the block of a type definition.
+#define VARIANT Define_Clause
+#define VARIANT_KIND Define_Clause_Kind
+#define VARIANT_LIST "syntax/define_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
 
 /// `enumeration`, then a block of value names.
 struct Enumeration_Clause {
@@ -207,33 +238,3 @@ struct Base_Type_Clause {
   static Base_Type_Clause* parse(Parser& parser);
   static void traverse(Base_Type_Clause* clause, Traverser& traverser);
 };
-
-/// A line in the block of a type definition.
-#define VARIANT Define_Clause
-#define VARIANT_KIND Define_Clause_Kind
-#define VARIANT_LIST "syntax/define_clause_kind.def"
-#include "syntax/variant.inc"
-
-/// A line in an enumeration block.
-#define VARIANT Item_Clause
-#define VARIANT_KIND Item_Clause_Kind
-#define VARIANT_LIST "syntax/item_clause_kind.def"
-#include "syntax/variant.inc"
-
-/// A line in a record or variant block.
-#define VARIANT Field_Clause
-#define VARIANT_KIND Field_Clause_Kind
-#define VARIANT_LIST "syntax/field_clause_kind.def"
-#include "syntax/variant.inc"
-
-/// A line in a record_import block.
-#define VARIANT Import_Field_Clause
-#define VARIANT_KIND Import_Field_Clause_Kind
-#define VARIANT_LIST "syntax/import_field_clause_kind.def"
-#include "syntax/variant.inc"
-
-/// A line in a registers block.
-#define VARIANT Register_Clause
-#define VARIANT_KIND Register_Clause_Kind
-#define VARIANT_LIST "syntax/register_clause_kind.def"
-#include "syntax/variant.inc"

@@ -49,7 +49,7 @@ RECORD(Base_Type_Clause, KEYWORD(base_type), TOKEN(string), TOKEN(end_of_line))
 
 std::vector<std::string_view> Enumeration_Clause::item_names() const {
   std::vector<std::string_view> names;
-  for (Item_Clause* clause : item_clauses) {
+  for (Item_Clause clause : item_clauses) {
     if (clause->kind == Item_Clause_Kind::item) {
       names.push_back(clause->item->name->value());
     }

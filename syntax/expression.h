@@ -3,7 +3,6 @@
 // tokens of one line, and the precedence tables and lexeme rewrites it uses.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "lexer/token.h"
+#include "syntax/node_word.h"
 #include "syntax/parser.h"
 
 struct Error;
@@ -107,9 +107,6 @@ class Expression {
   static Token* location_get(Expression expression);
 
  private:
-  static constexpr unsigned kind_shift = 56;
-  static constexpr std::uintptr_t address_mask = (std::uintptr_t{1} << kind_shift) - 1;
-
   Expression(Expression_Kind kind, const void* node);
 
   std::uintptr_t word_ = 0;
@@ -117,10 +114,9 @@ class Expression {
 
 inline Expression_Node Expression::operator->() const {
   Expression_Node node;
-  node.kind = static_cast<Expression_Kind>(word_ >> kind_shift);
+  node.kind = static_cast<Expression_Kind>(node_word::kind(word_));
   // Every alternative is a pointer: the address is stored as the one chosen.
-  std::uintptr_t address = word_ & address_mask;
-  std::memcpy(&node.binary, &address, sizeof address);
+  node_word::address_store(word_, &node.binary);
   return node;
 }
 

@@ -31,9 +31,7 @@ std::string_view string_convert(Expression_State state) {
 }
 
 Expression::Expression(Expression_Kind kind, const void* node)
-    : word_(reinterpret_cast<std::uintptr_t>(node) | std::uintptr_t{static_cast<std::uint8_t>(kind)} << kind_shift) {
-  ZRCC_ASSERT((reinterpret_cast<std::uintptr_t>(node) & ~address_mask) == 0);
-}
+    : word_(node_word::make(static_cast<std::uint8_t>(kind), node)) {}
 
 Expression Expression::create(Binary_Expression* binary) { return Expression(Expression_Kind::binary, binary); }
 

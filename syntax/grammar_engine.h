@@ -95,12 +95,17 @@ struct Node_Field {
 /// Items up to `stop_lexeme` (not consumed), copied into the arena once the
 /// list is complete. An item that consumes nothing (error recovery at the
 /// end of the file) ends the list too: the position would never move again.
+/// The node type of a list item: what a record's address points to, or the
+/// variant a word is.
+template <typename Item>
+using Node_Of = std::remove_pointer_t<Item>;
+
 template <typename T>
 Node_List<T> array_parse(Parser& parser, Lexeme stop_lexeme) {
-  std::vector<T*> items;
+  std::vector<typename Node_Item<T>::type> items;
   while (parser.current()->lexeme != stop_lexeme) {
     std::uint32_t start = parser.index;
-    T* item = T::parse(parser);
+    auto item = T::parse(parser);
     if (item == nullptr || parser.index == start) {
       break;
     }
@@ -114,7 +119,7 @@ void array_traverse(Node_List<T> items, Traverser& traverser) {
   if (traverser.outline != nullptr) {
     outline_open(traverser, "", '[');
   }
-  for (T* item : items) {
+  for (auto item : items) {
     T::traverse(item, traverser);
   }
   if (traverser.outline != nullptr) {
@@ -130,7 +135,7 @@ struct Array_Field {
     record.*member = array_parse<T>(parser, stop_lexeme);
     return !(record.*member).empty();
   }
-  void traverse(R* record, Traverser& traverser) const { array_traverse(record->*member, traverser); }
+  void traverse(R* record, Traverser& traverser) const { array_traverse<T>(record->*member, traverser); }
 };
 
 template <typename R, typename T>
@@ -177,17 +182,17 @@ template <typename R>
 constexpr auto node(Expression R::*member) {
   return std::tuple{Node_Field<R, Expression, Expression>{member}};
 }
-template <typename R, typename T>
-constexpr auto list(Node_List<T> R::*member) {
-  return std::tuple{Array_Field<R, T>{member}};
+template <typename R, typename Item>
+constexpr auto list(std::span<const Item> R::*member) {
+  return std::tuple{Array_Field<R, Node_Of<Item>>{member}};
 }
 template <typename R, typename T>
 constexpr auto list(Comma_Separated<T>* R::*member) {
   return std::tuple{Comma_Field<R, T>{member}};
 }
 /// An indented block: `open_indent`, at least one item, `close_indent`.
-template <typename R, typename T>
-constexpr auto block(Token* R::*open_indent, Node_List<T> R::*items, Token* R::*close_indent) {
+template <typename R, typename Item>
+constexpr auto block(Token* R::*open_indent, std::span<const Item> R::*items, Token* R::*close_indent) {
   return std::tuple_cat(token(open_indent, Lexeme::open_indent), list(items),
                         token(close_indent, Lexeme::close_indent));
 }
@@ -235,11 +240,26 @@ void record_traverse(R* record, Traverser& traverser, const Fields& fields, std:
   }
 }
 
-/// One alternative of a variant V: a node, or a single token of a lexeme.
-template <typename V, typename Kind, typename T>
+/// How a variant V is held: its word, or the address of its record.
+template <typename V>
+using Variant_Held = typename Node_Item<V>::type;
+
+/// What a held variant reads as: its kind and its alternative's member.
+template <typename V>
+auto variant_node(Variant_Held<V> variant) {
+  if constexpr (std::is_pointer_v<Variant_Held<V>>) {
+    return *variant;
+  } else {
+    return variant.node();
+  }
+}
+
+/// One alternative of a variant V: a node, or a single token of a lexeme,
+/// held as `member` of what V reads as (C).
+template <typename V, typename Kind, typename T, typename C>
 struct Alternative {
   Kind kind;
-  T* V::*member;
+  T* C::*member;
   Lexeme lexeme;  ///< for token alternatives
 
   T* match(Parser& parser) const {
@@ -249,34 +269,45 @@ struct Alternative {
       return T::parse(parser);
     }
   }
-  void traverse(V* variant, Traverser& traverser) const {
+  /// The variant of this alternative over `value`.
+  Variant_Held<V> make(T* value) const {
+    if constexpr (std::is_pointer_v<Variant_Held<V>>) {
+      auto* variant = arena_new<V>();
+      variant->kind = kind;
+      variant->*member = value;
+      return variant;
+    } else {
+      return V::make(kind, value);
+    }
+  }
+  void traverse(const C& node, Traverser& traverser) const {
     if constexpr (std::is_same_v<T, Token>) {
       if (traverser.outline != nullptr) {
-        outline_structure(traverser, variant->*member);
+        outline_structure(traverser, node.*member);
       }
-      Token::traverse(variant->*member, traverser);
+      Token::traverse(node.*member, traverser);
     } else {
-      T::traverse(variant->*member, traverser);
+      T::traverse(node.*member, traverser);
     }
   }
 };
 
-template <typename V, typename Kind, typename T>
-constexpr auto alternative(Kind kind, T* V::*member) {
-  return Alternative<V, Kind, T>{kind, member, Lexeme::error};
+template <typename V, typename Kind, typename T, typename C>
+constexpr auto alternative(Kind kind, T* C::*member) {
+  return Alternative<V, Kind, T, C>{kind, member, Lexeme::error};
 }
-template <typename V, typename Kind>
-constexpr auto alternative(Kind kind, Token* V::*member, Lexeme lexeme) {
-  return Alternative<V, Kind, Token>{kind, member, lexeme};
+template <typename V, typename Kind, typename C>
+constexpr auto alternative(Kind kind, Token* C::*member, Lexeme lexeme) {
+  return Alternative<V, Kind, Token, C>{kind, member, lexeme};
 }
 
 /// The variant rule: the first alternative that matches.
 template <typename V, typename Alternatives>
-V* variant_parse(Parser& parser, const Alternatives& alternatives) {
+Variant_Held<V> variant_parse(Parser& parser, const Alternatives& alternatives) {
   if (!parser.nesting_enter()) {
     return nullptr;
   }
-  V* variant = nullptr;
+  Variant_Held<V> variant = nullptr;
   std::apply(
       [&](const auto&... each) {
         (([&] {
@@ -284,9 +315,7 @@ V* variant_parse(Parser& parser, const Alternatives& alternatives) {
            if (value == nullptr) {
              return false;
            }
-           variant = arena_new<V>();
-           variant->kind = each.kind;
-           variant->*each.member = value;
+           variant = each.make(value);
            return true;
          }()) ||
          ...);
@@ -298,10 +327,11 @@ V* variant_parse(Parser& parser, const Alternatives& alternatives) {
 
 /// Visits the chosen alternative; a kind that names none is a broken invariant.
 template <typename V, typename Alternatives>
-void variant_traverse(V* variant, Traverser& traverser, const Alternatives& alternatives) {
+void variant_traverse(Variant_Held<V> variant, Traverser& traverser, const Alternatives& alternatives) {
+  auto node = variant_node<V>(variant);
   bool found = std::apply(
       [&](const auto&... each) {
-        return ((variant->kind == each.kind ? (each.traverse(variant, traverser), true) : false) || ...);
+        return ((node.kind == each.kind ? (each.traverse(node, traverser), true) : false) || ...);
       },
       alternatives);
   if (!found) {

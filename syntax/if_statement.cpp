@@ -12,22 +12,19 @@ namespace {
 
 /// Parses a part of kind `kind` and appends it; false if it does not parse.
 template <typename Part>
-bool part_append(Parser& parser, std::vector<If_Clause*>& clauses, If_Clause_Kind kind, Part* If_Clause::*member) {
+bool part_append(Parser& parser, std::vector<If_Clause>& clauses, If_Clause_Kind kind) {
   Part* part = Part::parse(parser);
   if (part == nullptr) {
     return false;
   }
-  auto* clause = arena_new<If_Clause>();
-  clause->kind = kind;
-  clause->*member = part;
-  clauses.push_back(clause);
+  clauses.push_back(If_Clause::make(kind, part));
   return true;
 }
 
 }  // namespace
 
 If_Statement* If_Statement::parse(Parser& parser) {
-  std::vector<If_Clause*> clauses;
+  std::vector<If_Clause> clauses;
   bool have_if = false;
   bool have_else = false;
   for (;;) {
@@ -40,7 +37,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
       if (have_if) {
         break;  // the next if statement
       }
-      if (!part_append(parser, clauses, If_Clause_Kind::if_part, &If_Clause::if_part)) {
+      if (!part_append<If_Part>(parser, clauses, If_Clause_Kind::if_part)) {
         log("Unable to parse if statement");
         break;
       }
@@ -53,7 +50,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
       if (have_else) {
         log("'else_if' follows 'else' in if statement");
       }
-      if (!part_append(parser, clauses, If_Clause_Kind::else_if_part, &If_Clause::else_if_part)) {
+      if (!part_append<Else_If_Part>(parser, clauses, If_Clause_Kind::else_if_part)) {
         log("Unable to parse 'else_if'");
         break;
       }
@@ -66,7 +63,7 @@ If_Statement* If_Statement::parse(Parser& parser) {
         log("More that one 'else' in if statement");
         break;
       }
-      if (!part_append(parser, clauses, If_Clause_Kind::else_part, &If_Clause::else_part)) {
+      if (!part_append<Else_Part>(parser, clauses, If_Clause_Kind::else_part)) {
         log("Unable to parse 'else' clause");
         break;
       }

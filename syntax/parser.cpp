@@ -39,7 +39,7 @@ void Parser::file_parse(File* file) {
 void Parser::parse_append(Root* root, const std::vector<Token*>& list) {
   Root* more = parse(list);
   if (more != nullptr) {
-    std::vector<Declaration*> all(root->declarations.begin(), root->declarations.end());
+    std::vector<Declaration> all(root->declarations.begin(), root->declarations.end());
     all.insert(all.end(), more->declarations.begin(), more->declarations.end());
     root->declarations = node_list_make(all);
   }

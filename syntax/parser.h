@@ -13,6 +13,7 @@
 
 #include "lexer/token.h"
 #include "syntax/node_list.h"
+#include "syntax/node_word.h"
 
 class Expression;
 struct File;

@@ -191,6 +191,7 @@ struct Routine_Declaration {
 #define VARIANT Declaration
 #define VARIANT_KIND Declaration_Kind
 #define VARIANT_LIST "syntax/declaration_kind.def"
+#define VARIANT_WORD
 #include "syntax/variant.inc"
 
 /// A whole source file: its declarations, then `end_of_file`.

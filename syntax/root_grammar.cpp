@@ -39,10 +39,10 @@ namespace {
 
 /// The first clause of `kind` among the definition's clauses.
 template <typename Clause>
-Clause* first_clause(const Define_Declaration* define, Define_Clause_Kind kind, Clause* Define_Clause::*member) {
-  for (Define_Clause* clause : define->define_clauses) {
+Clause* first_clause(const Define_Declaration* define, Define_Clause_Kind kind, Clause* Define_Clause::Node::*member) {
+  for (Define_Clause clause : define->define_clauses) {
     if (clause->kind == kind) {
-      return clause->*member;
+      return clause.node().*member;
     }
   }
   return nullptr;
@@ -51,9 +51,9 @@ Clause* first_clause(const Define_Declaration* define, Define_Clause_Kind kind, 
 }  // namespace
 
 Enumeration_Clause* Define_Declaration::enumeration_get() const {
-  return first_clause(this, Define_Clause_Kind::enumeration, &Define_Clause::enumeration);
+  return first_clause(this, Define_Clause_Kind::enumeration, &Define_Clause::Node::enumeration);
 }
 
 Enumeration_Prefix_Clause* Define_Declaration::enumeration_prefix_get() const {
-  return first_clause(this, Define_Clause_Kind::enumeration_prefix, &Define_Clause::enumeration_prefix);
+  return first_clause(this, Define_Clause_Kind::enumeration_prefix, &Define_Clause::Node::enumeration_prefix);
 }

@@ -9,6 +9,14 @@
 #include "syntax/statement.h"
 #include "syntax/type.h"
 
+/// A line of a routine body. `fail` may stand here but not in nested
+/// blocks; `break` and `continue` only there.
+#define VARIANT Routine_Clause
+#define VARIANT_KIND Routine_Clause_Kind
+#define VARIANT_LIST "syntax/routine_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
 /// `takes_nothing`
 struct Takes_Nothing_Clause {
   Token* takes_nothing = nullptr;
@@ -110,10 +118,3 @@ struct Local_Clause {
   static Local_Clause* parse(Parser& parser);
   static void traverse(Local_Clause* clause, Traverser& traverser);
 };
-
-/// A line of a routine body. `fail` may stand here but not in nested
-/// blocks; `break` and `continue` only there.
-#define VARIANT Routine_Clause
-#define VARIANT_KIND Routine_Clause_Kind
-#define VARIANT_LIST "syntax/routine_clause_kind.def"
-#include "syntax/variant.inc"

@@ -8,10 +8,27 @@
 #include "syntax/expression.h"
 #include "syntax/parser.h"
 
-struct If_Clause;
-struct Return_Statement;
-struct Statement;
-struct Switch_Clause;
+/// A line of a nested block. `break` and `continue` may stand here but not
+/// at the top of a routine body; `fail` only there.
+#define VARIANT Statement
+#define VARIANT_KIND Statement_Kind
+#define VARIANT_LIST "syntax/statement_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
+/// One part of an if statement.
+#define VARIANT If_Clause
+#define VARIANT_KIND If_Clause_Kind
+#define VARIANT_LIST "syntax/if_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
+
+/// A line in a switch block.
+#define VARIANT Switch_Clause
+#define VARIANT_KIND Switch_Clause_Kind
+#define VARIANT_LIST "syntax/switch_clause_kind.def"
+#define VARIANT_WORD
+#include "syntax/variant.inc"
 
 /// `assert` expression
 struct Assert_Statement {
@@ -235,27 +252,8 @@ struct Case_Name {
   static void traverse(Case_Name* name, Traverser& traverser);
 };
 
-/// A line of a nested block. `break` and `continue` may stand here but not
-/// at the top of a routine body; `fail` only there.
-#define VARIANT Statement
-#define VARIANT_KIND Statement_Kind
-#define VARIANT_LIST "syntax/statement_kind.def"
-#include "syntax/variant.inc"
-
-/// One part of an if statement.
-#define VARIANT If_Clause
-#define VARIANT_KIND If_Clause_Kind
-#define VARIANT_LIST "syntax/if_clause_kind.def"
-#include "syntax/variant.inc"
-
 /// `return` with or without an expression.
 #define VARIANT Return_Statement
 #define VARIANT_KIND Return_Clause_Kind
 #define VARIANT_LIST "syntax/return_clause_kind.def"
-#include "syntax/variant.inc"
-
-/// A line in a switch block.
-#define VARIANT Switch_Clause
-#define VARIANT_KIND Switch_Clause_Kind
-#define VARIANT_LIST "syntax/switch_clause_kind.def"
 #include "syntax/variant.inc"

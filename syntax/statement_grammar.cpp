@@ -51,7 +51,8 @@ RECORD(Case_Name, SYMBOL(name))
 // returns nothing could not use `return` at all.
 Return_Statement* Return_Statement::parse(Parser& parser) {
   using V = Return_Statement;
-  static constexpr auto alternatives = std::tuple{grammar::alternative(Return_Clause_Kind::empty, &V::empty),
-                                                  grammar::alternative(Return_Clause_Kind::expression, &V::expression)};
+  static constexpr auto alternatives =
+      std::tuple{grammar::alternative<V>(Return_Clause_Kind::empty, &V::empty),
+                 grammar::alternative<V>(Return_Clause_Kind::expression, &V::expression)};
   return grammar::variant_parse<V>(parser, alternatives);
 }

@@ -11,9 +11,10 @@ RECORD_TRAVERSE(Routine_Type)
 
 namespace {
 
-constexpr auto type_alternatives = std::tuple{grammar::alternative(Type_Kind::parameterized, &Type::parameterized),
-                                              grammar::alternative(Type_Kind::simple, &Type::simple, Lexeme::symbol),
-                                              grammar::alternative(Type_Kind::routine, &Type::routine)};
+constexpr auto type_alternatives =
+    std::tuple{grammar::alternative<Type>(Type_Kind::parameterized, &Type::parameterized),
+               grammar::alternative<Type>(Type_Kind::simple, &Type::simple, Lexeme::symbol),
+               grammar::alternative<Type>(Type_Kind::routine, &Type::routine)};
 
 /// Either `closing` directly (no types) or a comma list of types followed by it.
 bool types_then(Parser& parser, Comma_Separated<Type>*& types, Token*& closing, Lexeme lexeme) {
@@ -33,7 +34,9 @@ bool types_then(Parser& parser, Comma_Separated<Type>*& types, Token*& closing, 
 
 Type* Type::parse(Parser& parser) { return grammar::variant_parse<Type>(parser, type_alternatives); }
 
-void Type::traverse(Type* type, Traverser& traverser) { grammar::variant_traverse(type, traverser, type_alternatives); }
+void Type::traverse(Type* type, Traverser& traverser) {
+  grammar::variant_traverse<Type>(type, traverser, type_alternatives);
+}
 
 // The lists of a routine type may be empty, so this record is parsed by hand:
 // `[`, results (none or a comma list), `<=`, arguments (likewise), `]`.

@@ -38,7 +38,7 @@ inline void typed_name_enter(Compiler& compiler, Typed_Name* typed_name, Typed_N
 /// Enters the module's definitions, globals, externals, constants and
 /// routines into the compiler's tables.
 inline void declarations_enter(Root* root, Compiler& compiler) {
-  for (Declaration* declaration : root->declarations) {
+  for (Declaration declaration : root->declarations) {
     auto* object = new Typed_Name_Object;
     switch (declaration->kind) {
       case Declaration_Kind::define:
@@ -77,7 +77,7 @@ inline std::string body_translate(Routine_Declaration* routine, Compiler& compil
   Routine_Context context(compiler, routine);
   compiler.routine_context = &context;
   context.level_begin();
-  for (Routine_Clause* clause : routine->routine_clauses) {
+  for (Routine_Clause clause : routine->routine_clauses) {
     switch (clause->kind) {
       case Routine_Clause_Kind::take:
         context.variable_insert(clause->take->name->value(), clause->take->type, true);
@@ -117,7 +117,7 @@ inline Emitted emit(std::string_view declarations, std::string_view body) {
   }
   declarations_enter(root, compiler);
   Routine_Declaration* routine = nullptr;
-  for (Declaration* declaration : root->declarations) {
+  for (Declaration declaration : root->declarations) {
     if (declaration->kind == Declaration_Kind::routine) routine = declaration->routine;
   }
   emitted.chunks = body_translate(routine, compiler);
@@ -136,7 +136,7 @@ inline Expression call_expression_parse(Compiler& compiler, std::string_view bod
   File* file = File::create("test.zrc", "routine test@Test\n" + std::string(body));
   compiler.tokenizer->tokenize(file);
   Root* root = compiler.parser->parse(file->tokens);
-  for (Routine_Clause* clause : root->declarations.front()->routine->routine_clauses) {
+  for (Routine_Clause clause : root->declarations.front()->routine->routine_clauses) {
     if (clause->kind == Routine_Clause_Kind::call) return clause->call->expression;
   }
   return nullptr;

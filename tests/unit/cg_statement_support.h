@@ -21,7 +21,7 @@ struct Translated {
 
 /// The top-level clauses of a body: arguments and locals are registered,
 /// the rest visited as the routine emitter visits them.
-inline void clause_visit(Routine_Clause* clause, std::string& buffer, Routine_Context& context) {
+inline void clause_visit(Routine_Clause clause, std::string& buffer, Routine_Context& context) {
   switch (clause->kind) {
     case Routine_Clause_Kind::take:
       context.variable_insert(clause->take->name->value(), clause->take->type, true);
@@ -50,13 +50,13 @@ inline Translated translate(std::string_view declarations, std::string_view body
   Translated translated;
   declarations_enter(root, compiler);
   Routine_Declaration* last = nullptr;
-  for (Declaration* declaration : root->declarations) {
+  for (Declaration declaration : root->declarations) {
     if (declaration->kind == Declaration_Kind::routine) last = declaration->routine;
   }
   Routine_Context context(compiler, last);
   compiler.routine_context = &context;
   context.level_begin();
-  for (Routine_Clause* clause : last->routine_clauses) {
+  for (Routine_Clause clause : last->routine_clauses) {
     clause_visit(clause, translated.c, context);
   }
   context.level_end();

@@ -53,7 +53,7 @@ class Scratch_Directory {
 /// are the `enumeration_prefix` clauses of a `define`.
 /// Besides, in every phase but `source_find` and `generate_emit`, each
 /// declaration appends "<phase:kind>" to the buffer.
-inline void recording_visit(Declaration* declaration, std::string& buffer, Compiler& compiler) {
+inline void recording_visit(Declaration declaration, std::string& buffer, Compiler& compiler) {
   if (compiler.phase == Phase::source_find) {
     switch (declaration->kind) {
       case Declaration_Kind::library:
@@ -137,12 +137,12 @@ inline std::string source_names(const Compiler& compiler) {
 }
 
 /// The declarations of a module made from `text`, parsed as `name`.
-inline std::vector<Declaration*> declarations_parse(Compiler& compiler, const std::string& name, std::string text) {
+inline std::vector<Declaration> declarations_parse(Compiler& compiler, const std::string& name, std::string text) {
   File* file = File::create(name, std::move(text));
   compiler.tokenizer->tokenize(file);
   file->root = compiler.parser->parse(file->tokens);
-  std::vector<Declaration*> declarations;
-  for (Declaration* declaration : file->root->declarations) {
+  std::vector<Declaration> declarations;
+  for (Declaration declaration : file->root->declarations) {
     if (declaration->kind != Declaration_Kind::end_of_line) declarations.push_back(declaration);
   }
   return declarations;

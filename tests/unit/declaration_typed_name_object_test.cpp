@@ -6,7 +6,7 @@ namespace {
 
 /// The typed-name entry of the one declaration in `text`.
 Typed_Name_Object* entry_of(Compiler& compiler, const char* text) {
-  Declaration* declaration = module_parse(compiler, text)->declarations.front();
+  Declaration declaration = module_parse(compiler, text)->declarations.front();
   switch (declaration->kind) {
     case Declaration_Kind::constant: return Typed_Name_Object_create(declaration->constant);
     case Declaration_Kind::external: return Typed_Name_Object_create(declaration->external);

@@ -23,7 +23,7 @@ constexpr std::string_view scalar_prelude =
     "define String\n    external\n";
 
 /// Only definitions act: the test looks at their contributions alone.
-inline void define_only_visit(Declaration* declaration, std::string& buffer, Compiler& compiler) {
+inline void define_only_visit(Declaration declaration, std::string& buffer, Compiler& compiler) {
   if (declaration->kind == Declaration_Kind::define) Define_Declaration_visit(declaration->define, buffer, compiler);
 }
 

@@ -56,7 +56,7 @@ std::string define_outline(Parsed& parsed) {
 }
 std::string body_outline(Parsed& parsed) { return outline_of(clauses_of(parsed)); }
 std::string loop_outline(Parsed& parsed) {
-  Routine_Clause* loop = item_at(clauses_of(parsed), 0);
+  Routine_Clause loop = item_at(clauses_of(parsed), 0);
   EXPECT_EQ(loop->kind, Routine_Clause_Kind::while_);
   return outline_of(loop->while_->statements);
 }

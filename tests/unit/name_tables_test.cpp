@@ -6,7 +6,7 @@
 namespace {
 
 /// A typed-name entry for an `external` or `global` declaration.
-Typed_Name_Object* object_of(Declaration* declaration) {
+Typed_Name_Object* object_of(Declaration declaration) {
   auto* object = arena_new<Typed_Name_Object>();
   if (declaration->kind == Declaration_Kind::external) {
     object->kind = Typed_Name_Object_Kind::external;
@@ -18,12 +18,12 @@ Typed_Name_Object* object_of(Declaration* declaration) {
   return object;
 }
 
-Typed_Name* typed_name_of(Declaration* declaration) {
+Typed_Name* typed_name_of(Declaration declaration) {
   return declaration->kind == Declaration_Kind::external ? declaration->external->typed_name
                                                          : declaration->global->typed_name;
 }
 
-void insert(Compiler& compiler, Declaration* declaration) {
+void insert(Compiler& compiler, Declaration declaration) {
   Typed_Name* typed_name = typed_name_of(declaration);
   EXPECT_FALSE(
       compiler.typed_name_insert(typed_name, object_of(declaration), typed_name->name, "visit@External_Declaration"));
@@ -37,7 +37,7 @@ TEST(TypedNameTable, SameNameOfOtherTypesCoexistsAndEqualRepeatsAreSilent) {
                                          "external put@Out_Stream Integer\n"
                                          "external put@String Integer\n"
                                          "external put@String Integer\n");
-  for (Declaration* declaration : declarations) insert(compiler, declaration);
+  for (Declaration declaration : declarations) insert(compiler, declaration);
   EXPECT_EQ(messages_text(compiler), "");
   EXPECT_EQ(compiler.typed_name_object_table.size(), 2u);
   EXPECT_EQ(compiler.typed_name_lookup(typed_name_of(declarations[2]), nullptr)->external, declarations[1]->external);
@@ -48,7 +48,7 @@ TEST(TypedNameTable, ADifferentRepeatIsReportedAtBothPlacesAndTheFirstStays) {
   auto declarations = declarations_parse(compiler, "a.zrc",
                                          "external size@Array[Integer] Unsigned\n"
                                          "external size@Array[String] Integer\n");
-  for (Declaration* declaration : declarations) insert(compiler, declaration);
+  for (Declaration declaration : declarations) insert(compiler, declaration);
   EXPECT_EQ(messages_text(compiler),
             "a.zrc:1: Previous size@Array[String] defined here\n"
             "a.zrc:2: Routine/global/ext/const size@Array[String] already exists (from: visit@External_Declaration\n");
@@ -109,7 +109,7 @@ TEST(DefineTable, RegistersDefinitionsAndTheirScalars) {
                                          "define Handle\n    base_type \"int\"\n"
                                          "define Count\n    simple_numeric Integer\n"
                                          "define Integer\n    simple_numeric Integer\n");
-  for (Declaration* declaration : declarations) compiler.defines.push_back(declaration->define);
+  for (Declaration declaration : declarations) compiler.defines.push_back(declaration->define);
   compiler.defines_check();
   EXPECT_EQ(messages_text(compiler),
             "a.zrc:9: file:\"a.zrc\" line:1: Count is defined in multiple locations\n\n"
@@ -129,7 +129,7 @@ TEST(DefineTable, AliasesOfScalarsAreScalarsInAnyOrder) {
                                          "define Meters\n    simple Double\n"
                                          "define Label\n    simple Name\n"
                                          "define Name\n    simple String\n");
-  for (Declaration* declaration : declarations) compiler.defines.push_back(declaration->define);
+  for (Declaration declaration : declarations) compiler.defines.push_back(declaration->define);
   compiler.defines_check();
   EXPECT_EQ(messages_text(compiler), "");
   for (std::string_view name : {"Span", "Meters"}) {

@@ -81,11 +81,11 @@ void f(std::string& out, std::string_view directive, Number* number) { out += fo
 TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   Number one{1}, two{2}, three{3};
   Comma_Separated<Number> list12;
-  list12.sub_types = node_list_make<Number>({&one, &two});
+  list12.sub_types = node_list_make<Number*>({&one, &two});
   Comma_Separated<Number> list13;
-  list13.sub_types = node_list_make<Number>({&one, &three});
+  list13.sub_types = node_list_make<Number*>({&one, &three});
   Comma_Separated<Number> list1;
-  list1.sub_types = node_list_make<Number>({&one});
+  list1.sub_types = node_list_make<Number*>({&one});
   auto compare = [](Number* a, Number* b) { return a->value - b->value; };
   auto equal = [](Number* a, Number* b) { return a->value == b->value; };
 
@@ -98,9 +98,9 @@ TEST(CommaSeparatedTest, OperationsRunTheRoutineGivenOverTheItems) {
   EXPECT_EQ(Comma_Separated<Number>::hash(&list13, [](Number* n) { return 0x7FFFFFFFu + n->value; }), 2u);
 
   Comma_Separated<Number> copy;
-  copy.sub_types = node_list_make<Number>({&three});
+  copy.sub_types = node_list_make<Number*>({&three});
   Token comma;
-  list12.commas = node_list_make<Token>({&comma});
+  list12.commas = node_list_make<Token*>({&comma});
   std::deque<Number> made;
   Comma_Separated<Number>::copy_to(&copy, &list12,
                                    [&](Number* n) { return &made.emplace_back(Number{n->value * 10}); });
@@ -157,7 +157,7 @@ TEST(ErrorTest, AnUnexpectedBlockGoesWholeAndTheEnclosingBlockGoesOn) {
   ASSERT_EQ(parsed.root->declarations.size(), 1u);
   auto& clauses = parsed.root->declarations[0]->routine->routine_clauses;
   std::vector<Routine_Clause_Kind> kinds;
-  for (Routine_Clause* clause : clauses) {
+  for (Routine_Clause clause : clauses) {
     kinds.push_back(clause->kind);
   }
   EXPECT_EQ(kinds, (std::vector<Routine_Clause_Kind>{Routine_Clause_Kind::do_nothing, Routine_Clause_Kind::error,
@@ -230,8 +230,8 @@ TEST(ParserTest, NestingIsBounded) {
 // Broken invariants end in the one fail routine, never in undefined reads.
 TEST(ParserDeathTest, BrokenInvariantsFail) {
   Parsed parsed = parse_text("library A\n");
-  Declaration* declaration = item_at(parsed.root->declarations, 0);
-  declaration->kind = static_cast<Declaration_Kind>(99);
+  Declaration declaration =
+      Declaration::make(static_cast<Declaration_Kind>(99), item_at(parsed.root->declarations, 0)->address);
   Traverser traverser;
   EXPECT_DEATH(Declaration::traverse(declaration, traverser), "Variant failure in \"grammar_engine.h\"");
 

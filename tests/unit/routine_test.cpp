@@ -8,7 +8,7 @@ namespace {
 /// The routine of a module that holds one.
 Routine_Declaration* routine_of(Compiler& compiler, const std::string& text) {
   Root* root = module_parse(compiler, text);
-  for (Declaration* declaration : root->declarations) {
+  for (Declaration declaration : root->declarations) {
     if (declaration->kind == Declaration_Kind::routine) return declaration->routine;
   }
   return nullptr;
@@ -254,7 +254,7 @@ TEST(RoutineQueries, AnswerFromTheFirstClauseOfTheirKind) {
   EXPECT_EQ(Routine_Declaration_interrupt(routine), "VECTOR");
   EXPECT_EQ(form("%t%", Routine_Declaration_scalar_cast(routine)), "Integer");
   EXPECT_TRUE(Routine_Declaration_c_array_access(routine));
-  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  std::vector<Routine_Clause> takes = Routine_Declaration_take_clauses_extract(routine);
   ASSERT_EQ(takes.size(), 2u);
   EXPECT_EQ(takes[0]->kind, Routine_Clause_Kind::take);
   EXPECT_EQ(takes[1]->kind, Routine_Clause_Kind::take_import);

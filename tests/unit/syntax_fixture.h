@@ -14,8 +14,8 @@
 
 /// Item `index` of a node list; past its end, std::out_of_range, as a
 /// vector's `at` throws.
-template <typename T>
-T* item_at(Node_List<T> items, std::size_t index) {
+template <typename Item>
+Item item_at(std::span<const Item> items, std::size_t index) {
   if (index >= items.size()) {
     throw std::out_of_range("node list index");
   }
@@ -64,11 +64,11 @@ std::string outline_of(T* node) {
 }
 
 /// The compact outline of a list of nodes: `[item ...]`.
-template <typename T>
-std::string outline_of(Node_List<T> items) {
+template <typename Item>
+std::string outline_of(std::span<const Item> items) {
   Outline outline;
   Traverser traverser;
   traverser.outline = &outline;
-  grammar::array_traverse(items, traverser);
+  grammar::array_traverse<grammar::Node_Of<Item>>(items, traverser);
   return outline.text;
 }
