@@ -7,6 +7,7 @@
 #include "codegen/declaration_emit.h"
 #include "compiler/compiler.h"
 #include "compiler/define_c_name_check.h"
+#include "declarations/external_prototype.h"
 #include "declarations/type_defined.h"
 #include "declarations/typed_name_object.h"
 #include "syntax/root.h"
@@ -109,7 +110,10 @@ void external_c_name_register(Routine_Declaration* routine, Compiler& compiler) 
 }  // namespace
 
 void Routine_Declaration_visit(Routine_Declaration* routine, std::string& buffer, Compiler& compiler) {
-  if (compiler.phase == Phase::h_externs_emit) types_defined_check(routine, compiler);
+  if (compiler.phase == Phase::h_externs_emit) {
+    types_defined_check(routine, compiler);
+    External_prototype_check(routine, compiler);
+  }
   bool tracing = compiler.tracing;
   compiler.tracing = true;
   switch (compiler.phase) {
