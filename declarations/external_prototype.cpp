@@ -87,10 +87,10 @@ bool prototype_is(Routine_Declaration* routine, const C_Library_Prototype& proto
   Type* owner = routine->typed_name->type;
   if (canonical_type(Routine_Declaration_return_type(routine), owner, compiler) != prototype.result) return false;
   std::vector<std::string_view> wanted = arguments_of(prototype.arguments);
-  std::vector<Routine_Clause*> takes = Routine_Declaration_take_clauses_extract(routine);
+  std::vector<Routine_Clause> takes = Routine_Declaration_take_clauses_extract(routine);
   if (takes.size() != wanted.size()) return false;
   for (std::size_t index = 0; index < takes.size(); index++) {
-    Routine_Clause* take = takes[index];
+    Routine_Clause take = takes[index];
     bool same = take->kind == Routine_Clause_Kind::take_import
                     ? import_is(Token::string_convert_quiet(take->take_import->string, compiler), wanted[index])
                     : canonical_type(take->take->type, owner, compiler) == wanted[index];
