@@ -29,7 +29,7 @@ std::string canonical_type(Type* type, Type* owner, Compiler& compiler) {
 /// A C declaration's text in the canonical spelling: words apart by one
 /// blank, the stars of a pointer together after a blank, and no `restrict`
 /// (which C leaves out when it compares prototypes).
-std::string canonical_spelling(std::string_view text) {
+std::string spelling_normalise(std::string_view text) {
   std::string result;
   bool after_star = false;
   std::size_t at = 0;
@@ -55,6 +55,25 @@ std::string canonical_spelling(std::string_view text) {
   }
   if (result.starts_with(' ')) result.erase(0, 1);
   return result;
+}
+
+/// The same, each type name of the table (size_t, FILE, In_Stream) spelt
+/// as the type it names.
+std::string canonical_spelling(std::string_view text) {
+  std::string named;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) end++;
+    if (end == at) {
+      named += text[at++];
+      continue;
+    }
+    std::string_view word = text.substr(at, end - at);
+    std::string_view type = c_library_type(word);
+    form_append(named, " %s% ", type.empty() ? word : type);
+    at = end;
+  }
+  return spelling_normalise(named);
 }
 
 /// Whether a `takes_import` argument's literal C declaration, which may end

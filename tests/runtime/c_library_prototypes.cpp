@@ -2,7 +2,8 @@
 // holds what the headers that the runtime's C header includes declare, as
 // clang reads them: the canonical result and argument types of each function
 // of base/c_library_names.def, and the canonical type of each type that the
-// runtime's header declares, as an argument has it. A name of that table
+// runtime's header declares and of the headers' types of that table
+// (size_t, FILE), as an argument has it. A name of that table
 // that the headers declare as a macro (sigsetjmp), or not at all by default
 // (strlcpy in an older C library), has no entry.
 //
@@ -14,25 +15,22 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 namespace {
 
-/// The functions of the headers, as the table of their names lists them.
-const std::set<std::string_view>& function_names() {
-  static const std::set<std::string_view> names{
-#define C_LIBRARY_NAME_declared(name) #name,
-#define C_LIBRARY_NAME_data(name)
-#define C_LIBRARY_NAME_written(name)
-#define C_LIBRARY_NAME_macro(name)
-#define C_LIBRARY_NAME(name, kind) C_LIBRARY_NAME_##kind(name)
+/// Whether the table of the headers' names lists `name` with `kind`:
+/// declared for a function, data for a type or an object.
+bool listed_as(std::string_view name, std::string_view kind) {
+  static const std::map<std::string_view, std::string_view> names{
+#define C_LIBRARY_NAME(name, kind) {#name, #kind},
 #include "base/c_library_names.def"
 #undef C_LIBRARY_NAME
   };
-  return names;
+  auto found = names.find(name);
+  return found != names.end() && found->second == kind;
 }
 
 std::string text_of(CXString text) {
@@ -81,9 +79,9 @@ CXChildVisitResult entry_visit(CXCursor cursor, CXCursor, CXClientData data) {
   auto& entries = *static_cast<Entries*>(data);
   std::string name = text_of(clang_getCursorSpelling(cursor));
   CXCursorKind kind = clang_getCursorKind(cursor);
-  if (kind == CXCursor_TypedefDecl && in_runtime_header(cursor)) {
+  if (kind == CXCursor_TypedefDecl && (in_runtime_header(cursor) || listed_as(name, "data"))) {
     entries.types[name] = argument_spelling(clang_getTypedefDeclUnderlyingType(cursor));
-  } else if (kind == CXCursor_FunctionDecl && function_names().contains(name)) {
+  } else if (kind == CXCursor_FunctionDecl && listed_as(name, "declared")) {
     CXType type = clang_getCursorType(cursor);
     std::string arguments;
     for (int index = 0; index < clang_getNumArgTypes(type); index++) {
