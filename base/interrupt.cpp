@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/wait.h>
@@ -14,10 +16,19 @@ namespace {
 
 constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
+/// Paths to remove: the plain C strings that the handler reads (it may not
+/// allocate) and, for noting and forgetting, where each stands among them.
+/// A build notes an object and a dependency file for each of its modules
+/// before it runs their compiles, thousands for a long chain of modules.
+struct Noted_Paths {
+  std::vector<char*> paths;  ///< in no particular order
+  std::unordered_map<std::string, std::size_t> places;
+};
+
 // Read by the handler only while no change is under way (changes hold the
-// signals back); plain C strings, as the handler may not allocate.
-std::vector<char*> noted_files;
-std::vector<char*> noted_directories;
+// signals back).
+Noted_Paths noted_files;
+Noted_Paths noted_directories;
 std::vector<pid_t> noted_children;
 
 sigset_t handled_set() {
@@ -27,18 +38,23 @@ sigset_t handled_set() {
   return set;
 }
 
-void note(std::vector<char*>& list, const std::string& path) {
+void note(Noted_Paths& noted, const std::string& path) {
   Interrupt::Hold hold;
-  if (std::any_of(list.begin(), list.end(), [&](char* noted) { return path == noted; })) return;
-  list.push_back(strdup(path.c_str()));
+  if (!noted.places.try_emplace(path, noted.paths.size()).second) return;
+  noted.paths.push_back(strdup(path.c_str()));
 }
 
-void forget(std::vector<char*>& list, const std::string& path) {
+void forget(Noted_Paths& noted, const std::string& path) {
   Interrupt::Hold hold;
-  auto found = std::find_if(list.begin(), list.end(), [&](char* noted) { return path == noted; });
-  if (found == list.end()) return;
-  std::free(*found);
-  list.erase(found);
+  auto found = noted.places.find(path);
+  if (found == noted.places.end()) return;
+  // The last path takes the place of the one forgotten.
+  std::size_t place = found->second;
+  std::free(noted.paths[place]);
+  noted.paths[place] = noted.paths.back();
+  noted.paths.pop_back();
+  noted.places.erase(found);
+  if (place < noted.paths.size()) noted.places[noted.paths[place]] = place;
 }
 
 extern "C" void on_signal(int signal_number) {
@@ -50,8 +66,8 @@ extern "C" void on_signal(int signal_number) {
     while (waitpid(group, nullptr, 0) == -1 && errno == EINTR) {
     }
   }
-  for (char* path : noted_files) unlink(path);
-  for (char* path : noted_directories) rmdir(path);
+  for (char* path : noted_files.paths) unlink(path);
+  for (char* path : noted_directories.paths) rmdir(path);
   std::signal(signal_number, SIG_DFL);
   sigset_t set = handled_set();
   sigprocmask(SIG_UNBLOCK, &set, nullptr);

@@ -98,8 +98,7 @@ struct Compiler final : Message_Sink, File_Source {
   std::vector<Enumeration_Prefix_Clause*> enumeration_prefixes;  ///< the current module's
   Name_Table<File*> file_table;                                  ///< files read, by name
   std::vector<Source*> global_libraries;                         ///< nothing adds to it; the headers walk it
-  /// The modules whose headers each module's header includes, in its order.
-  std::unordered_map<const Source*, std::vector<Source*>> headers_named;
+  std::uint32_t include_walks = 0;                    ///< the walks of the includes made so far (`include_prefix`)
   std::vector<Include_String_Declaration*> includes;  ///< the current module's
   std::vector<std::string> loads;                     ///< strings of `load` declarations, from the link scan
   Messages* messages = nullptr;                       ///< all diagnostics

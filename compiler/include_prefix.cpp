@@ -1,14 +1,13 @@
 #include "compiler/include_prefix.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "compiler/compiler.h"
 #include "syntax/root.h"
 
 const std::vector<Source*>& headers_named(const Source* source, Compiler& compiler) {
-  auto [entry, added] = compiler.headers_named.try_emplace(source);
-  if (!added) return entry->second;
+  if (source->headers_found) return source->headers;
+  source->headers_found = true;
   for (const File* file : {source->zrc, source->zrg}) {
     if (file == nullptr || file->root == nullptr) continue;
     for (Declaration declaration : file->root->declarations) {
@@ -17,31 +16,34 @@ const std::vector<Source*>& headers_named(const Source* source, Compiler& compil
                     : declaration->kind == Declaration_Kind::global_library ? declaration->global_library->name
                                                                             : nullptr;
       if (name == nullptr) continue;
-      if (Source* named = table_lookup(compiler.source_table, name->value())) entry->second.push_back(named);
+      if (Source* named = table_lookup(compiler.source_table, name->value())) source->headers.push_back(named);
     }
   }
-  return entry->second;
+  return source->headers;
 }
 
 std::vector<Source*> include_prefix(Source* source, Compiler& compiler) {
   struct Open {
-    const Source* source;
-    std::size_t next;  ///< the next header it includes
+    const std::vector<Source*>* named;  ///< the headers it includes
+    std::size_t next;                   ///< the next of them
   };
-  std::vector<Open> open{{source, 0}};
-  std::unordered_set<const Source*> entered{source};
+  // A module's C sees the headers of the whole chain of modules after it:
+  // a header is told entered by its mark, not looked up.
+  const std::uint32_t walk = ++compiler.include_walks;
+  source->include_walk = walk;
+  std::vector<Open> open{{&headers_named(source, compiler), 0}};
   std::vector<Source*> prefix;
   while (!open.empty()) {
     Open& top = open.back();
-    const std::vector<Source*>& named = headers_named(top.source, compiler);
-    if (top.next == named.size()) {
+    if (top.next == top.named->size()) {
       open.pop_back();
       continue;
     }
-    Source* header = named[top.next++];
-    if (!entered.insert(header).second) continue;
+    Source* header = (*top.named)[top.next++];
+    if (header->include_walk == walk) continue;
+    header->include_walk = walk;
     if (open.size() % include_nesting_most == 0) prefix.push_back(header);
-    open.push_back(Open{header, 0});
+    open.push_back(Open{&headers_named(header, compiler), 0});
   }
   std::reverse(prefix.begin(), prefix.end());
   return prefix;

@@ -27,6 +27,13 @@ struct Source {
   std::vector<Global_Library_Declaration*> global_libraries;
   std::vector<Interface_Declaration*> interfaces;
   std::vector<Library_Declaration*> libraries;
+  /// The modules whose headers its header includes (`headers_named`), found
+  /// when first asked for.
+  mutable std::vector<Source*> headers;
+  mutable bool headers_found = false;
+  /// The number of the last walk of the includes (`include_prefix`) that
+  /// entered its header: each walk enters a header once.
+  std::uint32_t include_walk = 0;
 
   static Source* create(std::string_view base_name);
   /// Whether the module belongs to this run's build: with no collection, when
