@@ -8,10 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::string content_hash(std::string_view text) {
-  sha256_ctx context;
-  sha256_init(&context);
-  sha256_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+namespace {
+
+/// The digest of what `context` took, in lower-case hexadecimal.
+std::string digest_hex(sha256_ctx& context) {
   std::uint8_t digest[SHA256_DIGEST_SIZE];
   sha256_digest(&context, sizeof digest, digest);
   static constexpr char digits[] = "0123456789abcdef";
@@ -21,6 +21,15 @@ std::string content_hash(std::string_view text) {
     hex[2 * index + 1] = digits[digest[index] & 15];
   }
   return hex;
+}
+
+}  // namespace
+
+std::string content_hash(std::string_view text) {
+  sha256_ctx context;
+  sha256_init(&context);
+  sha256_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+  return digest_hex(context);
 }
 
 bool file_read(const std::string& path, std::string& text) {
@@ -49,6 +58,19 @@ bool file_read(const std::string& path, std::string& text) {
 }
 
 std::string file_hash(const std::string& path) {
-  std::string text;
-  return file_read(path, text) ? content_hash(text) : std::string();
+  int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return "";
+  // Hashed as it is read: a generated C file of deep nesting runs to tens
+  // of megabytes, which a copy in memory would take fresh pages for.
+  sha256_ctx context;
+  sha256_init(&context);
+  std::uint8_t block[65536];
+  ssize_t count;
+  while ((count = ::read(descriptor, block, sizeof block)) != 0) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) break;
+    sha256_update(&context, static_cast<std::size_t>(count), block);
+  }
+  ::close(descriptor);
+  return count == 0 ? digest_hex(context) : "";
 }
