@@ -1,7 +1,8 @@
 #pragma once
-// The prototypes that the C headers included by every module whose C
-// includes the runtime's header give their functions, and the C types of the
-// types that the runtime's header declares, as canonical C spellings.
+// The prototypes that the C library's headers which a module's C includes
+// (through the runtime's header and the libraries' headers) give their
+// functions, and the C types of the type names of those headers, the
+// runtime's among them, as canonical C spellings.
 #include <string_view>
 
 /// A function's prototype: its result type and its argument types,
@@ -15,6 +16,7 @@ struct C_Library_Prototype {
 /// they declare no function of that name.
 const C_Library_Prototype* c_library_prototype(std::string_view name);
 
-/// The canonical C type, as an argument's, of the runtime header's type
-/// `name` (`int` for Integer); empty when the header declares no such type.
+/// The canonical C type, as an argument's, of the headers' type name `name`
+/// (`int` for Integer, `unsigned long` for size_t); empty when the headers
+/// declare no such type.
 std::string_view c_library_type(std::string_view name);

@@ -15,7 +15,7 @@
 namespace {
 
 /// The canonical C type of a type of the language where the C library can
-/// have it: the runtime header's types, a type parameter's `void *`, no
+/// have it: the headers' type names (the runtime's), a type parameter's `void *`, no
 /// result's `void`. Any other type is a pointer to a structure of the
 /// program, or a type that only the program's C names: none of the C
 /// library's, "" here.

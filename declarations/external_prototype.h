@@ -7,6 +7,6 @@ struct Compiler;
 struct Routine_Declaration;
 
 /// Logs at the routine's name when its `external` clause names a function
-/// that the headers included with the runtime's declare, and the prototype
-/// that the routine gives it in C is another.
+/// of the C library's headers that the runtime's and the libraries' headers
+/// include, and the prototype that the routine gives it in C is another.
 void External_prototype_check(Routine_Declaration* routine, Compiler& compiler);

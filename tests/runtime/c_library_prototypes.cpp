@@ -1,14 +1,13 @@
 // The table of the C library's prototypes (base/c_library_prototypes.def)
-// holds what the headers that the runtime's C header includes declare, as
-// clang reads them: the canonical result and argument types of each function
-// of base/c_library_names.def, and the canonical type of each type that the
-// runtime's header declares and of the headers' types of that table
-// (size_t, FILE), as an argument has it. A name of that table
-// that the headers declare as a macro (sigsetjmp), or not at all by default
-// (strlcpy in an older C library), has no entry.
+// holds what the headers that a module's C includes declare, as clang reads
+// them: the runtime's header, those of the libraries that come with the
+// compiler (Unix, Math) and the C library's headers that they include. For
+// each function of the C library, its canonical result and argument types;
+// for each type name (the runtime's, size_t, FILE), the canonical type that
+// an argument of that type has. Names that begin with _ are left out.
 //
-//   c_library_prototypes RUNTIME_DIRECTORY TABLE     compares with TABLE
-//   c_library_prototypes RUNTIME_DIRECTORY --print   writes the entries
+//   c_library_prototypes SOURCE_DIRECTORY TABLE     compares with TABLE
+//   c_library_prototypes SOURCE_DIRECTORY --print   writes the entries
 #include <clang-c/Index.h>
 
 #include <cstdlib>
@@ -20,18 +19,6 @@
 #include <string_view>
 
 namespace {
-
-/// Whether the table of the headers' names lists `name` with `kind`:
-/// declared for a function, data for a type or an object.
-bool listed_as(std::string_view name, std::string_view kind) {
-  static const std::map<std::string_view, std::string_view> names{
-#define C_LIBRARY_NAME(name, kind) {#name, #kind},
-#include "base/c_library_names.def"
-#undef C_LIBRARY_NAME
-  };
-  auto found = names.find(name);
-  return found != names.end() && found->second == kind;
-}
 
 std::string text_of(CXString text) {
   std::string result = clang_getCString(text);
@@ -64,10 +51,18 @@ std::string argument_spelling(CXType type) {
   return text;
 }
 
-bool in_runtime_header(CXCursor cursor) {
+/// Whether the declaration is one of the headers of the runtime and the
+/// libraries that come with the compiler, whose functions are those of
+/// their modules, not the C library's.
+bool in_own_header(CXCursor cursor) {
   CXFile file;
   clang_getSpellingLocation(clang_getCursorLocation(cursor), &file, nullptr, nullptr, nullptr);
-  return file != nullptr && std::string_view(text_of(clang_getFileName(file))).ends_with("/Zarn_C_C.h");
+  if (file == nullptr) return false;
+  std::string name = text_of(clang_getFileName(file));
+  for (std::string_view own : {"/Zarn_C_C.h", "/Unix_C.h", "/Math_C.h"}) {
+    if (std::string_view(name).ends_with(own)) return true;
+  }
+  return false;
 }
 
 struct Entries {
@@ -79,10 +74,13 @@ CXChildVisitResult entry_visit(CXCursor cursor, CXCursor, CXClientData data) {
   auto& entries = *static_cast<Entries*>(data);
   std::string name = text_of(clang_getCursorSpelling(cursor));
   CXCursorKind kind = clang_getCursorKind(cursor);
-  if (kind == CXCursor_TypedefDecl && (in_runtime_header(cursor) || listed_as(name, "data"))) {
+  // Names that begin with _ are the C implementation's own.
+  if (name.empty() || name[0] == '_') return CXChildVisit_Continue;
+  if (kind == CXCursor_TypedefDecl) {
     entries.types[name] = argument_spelling(clang_getTypedefDeclUnderlyingType(cursor));
-  } else if (kind == CXCursor_FunctionDecl && listed_as(name, "declared")) {
+  } else if (kind == CXCursor_FunctionDecl && !in_own_header(cursor)) {
     CXType type = clang_getCursorType(cursor);
+    if (type.kind != CXType_FunctionProto) return CXChildVisit_Continue;
     std::string arguments;
     for (int index = 0; index < clang_getNumArgTypes(type); index++) {
       if (index > 0) arguments += ", ";
@@ -94,15 +92,22 @@ CXChildVisitResult entry_visit(CXCursor cursor, CXCursor, CXClientData data) {
   return CXChildVisit_Continue;
 }
 
-std::string table_text(const std::string& runtime_directory) {
-  std::string include = "-I" + runtime_directory;
-  const char* arguments[] = {"-xc", include.c_str()};
-  CXUnsavedFile unit{"prototypes.c", "#include \"Zarn_C_C.h\"\n", 22};
+/// The headers that a module's C includes: the runtime's, and those of the
+/// libraries that come with the compiler, with what their modules include.
+constexpr std::string_view headers =
+    "#include \"Zarn_C_C.h\"\n#include \"Unix_C.h\"\n#include <errno.h>\n#include <fcntl.h>\n"
+    "#include <stdlib.h>\n#include \"Math_C.h\"\n";
+
+std::string table_text(const std::string& source_directory) {
+  std::string includes[] = {"-I" + source_directory + "/runtime", "-I" + source_directory + "/unix",
+                            "-I" + source_directory + "/math"};
+  const char* arguments[] = {"-xc", includes[0].c_str(), includes[1].c_str(), includes[2].c_str()};
+  CXUnsavedFile unit{"prototypes.c", headers.data(), headers.size()};
   CXIndex index = clang_createIndex(0, 1);
   CXTranslationUnit tu =
-      clang_parseTranslationUnit(index, "prototypes.c", arguments, 2, &unit, 1, CXTranslationUnit_SkipFunctionBodies);
+      clang_parseTranslationUnit(index, "prototypes.c", arguments, 4, &unit, 1, CXTranslationUnit_SkipFunctionBodies);
   if (tu == nullptr) {
-    std::cerr << "clang cannot read " << runtime_directory << "/Zarn_C_C.h\n";
+    std::cerr << "clang cannot read the headers of " << source_directory << "\n";
     std::exit(1);
   }
   Entries entries;
@@ -128,7 +133,7 @@ std::string table_entries(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: c_library_prototypes RUNTIME_DIRECTORY (TABLE | --print)\n";
+    std::cerr << "usage: c_library_prototypes SOURCE_DIRECTORY (TABLE | --print)\n";
     return 2;
   }
   std::string text = table_text(argv[1]);
