@@ -11,8 +11,26 @@
 #include "declarations/routine_declaration.h"
 #include "syntax/root.h"
 #include "syntax/type.h"
+#include "syntax/type_items.h"
 
 namespace {
+
+std::string canonical_type(Type* type, Type* owner, Compiler& compiler);
+
+/// A routine type's C pointer to a function, spelt as its result and
+/// argument types are: "" when one of them is none of the C library's.
+std::string routine_pointer_type(Type* type, Type* owner, Compiler& compiler) {
+  Node_List<Type> results = type_items(type->routine->return_types);
+  std::string text = canonical_type(results.empty() ? nullptr : results[0], owner, compiler);
+  if (text.empty()) return "";
+  std::string arguments;
+  for (Type* argument : type_items(type->routine->takes_types)) {
+    std::string spelt = canonical_type(argument, owner, compiler);
+    if (spelt.empty()) return "";
+    form_append(arguments, arguments.empty() ? "%s%" : ", %s%", spelt);
+  }
+  return form("%s% (*)(%s%)", text, arguments.empty() ? "void" : arguments);
+}
 
 /// The canonical C type of a type of the language where the C library can
 /// have it: the headers' type names (the runtime's), a type parameter's `void *`, no
@@ -21,6 +39,7 @@ namespace {
 /// library's, "" here.
 std::string canonical_type(Type* type, Type* owner, Compiler& compiler) {
   if (type == nullptr) return "void";
+  if (Type::is_routine(type)) return routine_pointer_type(type, owner, compiler);
   std::string text = Type::c_type(type, owner, "", compiler.type_context);
   if (text == "void *") return text;
   return std::string(c_library_type(text));
