@@ -258,7 +258,7 @@ struct Evaluator {
       case Expression_Kind::parenthesis: return value(expression->parenthesis->expression, level + 1);
       case Expression_Kind::unary: return unary_value(expression->unary, level);
       case Expression_Kind::list: return list_value(expression->list, level);
-      case Expression_Kind::binary: return typed_name_value(expression->binary, level);
+      case Expression_Kind::binary: return typed_name_value(expression->binary);
       case Expression_Kind::bracket: return conversion_value(expression->bracket, level);
       default: return std::nullopt;
     }
@@ -321,39 +321,94 @@ struct Evaluator {
     return result;
   }
 
-  /// name@Type of a constant: its value, worked out once.
-  std::optional<Constant_Value> typed_name_value(Binary_Expression* binary, std::uint32_t level) {
+  /// The constant that name@Type names, or nullptr.
+  Constant_Declaration* named_constant(Binary_Expression* binary) {
     if (binary->operator_->lexeme != Lexeme::at_sign || binary->left->kind != Expression_Kind::symbol ||
         binary->right->kind != Expression_Kind::symbol) {
-      return std::nullopt;
+      return nullptr;
     }
     Typed_Name_Object* object = compiler.type_name_lookup(binary->left->symbol->value(),
                                                           Type::simple_create(binary->right->symbol->value()), nullptr);
-    if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) return std::nullopt;
-    std::optional<Constant_Value> found = constant_value(object->constant, level);
+    if (object == nullptr || object->kind != Typed_Name_Object_Kind::constant) return nullptr;
+    return object->constant;
+  }
+
+  /// name@Type of a constant: its value, worked out once.
+  std::optional<Constant_Value> typed_name_value(Binary_Expression* binary) {
+    Constant_Declaration* constant = named_constant(binary);
+    if (constant == nullptr) return std::nullopt;
+    std::optional<Constant_Value> found = constant_value(constant);
     if (!found || names_inline) return found;
     return named_fit(*found, *whole_type(found->type, compiler));
   }
 
   /// The value of `constant` in its type, with C's value of the text of
-  /// its expression; worked out once.
-  std::optional<Constant_Value> constant_value(Constant_Declaration* constant, std::uint32_t level) {
-    // A constant met again while its value is worked out leads back to
-    // itself: its entry stays without a value.
-    auto [entry, is_new] = compiler.constant_values.try_emplace(constant, nullptr);
-    if (!is_new) {
-      if (entry->second == nullptr) return std::nullopt;
-      return *entry->second;
+  /// its expression.
+  std::optional<Constant_Value> constant_value(Constant_Declaration* constant) {
+    auto entry = compiler.constant_values.find(constant);
+    if (entry == compiler.constant_values.end()) {
+      constants_evaluate(constant);
+      entry = compiler.constant_values.find(constant);
     }
-    std::optional<Constant_Value> found = Evaluator{compiler, true}.value(constant->expression, level + 1);
+    if (entry->second == nullptr) return std::nullopt;
+    return *entry->second;
+  }
+
+  /// The constants that `expression` names where its value reads them.
+  void names_collect(Expression expression, std::vector<Constant_Declaration*>& names, std::uint32_t level) {
+    if (level > levels_most) return;
+    switch (expression->kind) {
+      case Expression_Kind::parenthesis: names_collect(expression->parenthesis->expression, names, level + 1); return;
+      case Expression_Kind::unary: names_collect(expression->unary->expression, names, level + 1); return;
+      case Expression_Kind::list:
+        for (Expression member : expression->list->expressions) names_collect(member, names, level + 1);
+        return;
+      case Expression_Kind::bracket: names_collect(expression->bracket->expression2, names, level + 1); return;
+      case Expression_Kind::binary:
+        if (Constant_Declaration* constant = named_constant(expression->binary)) names.push_back(constant);
+        return;
+      default: return;
+    }
+  }
+
+  /// Works out `constant` and, before it, each constant it names that is
+  /// not worked out yet, the deepest first: so a chain of constants of any
+  /// length is followed without a recursion as deep as the chain.
+  void constants_evaluate(Constant_Declaration* constant) {
+    std::vector<std::pair<Constant_Declaration*, bool>> pending{{constant, false}};  // with: its names are pending
+    std::vector<Constant_Declaration*> names;
+    while (!pending.empty()) {
+      auto [next, named] = pending.back();
+      if (named) {
+        pending.pop_back();
+        compiler.constant_values[next] = own_value(next);
+        continue;
+      }
+      // An entry without a value stands for a constant under way: one that
+      // is met again leads back to itself, and gets no value.
+      if (!compiler.constant_values.try_emplace(next, nullptr).second) {
+        pending.pop_back();
+        continue;
+      }
+      pending.back().second = true;
+      names.clear();
+      names_collect(next->expression, names, 0);
+      for (Constant_Declaration* name : names) {
+        if (!compiler.constant_values.contains(name)) pending.emplace_back(name, false);
+      }
+    }
+  }
+
+  /// The value of `constant`, whose names are worked out already.
+  const Constant_Value* own_value(Constant_Declaration* constant) {
+    std::optional<Constant_Value> found = Evaluator{compiler, true}.value(constant->expression, 0);
     const Whole_Type* from = found ? whole_type(found->type, compiler) : nullptr;
     const Whole_Type* to = whole_type(constant->type, compiler);
-    if (from == nullptr || to == nullptr) return std::nullopt;
+    if (from == nullptr || to == nullptr) return nullptr;
     // The text keeps C's value; only the value takes the constant's type.
-    Constant_Value result = *found;
-    result.type = constant->type;
-    result.bits = wrapped(found->bits, *from, *to);
-    compiler.constant_values[constant] = new Constant_Value(result);
+    auto* result = new Constant_Value(*found);
+    result->type = constant->type;
+    result->bits = wrapped(found->bits, *from, *to);
     return result;
   }
 
@@ -394,7 +449,7 @@ std::optional<Constant_Value> Expression_constant_value(Expression expression, C
 }
 
 void Constant_Declaration_value_check(Constant_Declaration* constant, Compiler& compiler) {
-  Evaluator{compiler}.constant_value(constant, 0);
+  Evaluator{compiler}.constant_value(constant);
 }
 
 bool Expression_operand_check(Token* operator_, Expression operand, Type* type, Compiler& compiler) {
@@ -474,7 +529,7 @@ std::optional<Constant_Value> Unary_Expression_constant_fold(Unary_Expression* u
 }
 
 std::optional<Constant_Value> Constant_Declaration_constant_value(Constant_Declaration* constant, Compiler& compiler) {
-  std::optional<Constant_Value> value = Evaluator{compiler}.constant_value(constant, 0);
+  std::optional<Constant_Value> value = Evaluator{compiler}.constant_value(constant);
   if (!value) return std::nullopt;
   return named_fit(*value, *whole_type(value->type, compiler));
 }

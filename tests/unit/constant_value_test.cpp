@@ -16,6 +16,7 @@
 
 #include "cg_expression_support.h"
 #include "codegen/constant_value.h"
+#include "codegen/declaration_emit.h"
 #include "syntax/whole_type.h"
 
 namespace {
@@ -199,6 +200,28 @@ TEST(Constant_Value, ProgramsPrintTheCompilersValues) {
     }
   }
   fs::remove_all(directory);
+}
+
+// A constant may name a chain of constants of any length, declared in any
+// order: its value is still worked out, so its text is still written as
+// the value where C's would overflow.
+TEST(Constant_Value, ChainsOfAnyLengthAndOrder) {
+  constexpr int length = 20000;
+  std::string constants = form("constant over@Chain Integer = c%d%@Chain + 1i\n", length);
+  for (int index = length; index > 0; index--) {
+    form_append(constants, "constant c%d%@Chain Integer = c%d%@Chain\n", index, index - 1);
+  }
+  constants += "constant c0@Chain Integer = 2147483647i\n";
+  Compiler& compiler = *Compiler::create(Messages::create());
+  File* file = File::create("chain.zrc", constants);
+  compiler.tokenizer->tokenize(file);
+  Root* root = compiler.parser->parse(file->tokens);
+  declarations_enter(root, compiler);
+  Constant_Declaration* over = root->declarations.front()->constant;
+  EXPECT_EQ(Expression_constant_c_value(over->expression, over->type, compiler), "(-2147483647-1)");
+  std::string messages;
+  compiler.messages->dump(messages);
+  EXPECT_EQ(messages, "");
 }
 
 }  // namespace
