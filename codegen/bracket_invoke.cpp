@@ -56,10 +56,10 @@ Code_Chunk* Bracket_Expression_invoke_c_emit(Bracket_Expression* bracket, Compil
   Expression arguments = Expression_comma_listify(bracket->expression2);
   Type* type = Code_Chunk::type(routine, bracket->expression1, compiler);
   if (Type::is_routine(type) && routine->scalar_cast != nullptr) {
-    scalar_cast_call(bracket, routine, arguments->list->expressions, compiler, code_chunk, level);
+    scalar_cast_call(bracket, routine, arguments->list->expressions(), compiler, code_chunk, level);
   } else if (Type::is_routine(type)) {
     Compiler_routine_call(compiler, bracket->expression1, type->routine, routine, bracket->open_bracket,
-                          arguments->list->expressions, nullptr, code_chunk, level + 1);
+                          arguments->list->expressions(), nullptr, code_chunk, level + 1);
   } else if (type != nullptr) {
     compiler.log(Expression::location_get(bracket->expression1), form("%qe% is not a routine", bracket->expression1));
   }

@@ -51,7 +51,7 @@ void type_invoke(Compiler& compiler, Bracket_Expression* bracket, Code_Chunk* co
     return;
   }
   std::string_view name = bracket->expression1->symbol->value();
-  std::span<const Expression> arguments = Expression_comma_listify(bracket->expression2)->list->expressions;
+  std::span<const Expression> arguments = Expression_comma_listify(bracket->expression2)->list->expressions();
   if (arguments.empty()) {
     compiler.log(bracket->open_bracket, form("'%s%@(' must be followed by at least one argument", name));
     return;

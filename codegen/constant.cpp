@@ -136,18 +136,18 @@ Code_Chunk* bracket_evaluate(Compiler& compiler, Expression expression, std::uin
 /// a op b op c: "(a op b op c)", all members of one type.
 Code_Chunk* list_evaluate(Compiler& compiler, Expression expression, std::uint32_t level) {
   List_Expression* list = expression->list;
-  if (list->expressions.empty()) {
+  if (list->expressions().empty()) {
     return unable(compiler, expression, "list:no constant");
   }
   // Several values are no one value: in C the comma would keep the last.
-  if (list->operators.back() != nullptr && list->operators.back()->lexeme == Lexeme::comma) {
+  if (list->operators().back() != nullptr && list->operators().back()->lexeme == Lexeme::comma) {
     return unable(compiler, expression, "list:comma");
   }
   std::string code = "(";
   Type* previous_type = nullptr;
   Expression previous = nullptr;
-  for (std::size_t index = 0; index < list->expressions.size(); index++) {
-    Expression member = list->expressions[index];
+  for (std::size_t index = 0; index < list->expressions().size(); index++) {
+    Expression member = list->expressions()[index];
     Code_Chunk* value = constant_text(member, compiler, level + 1);
     if (value == nullptr) {
       return unable(compiler, expression, "list:no constant");
@@ -162,7 +162,7 @@ Code_Chunk* list_evaluate(Compiler& compiler, Expression expression, std::uint32
       return unable(compiler, expression, "list: type diff");
     }
     if (previous != nullptr) {
-      form_append(code, " %s% ", list->operators[index]->value());
+      form_append(code, " %s% ", list->operators()[index]->value());
     }
     code += value->code;
     previous = member;

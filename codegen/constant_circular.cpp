@@ -44,7 +44,7 @@ void named_add(Expression expression, std::vector<const Constant_Declaration*>& 
       named_add(expression->bracket->expression2, named, compiler);
       return;
     case Expression_Kind::list:
-      for (Expression member : expression->list->expressions) named_add(member, named, compiler);
+      for (Expression member : expression->list->expressions()) named_add(member, named, compiler);
       return;
     case Expression_Kind::parenthesis: named_add(expression->parenthesis->expression, named, compiler); return;
     case Expression_Kind::unary: named_add(expression->unary->expression, named, compiler); return;

@@ -295,7 +295,7 @@ struct Evaluator {
   /// Every member is evaluated, so that a fault in any is reported.
   std::optional<Constant_Value> list_value(List_Expression* list, std::uint32_t level) {
     std::vector<std::optional<Constant_Value>> members;
-    for (Expression member : list->expressions) members.push_back(value(member, level + 1));
+    for (Expression member : list->expressions()) members.push_back(value(member, level + 1));
     return list_fold(list, members);
   }
 
@@ -305,7 +305,7 @@ struct Evaluator {
     Constant_Value result = *members[0];
     const Whole_Type* whole = whole_type(result.type, compiler);
     for (std::size_t index = 1; index < members.size(); index++) {
-      Token* operator_ = list->operators[index];
+      Token* operator_ = list->operators()[index];
       if (whole == nullptr || !members[index] || whole_type(members[index]->type, compiler) != whole) {
         return std::nullopt;
       }

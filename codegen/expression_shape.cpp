@@ -34,7 +34,8 @@ bool expressions_equal(std::span<const Expression> expressions1, std::span<const
 }
 
 bool second_operator_is_comma(List_Expression* list) {
-  return list->operators.size() >= 2 && list->operators[1] != nullptr && list->operators[1]->lexeme == Lexeme::comma;
+  return list->operators().size() >= 2 && list->operators()[1] != nullptr &&
+         list->operators()[1]->lexeme == Lexeme::comma;
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ bool Bracket_Expression_equal(Bracket_Expression* bracket1, Bracket_Expression* 
 }
 
 bool List_Expression_equal(List_Expression* list1, List_Expression* list2) {
-  return tokens_equal(list1->operators, list2->operators) && expressions_equal(list1->expressions, list2->expressions);
+  return tokens_equal(list1->operators(), list2->operators()) &&
+         expressions_equal(list1->expressions(), list2->expressions());
 }
 
 bool Unary_Expression_equal(Unary_Expression* unary1, Unary_Expression* unary2) {
@@ -82,15 +84,12 @@ bool Unary_Expression_equal(Unary_Expression* unary1, Unary_Expression* unary2) 
 
 Expression Expression_comma_listify(Expression expression) {
   if (expression->kind == Expression_Kind::list &&
-      (expression->list->expressions.empty() || second_operator_is_comma(expression->list))) {
+      (expression->list->expressions().empty() || second_operator_is_comma(expression->list))) {
     return expression;
   }
-  auto* list = arena_new<List_Expression>();
   Token* const no_operator = nullptr;
-  list->operators = arena_copy<Token*>({&no_operator, 1});
-  list->expressions = arena_copy<Expression>({&expression, 1});
-  list->location = Expression::location_get(expression);
-  return Expression::create(list);
+  return Expression::create(
+      List_Expression::create({&no_operator, 1}, {&expression, 1}, Expression::location_get(expression)));
 }
 
 Expression Expression_parenthesis_remove(Expression expression) {

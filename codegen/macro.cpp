@@ -115,7 +115,7 @@ bool is_floating(Expression expression, Compiler& compiler) {
     case Expression_Kind::parenthesis: return is_floating(expression->parenthesis->expression, compiler);
     case Expression_Kind::unary: return is_floating(expression->unary->expression, compiler);
     case Expression_Kind::list:
-      for (Expression member : expression->list->expressions) {
+      for (Expression member : expression->list->expressions()) {
         if (is_floating(member, compiler)) return true;
       }
       return false;
@@ -154,20 +154,20 @@ void whole_operands_check(Compiler& compiler, Token* operator_, std::initializer
 std::string& list_append(Compiler& compiler, Expression expression, std::string& result) {
   List_Expression* list = expression->list;
   // Several values are no one value: in C the comma would keep the last.
-  if (!list->operators.empty() && list->operators.back() != nullptr &&
-      list->operators.back()->lexeme == Lexeme::comma) {
+  if (!list->operators().empty() && list->operators().back() != nullptr &&
+      list->operators().back()->lexeme == Lexeme::comma) {
     return unable(compiler, expression, "macro:comma", result);
   }
   result += '(';
-  for (std::size_t index = 0; index < list->expressions.size(); index++) {
+  for (std::size_t index = 0; index < list->expressions().size(); index++) {
     if (index > 0) {
-      Token* operator_ = list->operators[index];
+      Token* operator_ = list->operators()[index];
       if (Lexeme_takes_whole_numbers(operator_->lexeme)) {
-        whole_operands_check(compiler, operator_, {list->expressions[index - 1], list->expressions[index]});
+        whole_operands_check(compiler, operator_, {list->expressions()[index - 1], list->expressions()[index]});
       }
       result += operator_->value();
     }
-    Expression_macro_evaluate(list->expressions[index], compiler, result);
+    Expression_macro_evaluate(list->expressions()[index], compiler, result);
   }
   result += ')';
   return result;

@@ -226,14 +226,14 @@ std::string_view wrapping_list(List_Expression* list, Type* type, Compiler& comp
   std::string_view unsigned_name = wrapping_unsigned(type, compiler);
   bool narrow = is_narrow(type, compiler);
   bool multiplied = false;
-  for (std::size_t index = 1; index < list->operators.size() && (narrow || !unsigned_name.empty()); index++) {
-    Lexeme lexeme = list->operators[index]->lexeme;
+  for (std::size_t index = 1; index < list->operators().size() && (narrow || !unsigned_name.empty()); index++) {
+    Lexeme lexeme = list->operators()[index]->lexeme;
     if (lexeme != Lexeme::add && lexeme != Lexeme::minus && lexeme != Lexeme::multiply && lexeme != Lexeme::divide &&
         lexeme != Lexeme::remainder) {
       return "";
     }
     multiplied = multiplied || lexeme == Lexeme::multiply;
-    std::string_view routine = list_operator(list->operators[index])->routine;
+    std::string_view routine = list_operator(list->operators()[index])->routine;
     if (!routine.empty() && compiler.type_name_lookup(routine, type, nullptr) != nullptr) return "";
   }
   if (narrow) return multiplied ? "Unsigned" : "";
@@ -273,14 +273,14 @@ bool Lexeme_takes_whole_numbers(Lexeme lexeme) {
 }
 
 Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, std::uint32_t level) {
-  ZRCC_ASSERT(list->operators.size() == list->expressions.size());
-  if (list->expressions.empty()) {
+  ZRCC_ASSERT(list->operators().size() == list->expressions().size());
+  if (list->expressions().empty()) {
     return Code_Chunk::create();  // the contents of empty brackets have no value
   }
   std::vector<Member> members;
-  members.reserve(list->expressions.size());
+  members.reserve(list->expressions().size());
   std::vector<std::optional<Constant_Value>> values;
-  for (Expression expression : list->expressions) {
+  for (Expression expression : list->expressions()) {
     Code_Chunk* chunk = Expression_c_emit(expression, compiler, level + 1);
     Type* type = Code_Chunk::type(chunk, expression, compiler);
     if (type == nullptr) {
@@ -297,7 +297,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
     if (values.size() == 1) chunk->value = values[0];
     return chunk;
   }
-  Token* last = list->operators.back();
+  Token* last = list->operators().back();
   const List_Operator* last_operator = list_operator(last);
   if (last_operator == nullptr) {
     compiler.log(last, form("Internal error: Not prepared for %l% operator", last->lexeme));
@@ -319,7 +319,7 @@ Code_Chunk* List_Expression_c_emit(List_Expression* list, Compiler& compiler, st
   List_Builder builder{compiler, list_class, opening, unsigned_name.empty() ? ")" : "))", opening, unsigned_name};
   builder.code += members[0].code;
   for (std::size_t index = 1; index < members.size(); index++) {
-    if (!builder.join(members[index - 1], members[index], list->operators[index])) {
+    if (!builder.join(members[index - 1], members[index], list->operators()[index])) {
       return nullptr;
     }
   }
@@ -357,10 +357,10 @@ bool Expression_is_widened(Expression expression, Type* type, Compiler& compiler
                         Type::c_base_name(type, compiler.type_context) == "Short";
     return (lexeme == Lexeme::negative && !short_number) || lexeme == Lexeme::not_;
   }
-  if (expression->kind != Expression_Kind::list || expression->list->operators.size() < 2) return false;
+  if (expression->kind != Expression_Kind::list || expression->list->operators().size() < 2) return false;
   // A quotient, a remainder or a shift is the runtime's value of the type,
   // and a product is cast back to it.
-  Token* last = expression->list->operators.back();
+  Token* last = expression->list->operators().back();
   const List_Operator* entry = list_operator(last);
   if (entry == nullptr || entry->list_class != List_Class::arithmetic || !entry->whole_routine.empty() ||
       last->lexeme == Lexeme::multiply) {

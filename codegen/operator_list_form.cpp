@@ -34,7 +34,7 @@ std::size_t directive_count(std::string_view format) {
 }  // namespace
 
 void List_Expression_form_check(List_Expression* list, Compiler& compiler) {
-  std::span<const Expression> members = list->expressions;
+  std::span<const Expression> members = list->expressions();
   Expression start = members[0];
   if (!is_type_invoke_of(start, "form") || start->bracket->expression2->kind != Expression_Kind::string) {
     return;
@@ -46,7 +46,7 @@ void List_Expression_form_check(List_Expression* list, Compiler& compiler) {
     if (member->kind != Expression_Kind::bracket) {
       continue;
     }
-    Token* operator_token = list->operators[index];
+    Token* operator_token = list->operators()[index];
     if (!is_type_invoke_of(member, "f")) {
       compiler.log(operator_token, form("Expression %e% should be f@(...) instead", member));
     }

@@ -108,7 +108,7 @@ struct Scalar_Form final : Switch_Form {
       }
       return;
     }
-    for (Expression element : cases->list->expressions) {
+    for (Expression element : cases->list->expressions()) {
       Code_Chunk* constant = Expression_constant_evaluate(element, compiler, 0);
       Token* location = Expression::location_get(element);
       if (constant == nullptr) {
@@ -131,8 +131,8 @@ struct Scalar_Form final : Switch_Form {
 }  // namespace
 
 bool is_comma_list(Expression expression) {
-  return expression->kind == Expression_Kind::list && !expression->list->operators.empty() &&
-         expression->list->operators[0] != nullptr && expression->list->operators[0]->lexeme == Lexeme::comma;
+  return expression->kind == Expression_Kind::list && !expression->list->operators().empty() &&
+         expression->list->operators()[0] != nullptr && expression->list->operators()[0]->lexeme == Lexeme::comma;
 }
 
 void switch_write(Switch_Statement* statement, std::string_view code, Switch_Form& form, std::string& buffer,
@@ -248,7 +248,7 @@ struct Enumeration_Form final : Switch_Form {
     if (cases->kind == Expression_Kind::symbol) {
       name_case_write(cases->symbol, buffer);
     } else if (is_comma_list(cases)) {
-      for (Expression element : cases->list->expressions) {
+      for (Expression element : cases->list->expressions()) {
         if (element->kind == Expression_Kind::symbol) {
           name_case_write(element->symbol, buffer);
         } else {

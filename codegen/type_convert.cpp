@@ -26,13 +26,13 @@ Type* simple_type_make(Token* name) {
 bool list_parameters_convert(List_Expression* list, Expression list_expression, Type_List_Items& parameters,
                              Compiler& compiler, std::uint32_t level) {
   emit_trace(compiler, "%p%list\n", level);
-  if (list->expressions.size() > 1 && list->operators[1]->lexeme != Lexeme::comma) {
+  if (list->expressions().size() > 1 && list->operators()[1]->lexeme != Lexeme::comma) {
     emit_trace(compiler, "%p%comma error\n", level);
-    compiler.log(list->operators[1], form("%e% does not separate parameters with commas", list_expression));
+    compiler.log(list->operators()[1], form("%e% does not separate parameters with commas", list_expression));
     return false;
   }
-  for (std::size_t index = 0; index < list->expressions.size(); index++) {
-    Expression member = list->expressions[index];
+  for (std::size_t index = 0; index < list->expressions().size(); index++) {
+    Expression member = list->expressions()[index];
     emit_trace(compiler, "%p%[%d%]: %e%\n", level, index, member);
     Type* parameter = Expression_type_convert(member, compiler, level + 1);
     if (parameter == nullptr) {
@@ -40,7 +40,7 @@ bool list_parameters_convert(List_Expression* list, Expression list_expression, 
       return false;
     }
     if (index != 0) {
-      parameters.commas.push_back(list->operators[index]);
+      parameters.commas.push_back(list->operators()[index]);
     }
     parameters.types.push_back(parameter);
   }

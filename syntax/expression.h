@@ -139,10 +139,19 @@ struct Bracket_Expression {
 /// `operators[i]` (i >= 1) stands between `expressions[i - 1]` and
 /// `expressions[i]`; `operators[0]` is the same token as `operators[1]`.
 /// An empty list stands for the contents of empty call brackets.
+/// The node and both arrays are one block of the arena: the expressions,
+/// then the operators, follow the node.
 struct List_Expression {
-  std::span<Token* const> operators;
-  std::span<const Expression> expressions;
   Token* location = nullptr;
+  std::uint32_t size = 0;  ///< how many expressions, and as many operators
+
+  /// A new list of `expressions` and their `operators` (as many).
+  static List_Expression* create(std::span<Token* const> operators, std::span<const Expression> expressions,
+                                 Token* location);
+  std::span<const Expression> expressions() const { return {reinterpret_cast<const Expression*>(this + 1), size}; }
+  std::span<Token* const> operators() const {
+    return {reinterpret_cast<Token* const*>(expressions().data() + size), size};
+  }
 
   static void traverse(List_Expression* list, Traverser& traverser);
 };

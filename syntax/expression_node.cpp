@@ -1,6 +1,9 @@
 // Expression nodes: their kinds, the prescan states, and node creation.
 #include <array>
+#include <memory>
+#include <new>
 
+#include "base/arena.h"
 #include "base/fail.h"
 #include "syntax/expression.h"
 
@@ -32,6 +35,20 @@ std::string_view string_convert(Expression_State state) {
 
 Expression::Expression(Expression_Kind kind, const void* node)
     : word_(node_word::make(static_cast<std::uint8_t>(kind), node)) {}
+
+List_Expression* List_Expression::create(std::span<Token* const> operators, std::span<const Expression> expressions,
+                                         Token* location) {
+  ZRCC_ASSERT(operators.size() == expressions.size());
+  static_assert(alignof(Expression) == alignof(List_Expression) && alignof(Token*) == alignof(Expression));
+  std::size_t size = sizeof(List_Expression) + expressions.size_bytes() + operators.size_bytes();
+  auto* list = new (arena_allocate(size, alignof(List_Expression))) List_Expression;
+  list->location = location;
+  list->size = static_cast<std::uint32_t>(expressions.size());
+  auto* expressions_copy = reinterpret_cast<Expression*>(list + 1);
+  std::uninitialized_copy(expressions.begin(), expressions.end(), expressions_copy);
+  std::uninitialized_copy(operators.begin(), operators.end(), reinterpret_cast<Token**>(expressions_copy + list->size));
+  return list;
+}
 
 Expression Expression::create(Binary_Expression* binary) { return Expression(Expression_Kind::binary, binary); }
 

@@ -205,12 +205,10 @@ class Shift_Reduce {
     while (run_start > 0 && f_precedence(operators[run_start - 1]->lexeme) == precedence) run_start--;
     std::size_t count = operators.size() - run_start + 1;
     if (!operands_present(count, "Unable to parse expression (list reduce)")) return;
-    auto* list = arena_new<List_Expression>();
     std::vector<Token*> list_operators{operators[run_start]};
     list_operators.insert(list_operators.end(), operators.begin() + run_start, operators.end());
-    list->operators = arena_copy<Token*>(list_operators);
-    list->expressions = arena_copy<Expression>({parser_.expressions.end() - count, parser_.expressions.end()});
-    list->location = Expression::location_get(list->expressions.front());
+    std::span<const Expression> members{parser_.expressions.end() - count, parser_.expressions.end()};
+    auto* list = List_Expression::create(list_operators, members, Expression::location_get(members.front()));
     operators.resize(run_start);
     operands_replace(count, Expression::create(list));
   }
@@ -231,9 +229,7 @@ class Shift_Reduce {
     bracket->open_bracket = opener;
     if (empty) {
       // Empty call brackets hold an empty list located at the opener.
-      auto* contents = arena_new<List_Expression>();
-      contents->location = opener;
-      bracket->expression2 = Expression::create(contents);
+      bracket->expression2 = Expression::create(List_Expression::create({}, {}, opener));
     } else {
       bracket->expression2 = operand(0);
     }

@@ -35,9 +35,9 @@ void Expression::traverse(Expression expression, Traverser& traverser) {
 }
 
 void List_Expression::traverse(List_Expression* list, Traverser& traverser) {
-  for (std::size_t i = 0; i < list->expressions.size(); i++) {
-    if (i > 0) Token::traverse(list->operators[i], traverser);
-    Expression::traverse(list->expressions[i], traverser);
+  for (std::size_t i = 0; i < list->expressions().size(); i++) {
+    if (i > 0) Token::traverse(list->operators()[i], traverser);
+    Expression::traverse(list->expressions()[i], traverser);
   }
 }
 

@@ -188,10 +188,11 @@ TEST(Expression_emit, call_contents_become_argument_lists) {
     Expression listed = Expression_comma_listify(inside);
     ASSERT_EQ(listed->kind, Expression_Kind::list) << call;
     const List_Expression& list = *listed->list;
-    EXPECT_EQ(std::vector<Expression>(list.expressions.begin(), list.expressions.end()),
+    EXPECT_EQ(std::vector<Expression>(list.expressions().begin(), list.expressions().end()),
               std::vector<Expression>{inside})
         << call;
-    EXPECT_EQ(std::vector<Token*>(list.operators.begin(), list.operators.end()), std::vector<Token*>{nullptr}) << call;
+    EXPECT_EQ(std::vector<Token*>(list.operators().begin(), list.operators().end()), std::vector<Token*>{nullptr})
+        << call;
     EXPECT_EQ(listed->list->location, Expression::location_get(inside)) << call;
   }
 }
@@ -201,9 +202,9 @@ TEST(Expression_emit_death, impossible_trees_fail) {
   Compiler& compiler = *Compiler::create(Messages::create());
   Expression expression = call_expression_parse(compiler, "    call a + b\n");
   auto* binary = new Binary_Expression;
-  binary->left = expression->list->expressions[0];
-  binary->operator_ = expression->list->operators[1];
-  binary->right = expression->list->expressions[1];
+  binary->left = expression->list->expressions()[0];
+  binary->operator_ = expression->list->operators()[1];
+  binary->right = expression->list->expressions()[1];
   EXPECT_DEATH(Binary_Expression_c_emit(binary, compiler, 0), "Need some code for add\nAssertion failure");
   Expression typed = call_expression_parse(compiler, "    call x@Array[T]\n");
   EXPECT_DEATH(Bracket_Expression_c_emit(typed->binary->right->bracket, compiler, 0), "Assertion failure");

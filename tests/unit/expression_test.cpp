@@ -25,9 +25,9 @@ std::string tree(Expression expression) {
     case Expression_Kind::list: {
       std::string text = "{";
       const auto& list = *expression->list;
-      for (std::size_t i = 0; i < list.expressions.size(); i++) {
-        if (i > 0) text += form(" %s% ", list.operators[i]->value());
-        text += tree(list.expressions[i]);
+      for (std::size_t i = 0; i < list.expressions().size(); i++) {
+        if (i > 0) text += form(" %s% ", list.operators()[i]->value());
+        text += tree(list.expressions()[i]);
       }
       return text + "}";
     }
@@ -171,19 +171,19 @@ TEST_F(Expression_Test, ListsStoreTheirFirstOperatorTwice) {
   ASSERT_NE(expression, nullptr);
   ASSERT_EQ(expression->kind, Expression_Kind::list);
   const List_Expression& list = *expression->list;
-  ASSERT_EQ(list.operators.size(), 3u);
-  ASSERT_EQ(list.expressions.size(), 3u);
-  EXPECT_EQ(list.operators[0], list.operators[1]);
-  EXPECT_EQ(list.operators[1]->value(), "+");
-  EXPECT_EQ(list.operators[2]->value(), "-");
+  ASSERT_EQ(list.operators().size(), 3u);
+  ASSERT_EQ(list.expressions().size(), 3u);
+  EXPECT_EQ(list.operators()[0], list.operators()[1]);
+  EXPECT_EQ(list.operators()[1]->value(), "+");
+  EXPECT_EQ(list.operators()[2]->value(), "-");
   // Located where its first operand is: the call's bracket.
-  EXPECT_EQ(list.location, list.expressions[0]->bracket->open_bracket);
+  EXPECT_EQ(list.location, list.expressions()[0]->bracket->open_bracket);
 
   Expression call = parse_line(" f( )");
   ASSERT_NE(call, nullptr);
   const List_Expression& empty = *call->bracket->expression2->list;
-  EXPECT_TRUE(empty.operators.empty());
-  EXPECT_TRUE(empty.expressions.empty());
+  EXPECT_TRUE(empty.operators().empty());
+  EXPECT_TRUE(empty.expressions().empty());
   EXPECT_EQ(empty.location, call->bracket->open_bracket);
   EXPECT_EQ(form("%e%", call), " f( )");
 }
@@ -289,7 +289,7 @@ TEST_F(Expression_Test, RefusesTreesTooDeepToWalk) {
   // Lists stay flat, however long.
   Expression list = parse_line(nested(5000, "a + ", "b", ""));
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->list->expressions.size(), 5001u);
+  EXPECT_EQ(list->list->expressions().size(), 5001u);
 }
 
 /// Runs of random pieces, mostly alternating operands and operators: every

@@ -184,7 +184,7 @@ TEST(GrammarTest, SwitchCasesAreOneExpression) {
   Switch_Statement* switch_ = item_at(item_at(clauses_of(parsed), 0)->while_->statements, 0)->switch_;
   Expression cases = item_at(switch_->switch_clauses, 0)->case_->cases;
   ASSERT_EQ(cases->kind, Expression_Kind::list);
-  EXPECT_EQ(cases->list->expressions.size(), 3u);
+  EXPECT_EQ(cases->list->expressions().size(), 3u);
 }
 
 struct Message_Case {
