@@ -18,7 +18,7 @@ bool is_simple(Type* type) { return type != nullptr && type->kind == Type_Kind::
 
 /// Enters an external or global, whose typed name must belong to a simple type.
 template <typename Declaration>
-void simple_owner_register(Declaration declaration, Compiler& compiler, std::string_view from,
+void simple_owner_register(Declaration* declaration, Compiler& compiler, std::string_view from,
                            std::string_view message) {
   Typed_Name* typed_name = declaration->typed_name;
   if (!is_simple(typed_name->type)) {

@@ -11,8 +11,8 @@ namespace {
 
 /// An entry of `kind` whose declaration is held in `member`.
 template <typename Declaration>
-Typed_Name_Object* object_make(Typed_Name_Object_Kind kind, Declaration Typed_Name_Object::*member,
-                               Declaration declaration) {
+Typed_Name_Object* object_make(Typed_Name_Object_Kind kind, Declaration* Typed_Name_Object::*member,
+                               Declaration* declaration) {
   Arena_Lasting_Scope lasting;  // tables hold it
   auto* object = arena_new<Typed_Name_Object>();
   object->kind = kind;
@@ -42,7 +42,7 @@ bool expressions_equal(Expression expression1, Expression expression2) {
 
 /// Same typed name and same declared type.
 template <typename Declaration>
-bool typed_and_type_equal(Declaration declaration1, Declaration declaration2) {
+bool typed_and_type_equal(Declaration* declaration1, Declaration* declaration2) {
   return Typed_Name::equal(declaration1->typed_name, declaration2->typed_name) &&
          Type::equal(declaration1->type, declaration2->type);
 }
