@@ -361,7 +361,7 @@ struct Evaluator {
       case Expression_Kind::parenthesis: names_collect(expression->parenthesis->expression, names, level + 1); return;
       case Expression_Kind::unary: names_collect(expression->unary->expression, names, level + 1); return;
       case Expression_Kind::list:
-        for (Expression member : expression->list->expressions) names_collect(member, names, level + 1);
+        for (Expression member : expression->list->expressions()) names_collect(member, names, level + 1);
         return;
       case Expression_Kind::bracket: names_collect(expression->bracket->expression2, names, level + 1); return;
       case Expression_Kind::binary:
