@@ -20,8 +20,8 @@ struct Code_Chunk {
   std::vector<Type*> types;    ///< the types of the values the text yields, in order
   std::string code;            ///< the C text
   bool contains_call = false;  ///< the text calls a routine (operand lists evaluate such members first)
-  /// For a text of numbers and their operators alone, which C works out
-  /// itself, the value they stand for.
+  /// For a text of numbers, named constants, conversions and their
+  /// operators alone, which C works out itself, the value they stand for.
   std::optional<Constant_Value> value;
   /// For the typed name of a cast routine, the type it casts to: such a
   /// routine has no C function, and a call of it is a C cast.

@@ -3,7 +3,8 @@
 // compiled, for the faults of their operators that would fail at run time or
 // that C leaves undefined in a constant: a division by zero, a shift by a
 // count outside the width of its type, a conversion to a type that does not
-// hold the value.
+// hold the value; and, beside each value, what C makes of the text it is
+// written with, so that the value itself is written where C's would differ.
 #include <cstdint>
 #include <optional>
 #include <string>
