@@ -112,6 +112,8 @@ std::string table_text(const std::string& source_directory) {
   }
   Entries entries;
   clang_visitChildren(clang_getTranslationUnitCursor(tu), entry_visit, &entries);
+  clang_disposeTranslationUnit(tu);
+  clang_disposeIndex(index);
   std::ostringstream out;
   for (const auto& [name, prototype] : entries.prototypes)
     out << "C_LIBRARY_PROTOTYPE(" << name << ", " << prototype << ")\n";
