@@ -23,27 +23,32 @@ const std::vector<Source*>& headers_named(const Source* source, Compiler& compil
 }
 
 std::vector<Source*> include_prefix(Source* source, Compiler& compiler) {
+  /// An include under way: the headers it has still to enter.
   struct Open {
-    const std::vector<Source*>* named;  ///< the headers it includes
-    std::size_t next;                   ///< the next of them
+    Source* const* next;
+    Source* const* end;
+  };
+  auto open_of = [&](const Source* header) {
+    const std::vector<Source*>& named = headers_named(header, compiler);
+    return Open{named.data(), named.data() + named.size()};
   };
   // A module's C sees the headers of the whole chain of modules after it:
   // a header is told entered by its mark, not looked up.
   const std::uint32_t walk = ++compiler.include_walks;
   source->include_walk = walk;
-  std::vector<Open> open{{&headers_named(source, compiler), 0}};
+  std::vector<Open> open{open_of(source)};
   std::vector<Source*> prefix;
   while (!open.empty()) {
     Open& top = open.back();
-    if (top.next == top.named->size()) {
+    if (top.next == top.end) {
       open.pop_back();
       continue;
     }
-    Source* header = (*top.named)[top.next++];
+    Source* header = *top.next++;
     if (header->include_walk == walk) continue;
     header->include_walk = walk;
     if (open.size() % include_nesting_most == 0) prefix.push_back(header);
-    open.push_back(Open{&headers_named(header, compiler), 0});
+    open.push_back(open_of(header));
   }
   std::reverse(prefix.begin(), prefix.end());
   return prefix;
