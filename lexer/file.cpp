@@ -54,6 +54,25 @@ bool whole_file_read(const std::string& path, std::string& contents) {
   return readable;
 }
 
+/// The line feeds in `text`, eight bytes at a time: a byte of a word is a
+/// line feed where its exclusive or with line feeds is zero, which is where
+/// the high bit of `marks` stays clear.
+std::uint32_t line_feeds_count(std::string_view text) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t highs = ones * 0x80;
+  constexpr std::uint64_t lows = ~highs;
+  std::uint32_t count = 0;
+  std::size_t at = 0;
+  for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t bytes = word ^ (ones * '\n');
+    const std::uint64_t marks = ((bytes & lows) + lows) | bytes;
+    count += static_cast<std::uint32_t>((((~marks & highs) >> 7) * ones) >> 56);
+  }
+  for (; at < text.size(); at++) count += text[at] == '\n' ? 1 : 0;
+  return count;
+}
+
 bool is_tokenized(std::string_view suffix) { return suffix == ".zrc" || suffix == ".zrg"; }
 
 /// Every file made, in the order of their places.
@@ -83,13 +102,15 @@ File* File::create(std::string_view file_name, std::string contents) {
   auto* file = arena_new<File>();
   file->name = file_name;
   file->contents = std::move(contents);
-  const std::string& text = file->contents;
-  // One pass over the text: the line feeds are found by memchr, which a count
-  // of them beforehand would double.
-  for (std::size_t offset = text.find('\n'); offset != std::string::npos; offset = text.find('\n', offset + 1)) {
-    file->positions.push_back(static_cast<std::uint32_t>(offset));
+  const std::string_view text = file->contents;
+  file->line_feeds_before.reserve(text.size() / line_stretch + 1);
+  std::uint32_t line_feeds = 0;
+  for (std::size_t stretch = 0; stretch <= text.size(); stretch += line_stretch) {
+    file->line_feeds_before.push_back(line_feeds);
+    line_feeds += line_feeds_count(text.substr(stretch, line_stretch));
   }
-  file->positions.shrink_to_fit();
+  const std::size_t last = text.rfind('\n');
+  file->line_end = last == std::string_view::npos ? 0 : static_cast<std::uint32_t>(last + 1);
   places_take(file);
   return file;
 }
@@ -157,13 +178,15 @@ File* File::read(std::string_view base_name, std::string_view middlefix, std::st
 }
 
 std::uint32_t File::line_number(File* file, std::uint32_t position) {
-  if (file == nullptr || file->positions.empty() || position > file->positions.back()) {
+  if (file == nullptr || position >= file->line_end) {
     return no_line;
   }
-  // A line's own line feed belongs to it: the line of `position` is the one
-  // whose line feed is the first at or after it.
-  auto line_end = std::lower_bound(file->positions.begin(), file->positions.end(), position);
-  return static_cast<std::uint32_t>(line_end - file->positions.begin()) + 1;
+  // A line's own line feed belongs to it: the line of `position` is one more
+  // than the line feeds before it.
+  const std::uint32_t stretch = position / line_stretch;
+  const std::uint32_t start = stretch * line_stretch;
+  return file->line_feeds_before[stretch] +
+         line_feeds_count(std::string_view(file->contents).substr(start, position - start)) + 1;
 }
 
 std::uint32_t File::white_start(std::uint32_t position) const {

@@ -28,6 +28,9 @@ struct File_Source {
   ~File_Source() = default;
 };
 
+/// The bytes of a file for which it keeps one count of line feeds.
+constexpr std::uint32_t line_stretch = 256;
+
 /// One text the compiler reads: a module, a generated companion, a required
 /// C file. Created once per name and kept for the whole run.
 struct File {
@@ -35,8 +38,11 @@ struct File {
   std::string contents;                    ///< the whole text; never changed after creation
   std::string directory;                   ///< search directory that supplied it; "" if built in memory
   std::string name;                        ///< base name, middlefix and suffix ("Parse.zrc")
-  std::vector<std::uint32_t> positions;    ///< offset of every line feed, ascending
-  std::vector<Token*> tokens;              ///< the token list of a .zrc or .zrg file, until it is parsed
+  /// How many line feeds come before each stretch of `line_stretch` bytes:
+  /// a line number counts the rest within its stretch.
+  std::vector<std::uint32_t> line_feeds_before;
+  std::uint32_t line_end = 0;  ///< the offset after the last line feed; 0 when there is none
+  std::vector<Token*> tokens;  ///< the token list of a .zrc or .zrg file, until it is parsed
   /// One bit per position: where a scan of the tokenizer began, so where
   /// the white space of the token it found begins (see white_start).
   std::vector<std::uint64_t> white_starts;

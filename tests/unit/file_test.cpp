@@ -40,7 +40,6 @@ class Search_Directories : public testing::Test {
 
 TEST(File, LineNumbers) {
   File* file = File::create("lines.zrc", "ab\ncd\n\nef\n");
-  EXPECT_EQ(file->positions, (std::vector<std::uint32_t>{2, 5, 6, 9}));
   struct Case {
     std::uint32_t position;
     std::uint32_t line;
@@ -51,6 +50,22 @@ TEST(File, LineNumbers) {
   }
   EXPECT_EQ(File::line_number(File::create("none", ""), 0), 4294967295u);
   EXPECT_EQ(File::line_number(nullptr, 0), 4294967295u);
+}
+
+// Lines of every length from 0 to 40, so that line feeds fall on every byte
+// of a word and on both sides of each stretch's edge; the last line has no
+// line feed.
+TEST(File, LineNumbersOfALongText) {
+  std::string text;
+  for (std::size_t length = 0; length <= 40; length++) text += std::string(length, 'x') + "\n";
+  text += "tail";
+  File* file = File::create("long.zrc", text);
+  std::uint32_t line = 1;
+  for (std::uint32_t position = 0; position < text.size(); position++) {
+    const std::uint32_t expected = position >= text.rfind('\n') + 1 ? 4294967295u : line;
+    ASSERT_EQ(File::line_number(file, position), expected) << position;
+    if (text[position] == '\n') line++;
+  }
 }
 
 TEST(File, Show) {
