@@ -136,8 +136,9 @@ Type* Routine_Declaration_prototype_extract(Routine_Declaration* routine) {
   Arena_Lasting_Scope lasting;  // kept for every later use
   auto* prototype = arena_new<Routine_Type>();
   prototype->open_bracket = token_synthesize(routine, Lexeme::open_bracket, "[");
-  prototype->return_types = arena_new<Comma_Separated<Type>>();
-  if (Returns_Clause* returns = last_returns(routine)) *prototype->return_types = *returns->return_types;
+  // The results are the returns clause's own list: types are never changed once made.
+  Returns_Clause* returns = last_returns(routine);
+  prototype->return_types = returns != nullptr ? returns->return_types : arena_new<Comma_Separated<Type>>();
   prototype->less_than_or_equal = token_synthesize(routine, Lexeme::less_than_or_equal, "<=");
   prototype->takes_types = arena_new<Comma_Separated<Type>>();
   std::vector<Token*> commas;
