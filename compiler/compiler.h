@@ -70,6 +70,20 @@ struct Typed_Name_Equal {
   }
 };
 
+/// Typed names by the C name `Type__name` that they take, probed by that
+/// text: the table keeps the typed name alone, not a copy of the text.
+struct Typed_Name_C_Name_Hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view c_name) const { return std::hash<std::string_view>{}(c_name); }
+  std::size_t operator()(Typed_Name* typed_name) const;
+};
+struct Typed_Name_C_Name_Equal {
+  using is_transparent = void;
+  bool operator()(std::string_view c_name, Typed_Name* typed_name) const;
+  bool operator()(Typed_Name* typed_name, std::string_view c_name) const { return (*this)(c_name, typed_name); }
+  bool operator()(Typed_Name* typed_name1, Typed_Name* typed_name2) const;
+};
+
 struct Compiler;
 
 /// The compiler's tables and trace switch, as the operations on types see them.
@@ -102,7 +116,7 @@ struct Compiler final : Message_Sink, File_Source {
   std::vector<Include_String_Declaration*> includes;  ///< the current module's
   std::vector<std::string> loads;                     ///< strings of `load` declarations, from the link scan
   Messages* messages = nullptr;                       ///< all diagnostics
-  Text_Table<Typed_Name*> typed_name_c_names;         ///< by their C names
+  std::unordered_set<Typed_Name*, Typed_Name_C_Name_Hash, Typed_Name_C_Name_Equal> typed_name_c_names;
   /// The C names that generated code writes as their declarations give them
   /// (the functions of external routines, the objects of named externals),
   /// each with the files that declare it: a variable of such a name would

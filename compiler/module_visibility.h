@@ -3,6 +3,7 @@
 // the headers that header includes, directly or through the headers they
 // include. A module that uses a type of another module which it does not
 // reach that way would be C that names an undeclared type.
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -36,7 +37,13 @@ class Module_Visibility {
   /// Records that `file` declares `entry` too, as its first declaration does.
   void also_declared(const Typed_Name_Object* entry, const File* file) { other_declarations[entry].push_back(file); }
   /// The files that declare `entry` besides its first declaration.
-  const std::vector<const File*>& others_declaring(const Typed_Name_Object* entry) { return other_declarations[entry]; }
+  /// Asking enters nothing: most entries are declared once, and the table
+  /// is asked about each of them.
+  std::span<const File* const> others_declaring(const Typed_Name_Object* entry) const {
+    auto found = other_declarations.find(entry);
+    if (found == other_declarations.end()) return {};
+    return found->second;
+  }
 
  private:
   std::unordered_map<const File*, const Source*> file_sources;

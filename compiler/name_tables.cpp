@@ -25,26 +25,45 @@ Token* location_get(Typed_Name_Object* object) {
 
 }  // namespace
 
+std::size_t Typed_Name_C_Name_Hash::operator()(Typed_Name* typed_name) const {
+  return (*this)(form("%s%__%s%", Type::base_name(typed_name->type), typed_name->name->value()));
+}
+
+bool Typed_Name_C_Name_Equal::operator()(std::string_view c_name, Typed_Name* typed_name) const {
+  std::string_view base = Type::base_name(typed_name->type);
+  std::string_view name = typed_name->name->value();
+  return c_name.size() == base.size() + 2 + name.size() && c_name.starts_with(base) &&
+         c_name.substr(base.size(), 2) == "__" && c_name.ends_with(name);
+}
+
+bool Typed_Name_C_Name_Equal::operator()(Typed_Name* typed_name1, Typed_Name* typed_name2) const {
+  return (*this)(form("%s%__%s%", Type::base_name(typed_name1->type), typed_name1->name->value()), typed_name2);
+}
+
 void Compiler::typed_name_c_name_check(Typed_Name* typed_name, Token* error_location) {
   // name@Type is Type__name in C: c@A__b and b__c@A would be one C name.
   std::string_view base = Type::base_name(typed_name->type);
   std::string_view name = typed_name->name->value();
-  auto [entry, inserted] = typed_name_c_names.try_emplace(form("%s%__%s%", base, name), typed_name);
+  std::string c_name = form("%s%__%s%", base, name);
+  auto found = typed_name_c_names.find(std::string_view{c_name});
+  bool inserted = found == typed_name_c_names.end();
+  if (inserted) typed_name_c_names.insert(typed_name);
   // A type's C name is its own name (an alias has none): a type A__b is b@A's.
-  if (Define_Declaration* define = table_lookup(define_table, entry->first);
-      define != nullptr && table_lookup(simple_table, entry->first) == nullptr) {
-    log(error_location, form("%t% has the C name %s% of the type %t%", typed_name, entry->first, define->type));
+  if (Define_Declaration* define = table_lookup(define_table, c_name);
+      define != nullptr && table_lookup(simple_table, c_name) == nullptr) {
+    log(error_location, form("%t% has the C name %s% of the type %t%", typed_name, c_name, define->type));
   }
   // The type's own objects and routines without a typed name: T__erase, ...
   if (Define_Declaration* owner = table_lookup(define_table, base)) {
     std::string_view own = define_own_c_name(owner, name);
     if (!own.empty()) {
-      log(error_location, form("%t% has the C name %s% of the type's own %s%", typed_name, entry->first, own));
+      log(error_location, form("%t% has the C name %s% of the type's own %s%", typed_name, c_name, own));
     }
   }
-  Typed_Name* other = entry->second;
-  if (inserted || (Type::base_name(other->type) == base && other->name->value() == name)) return;
-  log(error_location, form("%t% has the C name %s% of %t%", typed_name, entry->first, other));
+  if (inserted) return;
+  Typed_Name* other = *found;
+  if (Type::base_name(other->type) == base && other->name->value() == name) return;
+  log(error_location, form("%t% has the C name %s% of %t%", typed_name, c_name, other));
   log(other->name, form("%t% is defined here", other));
 }
 
