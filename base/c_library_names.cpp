@@ -8,10 +8,11 @@ namespace {
 
 /// What a name of the headers is to the C that uses it.
 enum class C_Library_Name_Kind {
-  declared,  ///< a function
-  data,      ///< a type or an object
-  written,   ///< a type that generated statements write themselves
-  macro,     ///< an object-like macro
+  declared,    ///< a function
+  data,        ///< a type or an object
+  written,     ///< a type that generated statements write themselves
+  macro,       ///< an object-like macro
+  call_macro,  ///< a function-like macro
 };
 
 /// Every name of the headers, and its kind.
@@ -37,7 +38,9 @@ bool is_c_library_macro(std::string_view text) { return is_c_library_name_of(tex
 
 bool is_c_library_written(std::string_view text) { return is_c_library_name_of(text, C_Library_Name_Kind::written); }
 
-bool is_c_reserved(std::string_view text) { return is_c_keyword(text) || is_c_library_macro(text); }
+bool is_c_reserved(std::string_view text) {
+  return is_c_keyword(text) || is_c_library_macro(text) || is_c_library_name_of(text, C_Library_Name_Kind::call_macro);
+}
 
 bool is_c_implementation_name(std::string_view text) {
   bool reserved_start = text.size() > 1 && text[0] == '_' && (text[1] == '_' || (text[1] >= 'A' && text[1] <= 'Z'));
@@ -47,5 +50,6 @@ bool is_c_implementation_name(std::string_view text) {
 bool is_c_renamed(std::string_view text) { return is_c_reserved(text) || is_c_implementation_name(text); }
 
 bool is_c_library_no_function(std::string_view text) {
-  return is_c_library_name(text) && !is_c_library_name_of(text, C_Library_Name_Kind::declared);
+  return is_c_library_name(text) && !is_c_library_name_of(text, C_Library_Name_Kind::declared) &&
+         !is_c_library_name_of(text, C_Library_Name_Kind::call_macro);
 }
