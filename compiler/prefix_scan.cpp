@@ -1,6 +1,8 @@
 // Numeric #define values from C headers: the C preprocessor lists every macro
 // in effect after a module's includes, and the macros whose value is a plain
 // number and whose name has a wanted prefix become Define_Data records.
+#include <algorithm>
+
 #include "base/arena.h"
 #include "base/shell.h"
 #include "compiler/compiler.h"
@@ -92,21 +94,33 @@ std::string item_value(std::string_view text, const C_Integer& number) {
   return decimal || hexadecimal || text == "0" ? std::string(text) : std::to_string(number.value);
 }
 
+/// Whether an `enumeration_prefix` clause of the module takes the macro
+/// `line_name` of value `number` as an item.
+bool is_enumeration_item(const Compiler& compiler, std::string_view line_name, const C_Integer& number) {
+  // An enumeration's values are Unsigned.
+  return number.value <= UINT32_MAX &&
+         std::ranges::any_of(compiler.enumeration_prefixes, [&](const Enumeration_Prefix_Clause* clause) {
+           return line_name.starts_with(clause->prefix->value());
+         });
+}
+
 /// Records `line` for every prefix it matches and whose type holds its value.
 void line_match(Compiler& compiler, Source* source, Value_Table& values, Value_Table& items, const Define_Line* line) {
   std::string_view line_name = line->name->value();
   std::string name(line_name);
   std::string value(line->number->value());
   C_Integer number = *c_integer_read(value);
+  bool item = is_enumeration_item(compiler, line_name, number);
   for (Defines_Prefix_Declaration* prefix : compiler.defines_prefixes) {
     std::string_view match = prefix->match->value();
     std::string type_name(prefix->type_name->value());
     if (!line_name.starts_with(match) || !value_fits(number, type_name, compiler)) continue;
     std::string new_name = lower_case(std::string(prefix->prefix->value()) + name.substr(match.size()));
+    // The enumeration's item defines this value as name@Unsigned already.
+    if (item && type_name == "Unsigned" && new_name == lower_case(name)) continue;
     value_add(compiler, source, values, Define_Data{name, new_name, value, type_name}, prefix);
   }
-  // An enumeration's values are Unsigned.
-  if (number.value > UINT32_MAX) return;
+  if (!item) return;
   for (std::size_t position = 0; position < compiler.enumeration_prefixes.size(); position++) {
     Enumeration_Prefix_Clause* clause = compiler.enumeration_prefixes[position];
     if (!line_name.starts_with(clause->prefix->value())) continue;

@@ -1,0 +1,3 @@
+#define MODE_READ 4
+#define MODE_WRITE 2
+#define MODE_ALL 0xFFFFFFFFF
