@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/arena.h"
 #include "codegen/declaration_emit.h"
 #include "codegen/emit_support.h"
 #include "codegen/expression_emit.h"
@@ -406,7 +407,7 @@ struct Evaluator {
     const Whole_Type* to = whole_type(constant->type, compiler);
     if (from == nullptr || to == nullptr) return nullptr;
     // The text keeps C's value; only the value takes the constant's type.
-    auto* result = new Constant_Value(*found);
+    auto* result = arena_new<Constant_Value>(*found);
     result->type = constant->type;
     result->bits = wrapped(found->bits, *from, *to);
     return result;
